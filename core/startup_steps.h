@@ -1,0 +1,50 @@
+// The steps that make and destroy the library's process-wide objects. Each
+// owner defines its pair; startup.cpp runs them in one fixed order at load
+// and in the reverse order at unload. A step a subsystem has not filled yet
+// is defined in startup_placeholders.cpp until that subsystem lands.
+#pragma once
+
+namespace ulm {
+
+// 1-2: logarithm constants of the tick generators (nothing to destroy).
+void makeLogConstants();
+// 3: the script bridge's three lookup tables (handle type to cast entries,
+// methods by name, class to base classes).
+void makeScriptTables();
+void destroyScriptTables();
+// 4: the script method table fills those tables.
+void buildScriptMethodTable();
+void teardownScriptMethodTable();
+// 5: the root text style every text style inherits from.
+void makeRootTextStyle();
+void destroyRootTextStyle();
+// 6-7: the chart-time bounds inside which numbers are taken as dates.
+void makeDateRange();
+// 8: the boot-log lock.
+void makeBootLogLock();
+void destroyBootLogLock();
+// 9: the output cache with its lock.
+void makeOutputCache();
+void destroyOutputCache();
+// 10-11: the font location strings.
+void makeDefaultFontDir();
+void destroyDefaultFontDir();
+void makeFontSearchPath();
+void destroyFontSearchPath();
+// 12-13: the font lock and the (lazily made) shared font driver's slot.
+void makeFontLock();
+void destroyFontLock();
+void makeFontDriverSlot();
+void destroyFontDriver();
+// 14: the lock of the SVG identifier counter.
+void makeSvgIdLock();
+void destroySvgIdLock();
+
+// Runs the steps in order, then the process-attach step; and the reverse.
+// Both run once, from the library's own static initialiser; tests may call
+// them again to check the order.
+void startLibrary();
+void stopLibrary();
+void onProcessAttach();
+
+}  // namespace ulm

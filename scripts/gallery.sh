@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up, builds the library and the sample programs, and renders the
+# sample gallery into build/gallery/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTWR_TESTS=OFF >/dev/null
+cmake --build build/release -j "$(nproc)"
+mkdir -p build/gallery
+cd build/gallery
+for program in ../release/examples/*; do
+  [ -x "$program" ] && [ -f "$program" ] || continue
+  echo "== $(basename "$program")"
+  "$program"
+done
+echo "gallery: $(pwd)"

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "core/core.h"
+#include "core/library_path.h"
+#include "core/startup_steps.h"
+
+namespace {
+
+TEST(Startup, ProcessAttachLogsThePathAndSetsTheFontFolder) {
+    char exe[PATH_MAX];
+    ASSERT_NE(realpath("/proc/self/exe", exe), nullptr);
+    ulm::clearBootLog();
+    ulm::onProcessAttach();
+    char log[ulm::kBootLogBufferSize];
+    ulm::getBootLog(log);
+    EXPECT_EQ(std::string(log + 19), std::string("> Plotwright at ") + exe + " started\n");
+    std::string dir(exe);
+    EXPECT_EQ(ulm::getDefaultFontDir(), dir.substr(0, dir.rfind('/')) + "/fonts");
+}
+
+TEST(Startup, SiblingPathSplitsAtTheLastSlash) {
+    EXPECT_EQ(ulm::siblingPath("/a/b/libplotwr.so", "fonts"), "/a/b/fonts");
+    EXPECT_EQ(ulm::siblingPath("/libplotwr.so", "fonts"), "/fonts");
+    EXPECT_EQ(ulm::siblingPath("libplotwr.so", "fonts"), "fonts");
+}
+
+TEST(Startup, ConstantsAreMadeAtLoad) {
+    EXPECT_DOUBLE_EQ(ulm::log10Of2, std::log10(2.0));
+    EXPECT_DOUBLE_EQ(ulm::log10Of5, std::log10(5.0));
+    EXPECT_TRUE(ulm::isDateValue(56770934400.0));
+    EXPECT_FALSE(ulm::isDateValue(56770934399.0));
+    EXPECT_TRUE(ulm::isDateValue(69393715200.0));
+    EXPECT_FALSE(ulm::isDateValue(69393715201.0));
+}
+
+TEST(LibraryInfo, VersionTextsAndFontSearchPath) {
+    EXPECT_EQ(ulm::getVersion(), 83951617);
+    ulm::setFontSearchPath("/x;%PATH%");
+    EXPECT_EQ(ulm::getFontSearchPath(), "/x;%PATH%");
+    ulm::setFontSearchPath(nullptr);
+    EXPECT_EQ(ulm::getFontSearchPath(), "");
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The shared library exports plain C names only: no C++ (mangled) symbols.
+set -euo pipefail
+lib="$1"
+mangled=$(nm -D --defined-only "$lib" | awk '{print $3}' | grep '^_Z' || true)
+if [ -n "$mangled" ]; then
+  echo "C++ symbols exported from $lib:"; echo "$mangled" | head -50
+  echo "0 passed, 1 failed"; exit 1
+fi
+for name in ZOzava_getVersion ZOzava_getDescription ZOzava_getCopyright \
+            ZOzava_putBootLog ZOzava_getBootLog ZOzava_setFontSearchPath; do
+  nm -D --defined-only "$lib" | awk '{print $3}' | grep -qx "$name" || { echo "missing export $name"; exit 1; }
+done
+echo "1 passed, 0 failed"
