@@ -7,29 +7,7 @@
 #ifndef PLOTWR_H
 #define PLOTWR_H
 
-#include <stdbool.h>
-
-#if defined(__GNUC__)
-#define PLOTWR_API __attribute__((visibility("default")))
-#else
-#define PLOTWR_API
-#endif
-
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-/* Library-level free functions */
-PLOTWR_API int ZOzava_getVersion(void);
-PLOTWR_API const char* ZOzava_getDescription(void);
-PLOTWR_API const char* ZOzava_getCopyright(void);
-/* buffer must hold 2048 bytes */
-PLOTWR_API void ZOzava_getBootLog(char* buffer);
-PLOTWR_API void ZOzava_putBootLog(const char* text);
-PLOTWR_API void ZOzava_setFontSearchPath(const char* path);
-
-#ifdef __cplusplus
-}
-#endif
+/* One header per class or area; each declares its functions with C linkage. */
+#include "plotwr/library.h"
 
 #endif /* PLOTWR_H */

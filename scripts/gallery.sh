@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
+export CCACHE_BASEDIR="$(pwd)"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTWR_TESTS=OFF >/dev/null
 cmake --build build/release -j "$(nproc)"
 mkdir -p build/gallery

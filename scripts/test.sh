@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 jobs=$(nproc)
+# Share compiled objects between checkouts of the same tree.
+export CCACHE_BASEDIR="$(pwd)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWR_SANITIZE=ON \
       -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON >/dev/null
 cmake --build build/test -j "$jobs"
