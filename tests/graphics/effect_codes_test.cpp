@@ -1,5 +1,6 @@
 #include "graphics/effect_codes.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,6 +48,21 @@ TEST(EffectCodes, StatedCodesThroughTheCInterface) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(uint32_t(c.got), c.want);
     }
+}
+
+// The shared library exports the functions under their C names.
+TEST(EffectCodes, ExportedFromTheSharedLibrary) {
+    void* lib = dlopen(PLOTWR_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    for (const char* name : {"ZOzava_metalColor", "ZOzava_glassEffect", "ZOzava_softLighting", "ZOzava_barLighting",
+                             "ZOzava_cylinderEffect", "ZOzava_phongLighting", "ZOzava_ClearTypeMono",
+                             "ZOzava_ClearTypeColor"})
+        EXPECT_NE(dlsym(lib, name), nullptr) << name;
+    auto clearTypeColor = reinterpret_cast<int (*)(double)>(dlsym(lib, "ZOzava_ClearTypeColor"));
+    if (clearTypeColor) {
+        EXPECT_EQ(clearTypeColor(1.5), 9605);
+    }
+    dlclose(lib);
 }
 
 TEST(EffectCodes, MetalAngleSteps) {
