@@ -18,8 +18,6 @@ void makeDateRange() {
     dateRangeHigh = 69393715200.0;
 }
 
-void makeOutputCache() {}
-void destroyOutputCache() {}
 void makeFontLock() {}
 void destroyFontLock() {}
 void makeFontDriverSlot() {}

@@ -8,7 +8,8 @@ if [ -n "$mangled" ]; then
   echo "0 passed, 1 failed"; exit 1
 fi
 for name in ZOzava_getVersion ZOzava_getDescription ZOzava_getCopyright \
-            ZOzava_putBootLog ZOzava_getBootLog ZOzava_setFontSearchPath; do
+            ZOzava_putBootLog ZOzava_getBootLog ZOzava_setFontSearchPath \
+            ZOzava_getCache ZOzava_deRefCache ZOzava_listCache; do
   nm -D --defined-only "$lib" | awk '{print $3}' | grep -qx "$name" || { echo "missing export $name"; exit 1; }
 done
 echo "1 passed, 0 failed"
