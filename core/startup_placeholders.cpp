@@ -11,8 +11,6 @@ void teardownScriptMethodTable() {}
 void makeRootTextStyle() {}
 void destroyRootTextStyle() {}
 
-void makeOutputCache() {}
-void destroyOutputCache() {}
 void makeFontLock() {}
 void destroyFontLock() {}
 void makeFontDriverSlot() {}

@@ -10,5 +10,6 @@
 /* One header per class or area; each declares its functions with C linkage. */
 #include "plotwr/chart_time.h"
 #include "plotwr/library.h"
+#include "plotwr/output_cache.h"
 
 #endif /* PLOTWR_H */

@@ -9,6 +9,7 @@ if [ -n "$mangled" ]; then
 fi
 for name in ZOzava_getVersion ZOzava_getDescription ZOzava_getCopyright \
             ZOzava_putBootLog ZOzava_getBootLog ZOzava_setFontSearchPath \
+            ZOzava_getCache ZOzava_deRefCache ZOzava_listCache \
             ZOzava_chartTime ZOzava_chartTime2 ZOzava_getChartYMD; do
   nm -D --defined-only "$lib" | awk '{print $3}' | grep -qx "$name" || { echo "missing export $name"; exit 1; }
 done
