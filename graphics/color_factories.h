@@ -31,8 +31,8 @@ public:
 // startX of lightingColor's canvas-relative form: startY then carries a
 // table offset in 1/1024 of a period.
 constexpr int32_t kCanvasRelativeLighting = int32_t(0x80000001u);
-// Pairs gradientColor2a reads at most: positions 0 to 256.
-constexpr int kMaxStopPairs = 257;
+// Pairs gradientColor2a reads at most: the length its C callers are promised.
+constexpr int kMaxStopPairs = 256;
 
 uint32_t dashLineColor(BrushHost& host, uint32_t colour, uint32_t dashPattern);
 uint32_t patternColor(BrushHost& host, IntArray colours, int height, int startX, int startY);

@@ -166,11 +166,11 @@ TEST(ColorFactories, StopListReadsOnlyToItsEnd) {
     std::vector<int32_t> ended = {0, 0x00000000, 300, 0x00ffffff};
     ended.shrink_to_fit();
     EXPECT_EQ(ulm::stopListView(ended.data()).len, 4);
-    // No end marker: 257 pairs exactly.
-    std::vector<int32_t> open(2 * ulm::kMaxStopPairs);
-    for (int i = 0; i < ulm::kMaxStopPairs; ++i) open[2 * i] = i < 256 ? i : 255, open[2 * i + 1] = i;
+    // No end marker: 256 pairs exactly, and not one int more.
+    std::vector<int32_t> open(2 * 256);
+    for (int i = 0; i < 256; ++i) open[2 * i] = i, open[2 * i + 1] = i;
     open.shrink_to_fit();
-    EXPECT_EQ(ulm::stopListView(open.data()).len, 2 * ulm::kMaxStopPairs);
+    EXPECT_EQ(ulm::stopListView(open.data()).len, 512);
     // Angle -90 runs along +x.
     uint32_t g = ulm::gradientColor2a(host, ended.data(), -90, 1, 0, 0);
     EXPECT_EQ(host.at(g, 0, 0), 0u);
