@@ -60,32 +60,4 @@ constexpr uint32_t mixColors(uint32_t c1, uint32_t w1, uint32_t c2, uint32_t w2)
     return t << 24 | (uint32_t(r) & 0xff0000u) | (g & 0xff00u) | (b & 0xffu);
 }
 
-// Brightness b in 1/1024: below 1024 towards black, above towards white.
-// Fully transparent and special words come back unchanged.
-constexpr uint32_t scaleBrightness(uint32_t c, int32_t b) {
-    if ((c >> 24) == 0xff) return c;
-    const uint32_t alpha = c & 0xff000000u;
-    if (b <= 0) return alpha;
-    uint32_t out = alpha;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int32_t ch = int32_t((c >> shift) & 0xff);
-        const int32_t v = b <= 1024 ? (ch * b) >> 10 : 255 + ((ch - 255) * 1024) / b;
-        out |= uint32_t(v) << shift;
-    }
-    return out;
-}
-
-// Brightness b and specular weight k, both in 1/1024.
-constexpr uint32_t lightColor(uint32_t c, int32_t b, int32_t k) {
-    if ((c >> 24) == 0xff) return c;
-    uint32_t out = c & 0xff000000u;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int64_t ch = (c >> shift) & 0xff;
-        int64_t v = (ch * (1024 - k) * b + int64_t(k) * 261120) >> 20;
-        v = v < 0 ? 0 : v > 255 ? 255 : v;
-        out |= uint32_t(v) << shift;
-    }
-    return out;
-}
-
 }  // namespace ulm

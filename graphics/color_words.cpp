@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "graphics/draw_area_impl.h"
+#include "graphics/raster_brushes.h"
 
 namespace {
 
@@ -121,4 +122,19 @@ void DrawAreaImpl::registerMetalColor(int dynamicColor, int metalColor) {
     const uint32_t plain = metal & ~(3u << 18);
     const int color = int(decodeMetalColor(plain));
     svgSink->registerMetalColor(dynamicColor, color, kTextureStrength[(metal >> 18) & 3]);
+}
+
+ulm::BrushCanvas DrawAreaImpl::brushCanvas() {
+    ulm::BrushCanvas c;
+    c.canvas = this;
+    c.resolve = [](void* self, int32_t colour, int x, int y) {
+        return int32_t(static_cast<DrawAreaImpl*>(self)->getARGBColor2(colour, x, y));
+    };
+    c.width = [](void* self) { return static_cast<DrawAreaImpl*>(self)->width; };
+    c.height = [](void* self) { return static_cast<DrawAreaImpl*>(self)->height; };
+    return c;
+}
+
+ulm::ColorBrush* DrawAreaImpl::newBrightnessBrush(int color, int brightness) {
+    return new ulm::BrightnessAdjustmentBrush(brushCanvas(), uint32_t(color), brightness);
 }

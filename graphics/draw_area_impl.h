@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/core.h"
+#include "graphics/brightness.h"
+#include "graphics/brush_canvas.h"
 #include "graphics/color_blend.h"
 #include "graphics/color_brush.h"
 #include "graphics/draw_area.h"
@@ -311,6 +313,8 @@ public:
     // gradientColor2 with a periodic flag (the lighting colours pass false).
     int gradientColor2(IntArray stops, double angle, double scale, int startX, int startY,
                        bool periodic);
+    // The canvas as the brushes see it: per-pixel resolution and size.
+    ulm::BrushCanvas brushCanvas();
     // Makes the dynamic colour of a metal word; Transparent when it cannot.
     uint32_t decodeMetalColor(uint32_t metalWord);
     // The brush of adjustBrightness: the colour evaluated per pixel and

@@ -78,7 +78,6 @@ int DrawAreaImpl::relativeGradientColor(IntArray, double, double, double) {
     return int(kTransparent);
 }
 uint32_t DrawAreaImpl::decodeMetalColor(uint32_t) { return kTransparent; }
-ulm::ColorBrush* DrawAreaImpl::newBrightnessBrush(int, int) { return nullptr; }
 int DrawAreaImpl::effectOrientation(int) { return 0; }
 
 // ---- Text and fonts ----

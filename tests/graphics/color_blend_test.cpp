@@ -45,14 +45,8 @@ TEST(ColorBlend, KnownValues) {
         {"over transparent pixel", ulm::blendColor(0xff000000, 0x80ff0000), 0x80ff0000},
         {"cell word never stored", ulm::blendColor(0xff000000, 0xff812345), 0xff000000},
         {"two-colour cell mix", ulm::mixColors(0xffffff, 8, 0x000000, 8), 0x7f7f80},
-        {"half colour", ulm::scaleBrightness(0x00ff8040, 512), 0x007f4020},
-        {"double brightness of black", ulm::scaleBrightness(0x00000000, 2048), 0x00808080},
-        {"brightness keeps transparency", ulm::scaleBrightness(0x80ff0000, 512), 0x807f0000},
-        {"brightness 0 is black", ulm::scaleBrightness(0x40ffffff, 0), 0x40000000},
-        {"special words unchanged", ulm::scaleBrightness(0xfffe0001, 512), 0xfffe0001},
         {"over of fully transparent tops", ulm::overColor(0xff000000, 0x00102030), 0x00102030},
         {"over of two transparents", ulm::overColor(0xff000000, 0xff000000), 0xff000000},
-        {"light colour full specular", ulm::lightColor(0x00000000, 1024, 1024), 0x00ffffff},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

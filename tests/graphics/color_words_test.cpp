@@ -135,3 +135,27 @@ TEST(ColorWords, BrushSpaceRunsOutToTransparent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColorWords, BrightnessVariantsOfDynamicColoursAreMemoised) {
+    DrawAreaImpl canvas;
+    const int base = canvas.addBrush(new SolidBrush(0x00ff8040));
+    const int half = canvas.adjustBrightness(base, 0.5);
+    EXPECT_EQ(canvas.adjustBrightness(base, 0.5), half);
+    EXPECT_EQ(canvas.brushes.size(), 2u);
+    EXPECT_EQ(uint32_t(canvas.getARGBColor2(half, 5, 5)), 0x007f4020u);
+    // Palette slots 4 to 7 are followed as they change.
+    std::vector<int32_t> p(8, 0x00ff8040);
+    canvas.setColorTable(p.data(), 8, 0);
+    const int slot = canvas.adjustBrightness(int(0xffff0005u), 0.5);
+    EXPECT_TRUE(DrawAreaImpl::isDynamicWord(uint32_t(slot)));
+    p[5] = 0x00204080;
+    canvas.setColorTable(p.data(), 8, 0);
+    EXPECT_EQ(uint32_t(canvas.getARGBColor2(slot, 0, 0)), 0x00102040u);
+    // A memo entry never names a brush that was released.
+    canvas.releaseBrush(slot);
+    EXPECT_NE(canvas.adjustBrightness(int(0xffff0005u), 0.5), int(0xff000000u));
+}
+
+}  // namespace
