@@ -15,10 +15,10 @@ namespace {
 // canvas) and appends the new indices to its free list. False when it is at
 // its limit or the memory cannot be had.
 bool growStore(std::vector<uint32_t>& cells, std::vector<int32_t>& freeList, int wordsPerCell,
-               int64_t firstSize) {
+               int64_t firstSize, int32_t limit) {
     const int64_t have = int64_t(freeList.size());
     int64_t want = have == 0 ? std::max<int64_t>(100, firstSize) : have * 2;
-    want = std::min<int64_t>(want, DrawAreaImpl::kMaxCells);
+    want = std::min<int64_t>(want, limit);
     if (want <= have) return false;
     try {
         cells.resize(size_t(want) * wordsPerCell);
@@ -48,7 +48,7 @@ uint32_t DrawAreaImpl::makeTwoColorCell(uint32_t colorA, uint32_t colorB, uint32
     if (colorB >= 0x01000000u) colorB = ulm::overColor(colorB, colorA);
     mask &= 0xffffu;
     if (size_t(twoColourInUse) == twoColourFree.size() &&
-        !growStore(twoColourCells, twoColourFree, 3, int64_t(width) * height / 20)) {
+        !growStore(twoColourCells, twoColourFree, 3, int64_t(width) * height / 20, cellLimit)) {
         flattenAntiAlias();
         if (twoColourFree.empty()) {
             const int k = std::popcount(mask);
@@ -65,7 +65,7 @@ uint32_t DrawAreaImpl::makeTwoColorCell(uint32_t colorA, uint32_t colorB, uint32
 
 uint32_t DrawAreaImpl::makeSampleCell(uint32_t colorA, uint32_t colorB, uint32_t mask) {
     if (size_t(sampleInUse) == sampleFree.size() &&
-        !growStore(sampleCells, sampleFree, 16, int64_t(width) * height / 50)) {
+        !growStore(sampleCells, sampleFree, 16, int64_t(width) * height / 50, cellLimit)) {
         flattenAntiAlias();
         if (sampleFree.empty()) {
             const int k = std::popcount(mask & 0xffffu);

@@ -336,6 +336,7 @@ public:
     std::vector<uint32_t> sampleCells;  // 16 samples per cell
     std::vector<int32_t> sampleFree;
     int32_t sampleInUse = 0;
+    int32_t cellLimit = kMaxCells;  // per kind; lowered only by tests
     std::vector<std::unique_ptr<ulm::Shape>> shapes;
     std::unique_ptr<DrawSVG> svgSink;
     ulm::ostrstream output;

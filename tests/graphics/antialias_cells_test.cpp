@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <random>
 
 #include "graphics/draw_area_impl.h"
 
@@ -74,22 +73,28 @@ TEST(AntialiasCells, ThirdColourPromotesToSamples) {
 
 TEST(AntialiasCells, FullStoresFlattenInsteadOfOverflowing) {
     DrawAreaImpl c;
-    c.setSize(2100, 2100, 0xffffff);  // more pixels than cell indices
-    std::mt19937 rng(1);
+    c.cellLimit = 1000;
+    c.setSize(210, 210, 0xffffff);  // more pixels than cell indices
     int64_t cellsMade = 0;
-    for (int y = 0; y < 2100; ++y) {
+    for (int y = 0; y < 210; ++y) {
         uint32_t* p = c.row(y);
-        for (int x = 0; x < 2100; ++x) {
+        for (int x = 0; x < 210; ++x) {
             p[x] = c.makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
             cellsMade += DrawAreaImpl::isCellWord(p[x]);
         }
     }
-    EXPECT_GT(cellsMade, DrawAreaImpl::kMaxCells);
-    EXPECT_LE(c.cellsInUse(), DrawAreaImpl::kMaxCells);
+    EXPECT_GT(cellsMade, 1000);
+    EXPECT_LE(c.cellsInUse(), 1000);
     c.flattenAntiAlias();
-    for (int y = 0; y < 2100; y += 7) {
-        for (int x = 0; x < 2100; x += 5) ASSERT_EQ(at(c, x, y), 0x7f7f80u) << x << "," << y;
+    for (int y = 0; y < 210; ++y) {
+        for (int x = 0; x < 210; ++x) ASSERT_EQ(at(c, x, y), 0x7f7f80u) << x << "," << y;
     }
+    // Promotion to samples when the sample store is full still gives a picture.
+    c.row(0)[0] = c.makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
+    for (int i = 0; i < 1000; ++i) c.row(1 + i / 210)[i % 210] = c.makeSampleCell(0, 0, 0);
+    c.applyCellMask(c.row(0)[0], 0x0f00, 0x00ff0000);
+    c.flattenAntiAlias();
+    EXPECT_LT(at(c, 0, 0), 0x01000000u);
 }
 
 }  // namespace
