@@ -20,10 +20,6 @@ void makeDateRange() {
 
 void makeOutputCache() {}
 void destroyOutputCache() {}
-void makeFontLock() {}
-void destroyFontLock() {}
-void makeFontDriverSlot() {}
-void destroyFontDriver() {}
 void makeSvgIdLock() {}
 void destroySvgIdLock() {}
 
