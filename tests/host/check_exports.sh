@@ -11,7 +11,8 @@ exported=$(nm -D --defined-only "$lib" | awk '{print $3}')
 for name in ZOzava_getVersion ZOzava_getDescription ZOzava_getCopyright \
             ZOzava_putBootLog ZOzava_getBootLog ZOzava_setFontSearchPath \
             ZOzava_getCache ZOzava_deRefCache ZOzava_listCache \
-            ZOzava_chartTime ZOzava_chartTime2 ZOzava_getChartYMD; do
+            ZOzava_chartTime ZOzava_chartTime2 ZOzava_getChartYMD \
+            ZOzava_testFont; do
   grep -qx "$name" <<<"$exported" || { echo "missing export $name"; exit 1; }
 done
 echo "1 passed, 0 failed"
