@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <strings.h>
-#include <system_error>
 
 namespace ulm {
 
@@ -51,46 +51,40 @@ void buildFontSearchList(std::vector<std::string>& list, const char* defaultFold
 
 namespace {
 
-bool isFontFileName(const std::filesystem::path& file) {
+bool isFontFileName(const char* name) {
     static const char* const kExtensions[] = {".ttf", ".ttc", ".otf", ".otc", ".pfb", ".pfa",
                                               ".pfm", ".afm", ".pcf", ".bdf", ".fon", ".gz"};
-    std::string ext = file.extension().string();
+    const char* dot = strrchr(name, '.');
+    if (!dot) return false;
     for (const char* known : kExtensions)
-        if (strcasecmp(ext.c_str(), known) == 0) return true;
+        if (strcasecmp(dot, known) == 0) return true;
     return false;
 }
 
-// The folders at or under root that directly hold a font file, sorted.
-void addFoldersHoldingFonts(std::vector<std::string>& out, const std::string& root) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::is_directory(root, error)) return;
-    std::vector<std::string> found;
-    auto holdsFonts = [](const fs::path& folder) {
-        std::error_code e;
-        for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, e), end;
-             !e && it != end; it.increment(e)) {
-            if (it->is_regular_file(e) && isFontFileName(it->path())) return true;
-        }
-        return false;
-    };
-    if (holdsFonts(root)) found.push_back(root);
-    // Symbolic links to folders are not followed, so a loop cannot trap the walk.
-    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error), end;
-    for (; !error && it != end; it.increment(error)) {
-        if (it.depth() > 16) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        std::error_code e;
-        if (it->is_directory(e) && !it->is_symlink(e) && holdsFonts(it->path()))
-            found.push_back(it->path().string());
+// Adds folder when it directly holds a font file, then its sub-folders in
+// name order. Symbolic links are not followed, so a loop cannot trap the
+// walk; plain directory reads keep library-internal templates out of the
+// exported symbols.
+void addFoldersHoldingFonts(std::vector<std::string>& out, const std::string& folder, int depth) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    bool holdsFonts = false;
+    std::vector<std::string> subFolders;
+    while (dirent* e = readdir(dir)) {
+        if (e->d_name[0] == '.') continue;
+        std::string path = folder + e->d_name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode))
+            subFolders.push_back(path + "/");
+        else if (S_ISREG(st.st_mode) && isFontFileName(e->d_name))
+            holdsFonts = true;
     }
-    std::sort(found.begin() + (found.empty() || found[0] != root ? 0 : 1), found.end());
-    for (std::string& folder : found) {
-        if (folder.back() != '/') folder += '/';
-        out.push_back(std::move(folder));
-    }
+    closedir(dir);
+    if (holdsFonts) out.push_back(folder);
+    if (depth >= 16) return;
+    std::sort(subFolders.begin(), subFolders.end());
+    for (const std::string& sub : subFolders) addFoldersHoldingFonts(out, sub, depth + 1);
 }
 
 }  // namespace
@@ -108,7 +102,7 @@ std::vector<std::string> systemFontFolders() {
     roots.push_back("/usr/share/fonts");
 
     std::vector<std::string> folders;
-    for (const std::string& root : roots) addFoldersHoldingFonts(folders, root);
+    for (const std::string& root : roots) addFoldersHoldingFonts(folders, root + "/", 0);
     return folders;
 }
 

@@ -47,7 +47,14 @@ int64_t sizeKey(int32_t styleFlags, double height, double width) {
     return ((int64_t(styleFlags) << 24 | (w20 & 0xFFFF)) << 24) | h20;
 }
 
-int32_t systemNow() { return int32_t(time(nullptr)); }
+// snprintf rather than std::to_string, whose digit table would be exported.
+std::string decimal(int value) {
+    char text[16];
+    snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+int32_t systemNow(void*) { return int32_t(time(nullptr)); }
 
 bool secondsApart(int32_t a, int32_t b, int32_t seconds) { return std::llabs(int64_t(a) - b) >= seconds; }
 
@@ -78,15 +85,15 @@ bool LibTTFFontDriver::FileKeyLess::operator()(const FileKey& a, const FileKey& 
     return c != 0 ? c < 0 : a.faceIndex < b.faceIndex;
 }
 
-LibTTFFontDriver::LibTTFFontDriver(std::vector<std::string> searchList, Clock clock)
-    : searchList_(std::move(searchList)), clock_(clock ? std::move(clock) : Clock(systemNow)) {
+LibTTFFontDriver::LibTTFFontDriver(std::vector<std::string> searchList, Clock clock, void* clockContext)
+    : searchList_(std::move(searchList)), clock_(clock ? clock : systemNow), clockContext_(clockContext) {
     if (FT_Init_FreeType(&library_) != 0) {
         library_ = nullptr;
     } else {
         // Our own filter runs on FreeType's raw subpixels.
         FT_Library_SetLcdFilter(library_, FT_LCD_FILTER_NONE);
     }
-    lastSweep_ = clock_();
+    lastSweep_ = clock_(clockContext_);
 }
 
 LibTTFFontDriver::~LibTTFFontDriver() {
@@ -115,11 +122,11 @@ FT_Face LibTTFFontDriver::openFile(const std::string& path, int32_t faceIndex, R
         errno = 0;
         if (FILE* f = fopen(path.c_str(), "r")) {
             fclose(f);
-            report->append("Error loading " + path + " [FT err code = " + std::to_string(error) + "]\n");
+            report->append("Error loading " + path + " [FT err code = " + decimal(error) + "]\n");
         } else {
             int code = errno;
             report->append("Searching for " + path + " - " + strerror(code) +
-                           " [err code = " + std::to_string(code) + "]\n");
+                           " [err code = " + decimal(code) + "]\n");
         }
     }
     return nullptr;
@@ -207,7 +214,7 @@ void LibTTFFontDriver::sweepIfDue(int32_t now) {
 
 FontFace* LibTTFFontDriver::getFontFace(const char* spec, int32_t faceIndex, double height, double width) {
     if (!library_ || !isUsableSize(height) || !isUsableSize(width)) return nullptr;
-    int32_t now = clock_();
+    int32_t now = clock_(clockContext_);
     spec = skipBlanks(spec);
 
     FontFileEntry* entry = nullptr;
@@ -256,7 +263,7 @@ bool LibTTFFontDriver::testFont(char* reportStart, char* reportEnd, const char* 
     std::string path;
     bool opened = searchFile(name, faceIndex, &report, face, path);
     if (face) FT_Done_Face(face);
-    sweepIfDue(clock_());
+    sweepIfDue(clock_(clockContext_));
     return opened;
 }
 

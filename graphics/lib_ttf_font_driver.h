@@ -7,7 +7,6 @@
 #include FT_FREETYPE_H
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -99,10 +98,12 @@ private:
 
 class LibTTFFontDriver final : public FontDriver {
 public:
-    using Clock = std::function<int32_t()>;
+    // Seconds now; tests pass their own clock and context.
+    using Clock = int32_t (*)(void* context);
 
-    // The clock gives seconds; the default reads the system time.
-    explicit LibTTFFontDriver(std::vector<std::string> searchList, Clock clock = {});
+    // The default clock reads the system time.
+    explicit LibTTFFontDriver(std::vector<std::string> searchList, Clock clock = nullptr,
+                              void* clockContext = nullptr);
     ~LibTTFFontDriver() override;
 
     FontFace* getFontFace(const char* spec, int32_t faceIndex, double height, double width) override;
@@ -136,6 +137,7 @@ private:
     std::vector<std::string> standInFolders_;
     bool standInFoldersFound_ = false;
     Clock clock_;
+    void* clockContext_;
     std::map<FileKey, std::unique_ptr<FontFileEntry>, FileKeyLess> files_;
     int32_t lastSweep_ = 0;
     int32_t openAttempts_ = 0;

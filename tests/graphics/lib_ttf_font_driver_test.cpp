@@ -21,7 +21,7 @@ protected:
     void SetUp() override { SKIP_WITHOUT_FONTS(); }
 
     std::unique_ptr<ulm::LibTTFFontDriver> makeDriver(std::vector<std::string> folders) {
-        return std::make_unique<ulm::LibTTFFontDriver>(std::move(folders), clock.function());
+        return std::make_unique<ulm::LibTTFFontDriver>(std::move(folders), test_fonts::FakeClock::read, &clock);
     }
 
     FakeClock clock;

@@ -97,7 +97,7 @@ protected:
     void SetUp() override {
         SKIP_WITHOUT_FONTS();
         driver = std::make_unique<ulm::LibTTFFontDriver>(
-            std::vector<std::string>{test_fonts::kLiberationDir, test_fonts::kDejaVuDir}, clock.function());
+            std::vector<std::string>{test_fonts::kLiberationDir, test_fonts::kDejaVuDir}, test_fonts::FakeClock::read, &clock);
     }
     ulm::FontFace* face(const char* spec, double height, double width = 0) {
         ulm::FontFace* f = driver->getFontFace(spec, 0, height, width);

@@ -27,7 +27,6 @@ inline bool haveFonts() { return access(kSans.c_str(), R_OK) == 0 && access(kDej
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <functional>
 
 namespace test_fonts {
 
@@ -59,9 +58,7 @@ private:
 // A clock the driver reads; tests move it by hand.
 struct FakeClock {
     int32_t now = 1000000;
-    std::function<int32_t()> function() {
-        return [this] { return now; };
-    }
+    static int32_t read(void* self) { return static_cast<FakeClock*>(self)->now; }
 };
 
 }  // namespace test_fonts
