@@ -11,8 +11,14 @@
 
 namespace testsupport {
 
+// The system interpreter when there is one: version-manager shims on PATH
+// can take seconds to start.
+inline std::string pythonCommand() {
+    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+}
+
 inline bool havePython() {
-    static const bool found = system("python3 -c pass >/dev/null 2>&1") == 0;
+    static const bool found = system((pythonCommand() + " -c pass >/dev/null 2>&1").c_str()) == 0;
     return found;
 }
 
@@ -30,7 +36,7 @@ inline std::string runPython(const std::string& script, const std::string& input
         close(scriptFd);
         std::ofstream(inputPath, std::ios::binary) << input;
         std::ofstream(scriptPath) << script;
-        std::string command = std::string("python3 ") + scriptPath + " " + inputPath;
+        std::string command = pythonCommand() + " " + scriptPath + " " + inputPath;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             char chunk[4096];
             for (size_t got; (got = fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, got);
