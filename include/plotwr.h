@@ -9,5 +9,6 @@
 
 /* One header per class or area; each declares its functions with C linkage. */
 #include "plotwr/library.h"
+#include "plotwr/array_math.h"
 
 #endif /* PLOTWR_H */
