@@ -79,7 +79,10 @@ private:
 };
 
 // Bisquare weights from the residuals, scaled by six times their median.
-void robustnessWeights(const double* y, const double* fitted, size_t n, std::vector<double>& weights,
+// False when that scale is nil next to the mean residual: most points are
+// already fitted exactly, and weighting by it would drop every point with any
+// residual, leaving outliers as their own fit.
+bool robustnessWeights(const double* y, const double* fitted, size_t n, std::vector<double>& weights,
                        std::vector<double>& residuals) {
     for (size_t i = 0; i < n; ++i) residuals[i] = std::fabs(y[i] - fitted[i]);
     std::vector<double> sorted(residuals);
@@ -88,6 +91,10 @@ void robustnessWeights(const double* y, const double* fitted, size_t n, std::vec
     double rUpper = sorted[upper];
     double rLower = lower == upper ? rUpper : *std::max_element(sorted.begin(), sorted.begin() + upper);
     double c = 3 * (rLower + rUpper);
+    double mean = 0;
+    for (double r : residuals) mean += r;
+    mean /= double(n);
+    if (!(c >= 1e-7 * mean)) return false;
     for (size_t i = 0; i < n; ++i) {
         double r = residuals[i];
         if (r <= 0.001 * c) {
@@ -100,6 +107,7 @@ void robustnessWeights(const double* y, const double* fitted, size_t n, std::vec
             weights[i] = 0;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -151,7 +159,7 @@ void lowessSmooth(const double* x, const double* y, size_t n, double span, int i
         if (pass < iterations) {
             weights.resize(n);
             residuals.resize(n);
-            robustnessWeights(y, fitted, n, weights, residuals);
+            if (!robustnessWeights(y, fitted, n, weights, residuals)) break;
         }
     }
 }

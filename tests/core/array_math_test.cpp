@@ -282,3 +282,60 @@ TEST(ArrayMath, FreeFunctionsGiveTheStatedResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Statistics of random data with holes against a full sort and long double
+// sums.
+TEST(ArrayMath, StatisticsMatchReferenceOnRandomData) {
+    std::mt19937_64 rng(11);
+    std::normal_distribution<double> noise(0, 3);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (double offset : {0.0, 1e9, -7e5}) {
+        for (size_t n : {size_t(1), size_t(2), size_t(17), size_t(1000)}) {
+            SCOPED_TRACE("offset " + std::to_string(offset) + " n " + std::to_string(n));
+            std::vector<double> v(n);
+            std::vector<double> valid;
+            for (double& e : v) {
+                double u = unit(rng);
+                e = u < 0.1 ? NV : offset + noise(rng);
+                if (e != NV) valid.push_back(e);
+            }
+            if (valid.empty() || n == 1) continue;
+            ArrayMathPtr a = make(v);
+            std::vector<double> sorted = valid;
+            std::sort(sorted.begin(), sorted.end());
+            long double total = 0;
+            for (double x : valid) total += x;
+            long double mean = total / valid.size(), squares = 0;
+            for (double x : valid) squares += (x - mean) * (x - mean);
+            double scale = std::fabs(offset) + 3;
+            EXPECT_NEAR(a->sum(), double(total), 1e-13 * scale * n);
+            EXPECT_NEAR(a->avg(), double(mean), 1e-13 * scale);
+            EXPECT_NEAR(a->stdDev(), double(std::sqrt(squares / valid.size())), 1e-9);
+            EXPECT_EQ(a->max(), sorted.back());
+            EXPECT_EQ(a->min(), sorted.front());
+            EXPECT_EQ(v[size_t(a->maxIndex())], sorted.back());
+            for (double p : {0.0, 10.0, 25.0, 50.0, 90.0, 100.0}) {
+                double pos = (sorted.size() - 1) * p / 100;
+                size_t k = size_t(pos);
+                double want = k + 1 < sorted.size() ? sorted[k] + (pos - k) * (sorted[k + 1] - sorted[k]) : sorted[k];
+                EXPECT_NEAR(a->percentile(p), want, 4e-16 * std::fabs(want) + 1e-12) << p;
+            }
+            // Cumulative sums over the values other than NoValue.
+            a->acc();
+            DoubleArray r = a->result();
+            long double running = 0;
+            for (size_t i = 0; i < n; ++i) {
+                if (v[i] == NV) {
+                    EXPECT_EQ(r[int32_t(i)], NV);
+                    continue;
+                }
+                running += v[i];
+                ASSERT_NEAR(r[int32_t(i)], double(running), 1e-13 * scale * (i + 1)) << i;
+            }
+        }
+    }
+}
+
+}  // namespace
