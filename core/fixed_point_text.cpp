@@ -76,6 +76,18 @@ Digits cutDigits(double x) {
 
 size_t printFixed(char* out, size_t cap, double x, int decimals) {
     decimals = std::clamp(decimals, 0, 400);
+    // Whole numbers below 10^17 are their own 17 digits: the integer part of
+    // every label takes this path.
+    if (decimals == 0 && x < 1e17 && x == std::floor(x)) {
+        // (Not std::to_chars: its digit table would be exported from the library.)
+        char digits[24];
+        size_t n = 0;
+        for (uint64_t v = uint64_t(x); n == 0 || v > 0; v /= 10) digits[n++] = char('0' + v % 10);
+        size_t len = std::min(n, cap - 1);
+        for (size_t i = 0; i < len; ++i) out[i] = digits[n - 1 - i];
+        out[len] = 0;
+        return len;
+    }
     Digits cut = cutDigits(x);
     // Digits from the highest of the integer part (or its single 0) down to
     // the last decimal, plus one spare place in front for a carry.
