@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics/brightness.h"
+#include "graphics/draw_svg.h"
 #include "graphics/effect_codes.h"
 #include "graphics/raster_brushes.h"
 
@@ -15,6 +16,10 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr uint32_t kTransparent = 0xff000000u;
 
 bool isDynamicColor(uint32_t c) { return (c >> 16) == 0xfffe; }
+
+// The sink to tell about a new colour word: none when vector output is off
+// or no brush was registered.
+DrawSVG* sinkFor(BrushHost& host, uint32_t word) { return isDynamicColor(word) ? host.svgSink() : nullptr; }
 
 // Colours of a stop list resolved into a private copy; positions are left
 // as they are (a position is not a colour word).
@@ -49,7 +54,10 @@ uint32_t dashLineColor(BrushHost& host, uint32_t colour, uint32_t dashPattern) {
     // Palette entry 7 is the colour of the item being painted: resolved
     // whenever the dash is painted, not now.
     uint32_t c = colour == 0xffff0007u ? colour : host.getARGBColor(colour);
-    return host.addBrush(std::make_unique<DashLineBrush>(c, dashPattern));
+    if (dashPattern == 0) dashPattern = 0x0505;
+    uint32_t word = host.addBrush(std::make_unique<DashLineBrush>(c, dashPattern));
+    if (DrawSVG* sink = sinkFor(host, word)) sink->dashLineColor(int(word), int(c), int(dashPattern));
+    return word;
 }
 
 uint32_t patternColor(BrushHost& host, IntArray colours, int height, int startX, int startY) {
@@ -61,7 +69,11 @@ uint32_t patternColor(BrushHost& host, IntArray colours, int height, int startX,
     }
     std::vector<uint32_t> pixels(size_t(width) * size_t(height));
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = host.getARGBColor(uint32_t(colours[int32_t(i)]));
-    return host.addBrush(std::make_unique<PatternBrush>(pixels.data(), width, height, startX, startY));
+    uint32_t word = host.addBrush(std::make_unique<PatternBrush>(pixels.data(), width, height, startX, startY));
+    if (DrawSVG* sink = sinkFor(host, word))
+        sink->patternColor(int(word), IntArray(reinterpret_cast<const int32_t*>(pixels.data()), int32_t(pixels.size())),
+                           width, height, startX, startY);
+    return word;
 }
 
 uint32_t patternColor(BrushHost& host, const int32_t* pixels, int width, int height, int startX, int startY) {
@@ -70,32 +82,58 @@ uint32_t patternColor(BrushHost& host, const int32_t* pixels, int width, int hei
     return patternColor(host, IntArray(pixels, int32_t(count)), height, startX, startY);
 }
 
+namespace {
+
+uint32_t twoColorGradient(BrushHost& host, int startX, int startY, int endX, int endY, uint32_t startColor,
+                          uint32_t endColor, bool periodic, bool periodicForm) {
+    uint32_t c0 = host.getARGBColor(startColor), c1 = host.getARGBColor(endColor);
+    uint32_t table[256];
+    buildTwoColorTable(c0, c1, table);
+    uint32_t word = addGradient(host, table, twoPointSteps(startX, startY, endX, endY), startX, startY, periodic);
+    if (DrawSVG* sink = sinkFor(host, word)) {
+        if (periodicForm)
+            sink->linearGradientColor(int(word), startX, startY, endX, endY, int(c0), int(c1), periodic);
+        else
+            sink->gradientColor(int(word), startX, startY, endX, endY, int(c0), int(c1));
+    }
+    return word;
+}
+
+}  // namespace
+
 uint32_t gradientColor(BrushHost& host, int startX, int startY, int endX, int endY, uint32_t startColor,
                        uint32_t endColor) {
-    return linearGradientColor(host, startX, startY, endX, endY, startColor, endColor, true);
+    return twoColorGradient(host, startX, startY, endX, endY, startColor, endColor, true, false);
 }
 
 uint32_t linearGradientColor(BrushHost& host, int startX, int startY, int endX, int endY, uint32_t startColor,
                              uint32_t endColor, bool periodic) {
-    uint32_t table[256];
-    buildTwoColorTable(host.getARGBColor(startColor), host.getARGBColor(endColor), table);
-    return addGradient(host, table, twoPointSteps(startX, startY, endX, endY), startX, startY, periodic);
+    return twoColorGradient(host, startX, startY, endX, endY, startColor, endColor, periodic, true);
 }
 
 uint32_t linearGradientColor2(BrushHost& host, int startX, int startY, int endX, int endY, IntArray stops,
                               bool periodic) {
     if (stops.len < 4) return kTransparent;
+    std::vector<int32_t> resolved = resolvedStops(host, stops);
     uint32_t table[256];
-    buildStopsTable(view(resolvedStops(host, stops)), table);
-    return addGradient(host, table, twoPointSteps(startX, startY, endX, endY), startX, startY, periodic);
+    buildStopsTable(view(resolved), table);
+    uint32_t word = addGradient(host, table, twoPointSteps(startX, startY, endX, endY), startX, startY, periodic);
+    if (DrawSVG* sink = sinkFor(host, word))
+        sink->linearGradientColor2(int(word), startX, startY, endX, endY, view(resolved), periodic);
+    return word;
 }
 
 uint32_t gradientColor2(BrushHost& host, IntArray stops, double angle, double scale, int startX, int startY,
                         bool periodic) {
     if (stops.len < 4) return kTransparent;
+    if (!(scale > 0)) scale = 1;
+    std::vector<int32_t> resolved = resolvedStops(host, stops);
     uint32_t table[256];
-    buildStopsTable(view(resolvedStops(host, stops)), table);
-    return addGradient(host, table, angleSteps(-angle * kRadiansPerDegree, scale), startX, startY, periodic);
+    buildStopsTable(view(resolved), table);
+    uint32_t word = addGradient(host, table, angleSteps(-angle * kRadiansPerDegree, scale), startX, startY, periodic);
+    if (DrawSVG* sink = sinkFor(host, word))
+        sink->gradientColor2(int(word), view(resolved), angle, scale, startX, startY, periodic);
+    return word;
 }
 
 IntArray stopListView(const int32_t* stops) {
@@ -108,33 +146,44 @@ IntArray stopListView(const int32_t* stops) {
     return IntArray(stops, 2 * pairs);
 }
 
-uint32_t gradientColor2a(BrushHost& host, const int32_t* stops, double angle, double scale, int startX, int startY) {
-    return gradientColor2(host, stopListView(stops), angle, scale, startX, startY);
-}
-
 uint32_t radialGradientColor(BrushHost& host, int cx, int cy, int rx, int ry, uint32_t innerColor,
                              uint32_t outerColor, bool periodic) {
     if (rx <= 0) return kTransparent;
     if (ry <= 0) ry = rx;
+    uint32_t c0 = host.getARGBColor(innerColor), c1 = host.getARGBColor(outerColor);
     uint32_t table[256];
-    buildTwoColorTable(host.getARGBColor(innerColor), host.getARGBColor(outerColor), table);
-    return host.addBrush(std::make_unique<RadialGradientBrush>(table, radialScales(rx, ry), cx, cy, periodic));
+    buildTwoColorTable(c0, c1, table);
+    uint32_t word =
+        host.addBrush(std::make_unique<RadialGradientBrush>(table, radialScales(rx, ry), cx, cy, periodic));
+    if (DrawSVG* sink = sinkFor(host, word))
+        sink->radialGradientColor(int(word), cx, cy, rx, ry, int(c0), int(c1), periodic);
+    return word;
 }
 
 uint32_t radialGradientColor2(BrushHost& host, int cx, int cy, int rx, int ry, IntArray stops, bool periodic) {
     if (stops.len < 4 || rx <= 0) return kTransparent;
     if (ry <= 0) ry = rx;
+    std::vector<int32_t> resolved = resolvedStops(host, stops);
     uint32_t table[256];
-    buildStopsTable(view(resolvedStops(host, stops)), table);
-    return host.addBrush(std::make_unique<RadialGradientBrush>(table, radialScales(rx, ry), cx, cy, periodic));
+    buildStopsTable(view(resolved), table);
+    uint32_t word =
+        host.addBrush(std::make_unique<RadialGradientBrush>(table, radialScales(rx, ry), cx, cy, periodic));
+    if (DrawSVG* sink = sinkFor(host, word))
+        sink->radialGradientColor2(int(word), cx, cy, rx, ry, view(resolved), periodic);
+    return word;
 }
 
 uint32_t relativeGradientColor(BrushHost& host, IntArray stops, double angle, double scale, double offset) {
     if (stops.len < 4) return kTransparent;
+    if (!(scale > 0)) scale = 1;
+    std::vector<int32_t> resolved = resolvedStops(host, stops);
     uint32_t table[256];
-    buildStopsTable(view(resolvedStops(host, stops)), table);
+    buildStopsTable(view(resolved), table);
     GradientSteps steps = angleSteps(-(angle + 180) * kRadiansPerDegree, scale);
-    return host.addBrush(std::make_unique<RGradientBrush>(table, steps, host.brushCanvas(), offset));
+    uint32_t word = host.addBrush(std::make_unique<RGradientBrush>(table, steps, host.brushCanvas(), offset));
+    if (DrawSVG* sink = sinkFor(host, word))
+        sink->relativeGradientColor(int(word), view(resolved), angle, scale, offset);
+    return word;
 }
 
 uint32_t lightingColor(BrushHost& host, IntArray brightness, IntArray specular, uint32_t colour, double angle,
@@ -142,12 +191,21 @@ uint32_t lightingColor(BrushHost& host, IntArray brightness, IntArray specular, 
     uint32_t c = host.getARGBColor(colour);
     if (c == kTransparent || brightness.len <= 3) return c;
     if (isDynamicColor(c)) {
+        if (!(scale > 0)) scale = 1;
         GradientSteps steps = angleSteps(angle * kRadiansPerDegree, scale);
-        if (startX == kCanvasRelativeLighting)
-            return host.addBrush(
-                std::make_unique<RLightingBrush>(host.brushCanvas(), c, brightness, specular, steps, startY / 1024.0));
-        return host.addBrush(std::make_unique<LightingBrush>(host.brushCanvas(), c, brightness, specular, steps, startX,
-                                                             startY, false));
+        if (startX == kCanvasRelativeLighting) {
+            double offset = startY / 1024.0;
+            uint32_t word = host.addBrush(
+                std::make_unique<RLightingBrush>(host.brushCanvas(), c, brightness, specular, steps, offset));
+            if (DrawSVG* sink = sinkFor(host, word))
+                sink->relativeLightingColor(int(word), brightness, specular, int(c), angle, scale, offset);
+            return word;
+        }
+        uint32_t word = host.addBrush(std::make_unique<LightingBrush>(host.brushCanvas(), c, brightness, specular,
+                                                                      steps, startX, startY, false));
+        if (DrawSVG* sink = sinkFor(host, word))
+            sink->lightingColor(int(word), brightness, specular, int(c), angle, scale, startX, startY, false);
+        return word;
     }
     std::vector<int32_t> stops = litStops(c, brightness, specular);
     if (startX == kCanvasRelativeLighting) return relativeGradientColor(host, view(stops), -angle, scale, startY / 1024.0);
@@ -158,10 +216,14 @@ uint32_t linearLightingColor(BrushHost& host, IntArray brightness, IntArray spec
                              int startY, int endX, int endY) {
     uint32_t c = host.getARGBColor(colour);
     if (c == kTransparent || brightness.len <= 3) return c;
-    if (isDynamicColor(c))
-        return host.addBrush(std::make_unique<LightingBrush>(host.brushCanvas(), c, brightness, specular,
-                                                             twoPointSteps(startX, startY, endX, endY), startX, startY,
-                                                             false));
+    if (isDynamicColor(c)) {
+        uint32_t word = host.addBrush(std::make_unique<LightingBrush>(
+            host.brushCanvas(), c, brightness, specular, twoPointSteps(startX, startY, endX, endY), startX, startY,
+            false));
+        if (DrawSVG* sink = sinkFor(host, word))
+            sink->linearLightingColor(int(word), brightness, specular, int(c), startX, startY, endX, endY, false);
+        return word;
+    }
     return linearGradientColor2(host, startX, startY, endX, endY, view(litStops(c, brightness, specular)), false);
 }
 
@@ -174,8 +236,11 @@ uint32_t radialLightingColor(BrushHost& host, IntArray brightness, IntArray spec
         // through radialGradientColor2: no scale from a zero radius.
         if (rx <= 0) return kTransparent;
         if (ry <= 0) ry = rx;
-        return host.addBrush(std::make_unique<RadialLightingBrush>(host.brushCanvas(), c, brightness, specular,
-                                                                   radialScales(rx, ry), cx, cy));
+        uint32_t word = host.addBrush(std::make_unique<RadialLightingBrush>(host.brushCanvas(), c, brightness,
+                                                                            specular, radialScales(rx, ry), cx, cy));
+        if (DrawSVG* sink = sinkFor(host, word))
+            sink->radialLightingColor(int(word), brightness, specular, int(c), cx, cy, rx, ry);
+        return word;
     }
     return radialGradientColor2(host, cx, cy, rx, ry, view(litStops(c, brightness, specular)), false);
 }
@@ -183,18 +248,18 @@ uint32_t radialLightingColor(BrushHost& host, IntArray brightness, IntArray spec
 uint32_t xyZoneColor(BrushHost& host, SplitLine* line, uint32_t colour1, uint32_t colour2) {
     if (!line) return kTransparent;
     // Colours stay unresolved: the canvas resolves the brush's answer.
-    return host.addBrush(std::make_unique<XYZoneBrush>(line, colour1, colour2));
+    uint32_t word = host.addBrush(std::make_unique<XYZoneBrush>(line, colour1, colour2));
+    if (DrawSVG* sink = sinkFor(host, word)) sink->xyZoneColor(int(word), line, int(colour1), int(colour2));
+    return word;
 }
 
 uint32_t transformedColor(BrushHost& host, uint32_t colour, int m00, int m01, int m02, int m10, int m11, int m12) {
     if (!isDynamicColor(colour)) return colour;
     if (int(colour & 0xffff) >= host.brushCount()) return kTransparent;
-    return host.addBrush(
-        std::make_unique<TransformedBrush>(host.brushCanvas(), colour, m00, m01, m02, m10, m11, m12));
-}
-
-uint32_t brightnessAdjustedColor(BrushHost& host, uint32_t dynamicColour, int32_t factor) {
-    return host.addBrush(std::make_unique<BrightnessAdjustmentBrush>(host.brushCanvas(), dynamicColour, factor));
+    uint32_t word =
+        host.addBrush(std::make_unique<TransformedBrush>(host.brushCanvas(), colour, m00, m01, m02, m10, m11, m12));
+    if (DrawSVG* sink = sinkFor(host, word)) sink->transformedColor(int(word), int(colour), m00, m01, m02, m10, m11, m12);
+    return word;
 }
 
 uint32_t decodeMetalColor(BrushHost& host, uint32_t metalWord) {
@@ -204,7 +269,9 @@ uint32_t decodeMetalColor(BrushHost& host, uint32_t metalWord) {
                                kCanvasRelativeLighting, 0);
     int strength = metalTextureStrength(metalWord);
     if (strength == 0) return c;
-    return host.addBrush(std::make_unique<MetalTextureBrush>(host.brushCanvas(), c, strength));
+    uint32_t word = host.addBrush(std::make_unique<MetalTextureBrush>(host.brushCanvas(), c, strength));
+    if (DrawSVG* sink = sinkFor(host, word)) sink->registerMetalColor(int(word), int(c), strength);
+    return word;
 }
 
 }  // namespace ulm

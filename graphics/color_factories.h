@@ -13,6 +13,8 @@
 #include "graphics/color_brush.h"
 #include "graphics/split_line.h"
 
+class DrawSVG;
+
 namespace ulm {
 
 // What the factories need of the canvas that will hold the brushes.
@@ -26,6 +28,9 @@ public:
     virtual int brushCount() = 0;
     // The callbacks the brushes keep to evaluate colours they wrap.
     virtual BrushCanvas brushCanvas() = 0;
+    // The vector sink that makes the SVG form of each new colour; null when
+    // vector output is off.
+    virtual DrawSVG* svgSink() { return nullptr; }
 };
 
 // startX of lightingColor's canvas-relative form: startY then carries a
@@ -45,9 +50,8 @@ uint32_t linearGradientColor2(BrushHost& host, int startX, int startY, int endX,
                               bool periodic);
 uint32_t gradientColor2(BrushHost& host, IntArray stops, double angle, double scale, int startX, int startY,
                         bool periodic = true);
-// The list form: pairs up to and including the first whose position is 256
-// or more, at most kMaxStopPairs of them.
-uint32_t gradientColor2a(BrushHost& host, const int32_t* stops, double angle, double scale, int startX, int startY);
+// A caller's stop list without a count: the pairs up to and including the
+// first whose position is 256 or more, at most kMaxStopPairs of them.
 IntArray stopListView(const int32_t* stops);
 uint32_t radialGradientColor(BrushHost& host, int cx, int cy, int rx, int ry, uint32_t innerColor,
                              uint32_t outerColor, bool periodic);
@@ -65,8 +69,6 @@ uint32_t xyZoneColor(BrushHost& host, SplitLine* line, uint32_t colour1, uint32_
 // The colour read at ((m00 x + m01 y + m02) >> 12, (m10 x + m11 y + m12) >> 12);
 // plain colours come back unchanged.
 uint32_t transformedColor(BrushHost& host, uint32_t colour, int m00, int m01, int m02, int m10, int m11, int m12);
-// A brightness-adjusted dynamic colour (factor in 1/1024).
-uint32_t brightnessAdjustedColor(BrushHost& host, uint32_t dynamicColour, int32_t factor);
 // The dynamic colour a metal colour word paints with: a lit band across the
 // canvas, with brushed-metal noise when the word asks for a texture.
 uint32_t decodeMetalColor(BrushHost& host, uint32_t metalWord);

@@ -79,7 +79,7 @@ TEST(ColorFactories, RejectedArgumentsGiveTransparentAndNoBrush) {
         {"patternColor height 0", [](FakeHost& h, auto&, auto& s) { return ulm::patternColor(h, ints(s), 0, 0, 0); }},
         {"patternColor pointer, huge size", [](FakeHost& h, auto&, auto& s) { return ulm::patternColor(h, s.data(), 65536, 65536, 0, 0); }},
         {"patternColor pointer, negative width", [](FakeHost& h, auto&, auto& s) { return ulm::patternColor(h, s.data(), -2, 2, 0, 0); }},
-        {"gradientColor2a null", [](FakeHost& h, auto&, auto&) { return ulm::gradientColor2a(h, nullptr, 0, 1, 0, 0); }},
+        {"stop list null", [](FakeHost& h, auto&, auto&) { return ulm::gradientColor2(h, ulm::stopListView(nullptr), 0, 1, 0, 0); }},
         {"xyZoneColor without a line", [](FakeHost& h, auto&, auto&) { return ulm::xyZoneColor(h, nullptr, 1, 2); }},
         {"radialLightingColor rx 0 on a dynamic colour",
          [](FakeHost& h, auto&, auto& s) { return ulm::radialLightingColor(h, ints(s), IntArray(), 0xfffe0000u, 5, 5, 0, 0); }},
@@ -172,10 +172,10 @@ TEST(ColorFactories, StopListReadsOnlyToItsEnd) {
     open.shrink_to_fit();
     EXPECT_EQ(ulm::stopListView(open.data()).len, 512);
     // Angle -90 runs along +x.
-    uint32_t g = ulm::gradientColor2a(host, ended.data(), -90, 1, 0, 0);
+    uint32_t g = ulm::gradientColor2(host, ulm::stopListView(ended.data()), -90, 1, 0, 0);
     EXPECT_EQ(host.at(g, 0, 0), 0u);
     EXPECT_EQ(host.at(g, 255, 0) & 0xff, 217u);  // (45 x 0 + 150 + 255 x 255) / 300
-    EXPECT_NE(ulm::gradientColor2a(host, open.data(), 0, 1, 0, 0), kT);
+    EXPECT_NE(ulm::gradientColor2(host, ulm::stopListView(open.data()), 0, 1, 0, 0), kT);
 }
 
 TEST(ColorFactories, RadialGradients) {
