@@ -6,6 +6,7 @@
 #include "core/boot_log.h"
 #include "core/library_info.h"
 #include "core/live_object.h"
+#include "core/ofstream.h"
 #include "core/ostream.h"
 #include "core/process_lock.h"
 #include "core/process_values.h"
