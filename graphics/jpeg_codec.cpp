@@ -122,6 +122,7 @@ struct JpegDecompressJob {
     jpeg_decompress_struct cinfo;
     JpegErrorManager err;
     jpeg_progress_mgr progress;
+    bool multipleScans;  // the library will buffer every coefficient
 };
 
 struct JpegSource {
@@ -143,6 +144,7 @@ bool readJpegHeader(JpegDecompressJob* job, const JpegSource* source) {
     else jpeg_mem_src(&job->cinfo, source->data, static_cast<unsigned long>(source->size));
     jpeg_read_header(&job->cinfo, TRUE);
     job->cinfo.out_color_space = JCS_RGB;
+    job->multipleScans = jpeg_has_multiple_scans(&job->cinfo) != 0;
     return true;
 }
 
@@ -179,6 +181,15 @@ bool decodeJpegFrom(const JpegSource& source, DecodedImage& image, const DecodeL
     if (width == 0 || height == 0 || width > uint64_t(limits.maxSide) || height > uint64_t(limits.maxSide) ||
         width * height > uint64_t(limits.maxPixels))
         return false;
+    // A file of several scans keeps all its coefficients in memory; the
+    // library's own memory limit is not enforced by every build.
+    if (job.multipleScans) {
+        uint64_t coefficientBytes = 0;
+        for (int c = 0; c < job.cinfo.num_components; ++c)
+            coefficientBytes += uint64_t(job.cinfo.comp_info[c].width_in_blocks) *
+                                job.cinfo.comp_info[c].height_in_blocks * DCTSIZE2 * sizeof(JCOEF);
+        if (coefficientBytes > uint64_t(limits.maxLibraryMemory)) return false;
+    }
     std::vector<uint32_t> pixels(static_cast<size_t>(width * height));
     std::vector<JSAMPLE> rowBuffer(static_cast<size_t>(width) * 3);
     if (!readJpegRows(&job, pixels.data(), rowBuffer.data())) return false;

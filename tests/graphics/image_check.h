@@ -4,6 +4,8 @@
 #pragma once
 
 #include <png.h>
+#include <cstdio>
+#include <jpeglib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +15,9 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include "core/ostream.h"
+#include <cstring>
 
 namespace imagecheck {
 
@@ -110,10 +115,19 @@ inline bool runCommand(const std::string& command, std::string& output) {
     return pclose(p) == 0;
 }
 
-inline bool havePil() {
-    std::string out;
-    return runCommand("python3 -c 'import PIL' 2>/dev/null", out);
+// Debian's PIL lives beside Debian's own python3, which a python3 earlier
+// on the PATH may not see.
+inline const char* pilPython() {
+    static const char* python = [] {
+        std::string out;
+        for (const char* candidate : {"/usr/bin/python3", "python3"})
+            if (runCommand(std::string(candidate) + " -c 'import PIL' 2>/dev/null", out)) return candidate;
+        return static_cast<const char*>(nullptr);
+    }();
+    return python;
 }
+
+inline bool havePil() { return pilPython() != nullptr; }
 
 inline bool havePngcheck() {
     std::string out;
@@ -132,9 +146,108 @@ inline std::string pilDescribe(const std::string& path, const std::vector<std::p
     std::string scriptPath = tempPath("pil.py");
     writeFile(scriptPath, script.str());
     std::string out;
-    if (!runCommand("python3 " + scriptPath + " " + path + " 2>&1", out)) out = "error: " + out;
+    if (!runCommand(std::string(pilPython()) + " " + scriptPath + " " + path + " 2>&1", out)) out = "error: " + out;
     unlink(scriptPath.c_str());
     return out;
 }
+
+// A PNG of any layout written straight through libpng, for decoder tests.
+// rows holds height rows of packed samples as the PNG stores them.
+struct RawPng {
+    uint32_t width = 1, height = 1;
+    int bitDepth = 8, colorType = PNG_COLOR_TYPE_RGB;
+    bool interlace = false;
+    std::vector<std::string> rows;
+    std::vector<png_color> palette;
+    std::string trns;  // palette alphas
+    bool trnsColor = false;
+    png_color_16 key{};
+};
+
+inline void pngAppend(png_structp png, png_bytep data, size_t n) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), n);
+}
+
+inline std::string writeRawPng(const RawPng& spec) {
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return std::string();
+    }
+    png_set_write_fn(png, &out, pngAppend, nullptr);
+    png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
+                 spec.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!spec.palette.empty()) png_set_PLTE(png, info, spec.palette.data(), int(spec.palette.size()));
+    if (!spec.trns.empty())
+        png_set_tRNS(png, info, reinterpret_cast<png_const_bytep>(spec.trns.data()), int(spec.trns.size()), nullptr);
+    if (spec.trnsColor) png_set_tRNS(png, info, nullptr, 0, &spec.key);
+    png_write_info(png, info);
+    std::vector<png_bytep> rows;
+    for (const std::string& r : spec.rows) rows.push_back(reinterpret_cast<png_bytep>(const_cast<char*>(r.data())));
+    png_write_image(png, rows.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// A JPEG of the given colour space written straight through libjpeg.
+inline std::string writeRawJpeg(int width, int height, J_COLOR_SPACE space, int components,
+                                unsigned char (*sample)(int x, int y, int c), bool progressive = false) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = components;
+    cinfo.in_color_space = space;
+    jpeg_set_defaults(&cinfo);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(size_t(width) * components);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < components; ++c) row[size_t(x) * components + c] = sample(x, int(cinfo.next_scanline), c);
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::string out(reinterpret_cast<const char*>(buffer), size);
+    free(buffer);
+    return out;
+}
+
+// A stream that takes at most budget bytes, then refuses, as a full memory
+// buffer does.
+class RefusingStream : public ulm::ostream {
+public:
+    explicit RefusingStream(int64_t budget) : budget_(budget) {}
+    void write(const char* data, int32_t length) override {
+        if (length > 0 && reserve(length)) {
+            bytes.append(data, size_t(length));
+        }
+    }
+    RefusingStream& put(char c) override {
+        if (reserve(1)) bytes.push_back(c);
+        return *this;
+    }
+    RefusingStream& writeString(const char* text) override {
+        if (text) write(text, int32_t(strlen(text)));
+        return *this;
+    }
+    void flush() override {}
+    bool reserve(int32_t n) override { return int64_t(bytes.size()) + n <= budget_; }
+    std::string bytes;
+
+private:
+    int64_t budget_;
+};
 
 }  // namespace imagecheck
