@@ -32,18 +32,16 @@ int32_t collectExactColors(const PixelRows& pixels, ExactColorMap& map, uint8_t*
     for (int32_t y = 0; y < pixels.height(); ++y) {
         const uint32_t* row = pixels.row(y);
         uint8_t* out = indexes + static_cast<size_t>(y) * width;
-        // Chart pictures are long runs of one colour: remember the last one.
-        uint32_t lastKey = 0xffffffffu;
-        uint8_t lastIndex = 0;
-        for (int32_t x = 0; x < width; ++x) {
-            uint32_t key = colorKey(row[x]);
-            if (key != lastKey) {
-                int32_t i = map.indexOf(key);
-                if (i < 0) return y;
-                lastKey = key;
-                lastIndex = static_cast<uint8_t>(i);
-            }
-            out[x] = lastIndex;
+        // Chart pictures are long runs of one word: look up once per run.
+        int32_t x = 0;
+        while (x < width) {
+            uint32_t word = row[x];
+            int32_t i = map.indexOf(colorKey(word));
+            if (i < 0) return y;
+            int32_t end = x + 1;
+            while (end < width && row[end] == word) ++end;
+            memset(out + x, i, static_cast<size_t>(end - x));
+            x = end;
         }
     }
     return pixels.height();
