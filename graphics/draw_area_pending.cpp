@@ -94,10 +94,6 @@ TTFText* DrawAreaImpl::createText(const char*, const char*, int, double, double,
     return nullptr;
 }
 void DrawAreaImpl::close(TTFText*) {}
-void DrawAreaImpl::drawGlyphs(const ulm::CharRecord*, int, int, int, int, int) {}
-void DrawAreaImpl::setDefaultFonts(const char*, const char*, const char*, const char*) {}
-void DrawAreaImpl::setFontTable(int, const char*) {}
-const char* DrawAreaImpl::resolveFontName(const char*) { return nullptr; }
 
 // ---- Image output ----
 bool DrawAreaImpl::out(const char*) { return false; }
