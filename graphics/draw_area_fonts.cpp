@@ -1,6 +1,5 @@
-// The canvas's font table and the text render kind.
+// The canvas's font table.
 #include "graphics/draw_area_impl.h"
-#include "graphics/text_antialias.h"
 
 void DrawAreaImpl::setDefaultFonts(const char* normal, const char* bold, const char* italic,
                                    const char* boldItalic) {
@@ -10,5 +9,3 @@ void DrawAreaImpl::setDefaultFonts(const char* normal, const char* bold, const c
 void DrawAreaImpl::setFontTable(int index, const char* font) { fontTable.setFontTable(index, font); }
 
 const char* DrawAreaImpl::resolveFontName(const char* font) { return fontTable.resolveFontName(font); }
-
-int32_t DrawAreaImpl::renderKindForText() const { return ulm::renderKindForMode(textAntiAlias); }

@@ -239,9 +239,6 @@ public:
     ulm::Shape* getShape(int index) override;
     void drawGlyphs(const ulm::CharRecord* records, int start, int end, int originX, int originY,
                     int color) override;
-    // The render kind a new text asks its faces for (the text mode, with the
-    // process default put in for "automatic").
-    int32_t renderKindForText() const;
     // Rebuilds the gamma tables when the text mode's gamma has changed.
     void updateGammaTables();
     void fillBetween(bool horizontal, LineObj* line1, LineObj* line2, int colorBelow,
@@ -370,6 +367,9 @@ public:
     std::vector<DerivedColor> derivedColours;
     std::string searchPath;
     ulm::FontTable fontTable;
+    // Off for canvases that draw texts written by untrusted users: their
+    // mark-up may then name no picture files (see setTextImageFiles).
+    bool textImageFiles = true;
     struct NamedObject {
         std::string name;
         std::unique_ptr<DrawArea> object;

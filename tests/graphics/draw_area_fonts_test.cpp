@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "graphics/draw_area_impl.h"
-#include "graphics/effect_codes.h"
-#include "graphics/text_antialias.h"
 
 namespace {
 
@@ -16,22 +14,6 @@ TEST(DrawAreaFonts, CanvasFontTableResolvesRoleNames) {
     canvas->setFontTable(7, "cour.ttf");
     EXPECT_STREQ(canvas->resolveFontName("font7"), "cour.ttf");
     EXPECT_STREQ(canvas->resolveFontName("font6"), "");
-    canvas->destroy();
-}
-
-TEST(DrawAreaFonts, RenderKindFollowsTheTextMode) {
-    auto* canvas = static_cast<DrawAreaImpl*>(createDrawArea());
-    struct Case {
-        int mode;
-        int32_t kind;
-    };
-    const Case cases[] = {{0, 0}, {1, 1}, {3, 4}, {6, 2}, {ulm::ClearTypeColor(2.2), 5}};
-    for (const Case& c : cases) {
-        canvas->setAntiAliasText(c.mode);
-        EXPECT_EQ(canvas->renderKindForText(), c.kind) << c.mode;
-    }
-    canvas->setAntiAliasText(2);
-    EXPECT_EQ(canvas->renderKindForText(), ulm::renderKindForMode(ulm::getDefaultTextAntiAlias()));
     canvas->destroy();
 }
 
