@@ -8,9 +8,12 @@
 #define PLOTWR_H
 
 /* One header per class or area; each declares its functions with C linkage. */
+#include "plotwr/array_math.h"
 #include "plotwr/chart_time.h"
 #include "plotwr/effect_codes.h"
 #include "plotwr/library.h"
+#include "plotwr/fonts.h"
 #include "plotwr/output_cache.h"
+#include "plotwr/draw_area.h"
 
 #endif /* PLOTWR_H */
