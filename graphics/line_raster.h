@@ -25,8 +25,9 @@ constexpr int kCoverageLevels = 16;
 
 inline int coverageLevel(double distance) {
     double v = std::fabs(distance) * kCoverageLevels + 0.5;
-    // Compare before converting: a far pixel must not overflow the int.
-    return v >= kCoverageLevels ? kCoverageLevels : static_cast<int>(v);
+    // Compare before converting: a far pixel (or a NaN) must not reach the
+    // int conversion.
+    return v < kCoverageLevels ? static_cast<int>(v) : kCoverageLevels;
 }
 
 // Transparency byte of a colour of transparency t painted at level k.
@@ -103,6 +104,38 @@ inline bool clipOrdered(double& M0, double& m0, double& M1, double& m1, double E
         if (insidem(m)) m0 = m, M0 = 0;
     }
     return insideM(M0) && insideM(M1) && insidem(m0) && insidem(m1);
+}
+
+// Parametric clip of a segment to a box, safe for ends near the double
+// range: the direction is taken at half scale so it cannot overflow.
+inline bool clipToBox(double& x1, double& y1, double& x2, double& y2, double left, double top,
+                      double right, double bottom) {
+    double dx = x2 / 2 - x1 / 2, dy = y2 / 2 - y1 / 2;  // the segment is t in [0, 2]
+    double t0 = 0, t1 = 2;
+    auto edge = [&](double p, double q) {  // keep p t <= q
+        if (p == 0) return q >= 0;
+        double r = q / p;
+        if (p < 0) {
+            if (r > t1) return false;
+            if (r > t0) t0 = r;
+        } else {
+            if (r < t0) return false;
+            if (r < t1) t1 = r;
+        }
+        return true;
+    };
+    if (!edge(-dx, x1 - left) || !edge(dx, right - x1) || !edge(-dy, y1 - top) ||
+        !edge(dy, bottom - y1))
+        return false;
+    double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
+    // Ends near the double range leave too few bits for the visible part:
+    // a result that misses the box is noise, and is not drawn.
+    auto inBox = [&](double x, double y) {
+        return x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1;
+    };
+    if (!inBox(ax, ay) || !inBox(bx, by)) return false;
+    x1 = ax, y1 = ay, x2 = bx, y2 = by;
+    return true;
 }
 
 template <bool Steep, typename Target>
@@ -329,6 +362,16 @@ void traceAA(Target& t, double Ma, double ma, double Mb, double mb, double l, do
 template <typename Target>
 void aaLine(Target& t, double x1, double y1, double x2, double y2, uint32_t color,
             int lineWidth) {
+    // Ends beyond any canvas are first moved along the line into a box
+    // around it, so that differences and products stay finite; the pixels
+    // inside the canvas are those of the same line.
+    constexpr double kFar = 1e9, kMargin = 1e6;
+    if (std::fabs(x1) > kFar || std::fabs(y1) > kFar || std::fabs(x2) > kFar ||
+        std::fabs(y2) > kFar) {
+        if (!line_detail::clipToBox(x1, y1, x2, y2, -kMargin, -kMargin, t.width() - 1 + kMargin,
+                                    t.height() - 1 + kMargin))
+            return;
+    }
     double l = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
     bool steep = h > l;
     double Ma = x1, ma = y1, Mb = x2, mb = y2;
@@ -420,6 +463,30 @@ void lineJoin(Target& t, double prevStartX, double prevStartY, double px, double
         uint32_t c = t.colorAt(color, x, y);
         t.plotCoverage(x, y, r == 0 ? softened(c) : c, e - std::floor(e));
     }
+}
+
+}  // namespace ulm
+
+namespace ulm {
+
+// Row and column runs, limited to the clip rectangle; the colour is resolved
+// and not Transparent. Runs bypass the antialias cells.
+template <typename Target>
+void hlineRun(Target& t, int x1, int x2, int y, uint32_t color) {
+    if (y < t.clipTop() || y > t.clipBottom()) return;
+    if (x1 > x2) std::swap(x1, x2);
+    x1 = std::max(x1, t.clipLeft());
+    x2 = std::min(x2, t.clipRight());
+    if (x1 <= x2) t.fillRun(x1, x2, y, color);
+}
+
+template <typename Target>
+void vlineRun(Target& t, int y1, int y2, int x, uint32_t color) {
+    if (x < t.clipLeft() || x > t.clipRight()) return;
+    if (y1 > y2) std::swap(y1, y2);
+    y1 = std::max(y1, t.clipTop());
+    y2 = std::min(y2, t.clipBottom());
+    if (y1 <= y2) t.paintVerticalRun(y1, y2, x, color);
 }
 
 }  // namespace ulm

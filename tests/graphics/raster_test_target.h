@@ -16,20 +16,25 @@ constexpr uint32_t kUntouched = 0xff000000u;
 
 struct Target {
     int w, h;
-    int clipLeft = 0, clipTop = 0, clipRight, clipBottom;
+    int cl = 0, ct = 0, cr, cb;  // clip rectangle, inclusive
     bool antiAlias = true;
     std::vector<uint32_t> px;
     std::vector<int> writes;
 
     Target(int width, int height)
-        : w(width), h(height), clipRight(width - 1), clipBottom(height - 1),
+        : w(width), h(height), cr(width - 1), cb(height - 1),
           px(size_t(width) * height, kUntouched), writes(size_t(width) * height, 0) {}
 
     int width() const { return w; }
     int height() const { return h; }
+    int clipLeft() const { return cl; }
+    int clipTop() const { return ct; }
+    int clipRight() const { return cr; }
+    int clipBottom() const { return cb; }
+    bool antiAliased() const { return antiAlias; }
     uint32_t colorAt(uint32_t c, int, int) const { return c; }
     bool inClip(int x, int y) const {
-        return x >= clipLeft && x <= clipRight && y >= clipTop && y <= clipBottom;
+        return x >= cl && x <= cr && y >= ct && y <= cb;
     }
     void plot(int x, int y, uint32_t c) {
         if (!inClip(x, y)) return;
