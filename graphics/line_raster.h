@@ -362,6 +362,8 @@ void traceAA(Target& t, double Ma, double ma, double Mb, double mb, double l, do
 template <typename Target>
 void aaLine(Target& t, double x1, double y1, double x2, double y2, uint32_t color,
             int lineWidth) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return;
     // Ends beyond any canvas are first moved along the line into a box
     // around it, so that differences and products stay finite; the pixels
     // inside the canvas are those of the same line.
@@ -396,20 +398,25 @@ void aaLine(Target& t, double x1, double y1, double x2, double y2, uint32_t colo
         line_detail::traceAA<false>(t, M0, m0, M1, m1, l, h, color, span);
 }
 
+// A line whose centre lies wholly on one side of the canvas (or that has a
+// NaN or infinite coordinate) draws nothing; its width is not considered.
+inline bool lineOffCanvas(double x1, double y1, double x2, double y2, int w, int h) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+        return true;
+    return (x1 < 0 && x2 < 0) || (x1 > w - 1 && x2 > w - 1) || (y1 < 0 && y2 < 0) ||
+           (y1 > h - 1 && y2 > h - 1);
+}
+
 // The common entry of every line: the colour is already resolved and not
 // Transparent, the width at least 1.
 template <typename Target>
 void rasterLine(Target& t, double x1, double y1, double x2, double y2, uint32_t color,
                 int lineWidth, bool antiAlias) {
-    // A NaN passes every comparison below and an infinity breaks the clip
-    // arithmetic: neither may reach a pixel index.
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return;
+    // A NaN passes every comparison of the reject test and an infinity
+    // breaks the clip arithmetic: neither may reach a pixel index.
     int w = t.width(), h = t.height();
     if (lineWidth > std::max(w, h)) lineWidth = std::max(w, h);
-    if ((x1 < 0 && x2 < 0) || (x1 > w - 1 && x2 > w - 1) || (y1 < 0 && y2 < 0) ||
-        (y1 > h - 1 && y2 > h - 1))
-        return;
+    if (lineOffCanvas(x1, y1, x2, y2, w, h)) return;
     if (antiAlias) {
         bool diagonal = std::fabs(x2 - x1) == std::fabs(y2 - y1) && x1 == std::floor(x1) &&
                         x2 == std::floor(x2) && y1 == std::floor(y1);

@@ -53,8 +53,9 @@ int splitArc(double rx, double ry, double s, double e, double dx1, double dy1, d
 // ---------------------------------------------------------------------------
 // Whole-pixel shape.
 
-template <typename Target>
-class IShape final : public EdgeShape {
+// Base lets the canvas give the shape its own nested interface type.
+template <typename Target, typename Base = EdgeShape>
+class IShape : public Base {
 public:
     explicit IShape(Target& t) : t_(t) {}
 
@@ -316,8 +317,8 @@ void fillAASpan(Target& t, int y, const Crossing& L, const Crossing& R, uint32_t
     }
 }
 
-template <typename Target>
-class AAShape final : public EdgeShape {
+template <typename Target, typename Base = EdgeShape>
+class AAShape : public Base {
 public:
     explicit AAShape(Target& t) : t_(t) {}
 
