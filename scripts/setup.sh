@@ -3,16 +3,18 @@
 # Only what is missing is installed; safe to run again.
 set -euo pipefail
 
-# libcairo2-dev and libagg-dev are for the side-by-side rasteriser benchmark
-# only; the library never links them.
 packages=(
   cmake g++ make ninja-build ccache pkg-config python3
   libgtest-dev libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
-  libcairo2-dev libagg-dev
 )
+# Reference renderers for the side-by-side benchmarks (scripts/bench.sh
+# passes "bench"); the library never links them.
+if [ "${1:-}" = bench ]; then
+  packages+=(libcairo2-dev libagg-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
