@@ -8,6 +8,9 @@
 #define PLOTWR_H
 
 /* One header per class or area; each declares its functions with C linkage. */
+#include "plotwr/chart_time.h"
+#include "plotwr/effect_codes.h"
 #include "plotwr/library.h"
+#include "plotwr/output_cache.h"
 
 #endif /* PLOTWR_H */

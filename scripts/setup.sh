@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
+  locales
 )
 # Reference renderers for the side-by-side benchmarks (scripts/bench.sh
 # passes "bench"); the library never links them.

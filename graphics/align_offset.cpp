@@ -1,0 +1,23 @@
+#include "graphics/align_offset.h"
+
+#include <climits>
+
+namespace ulm {
+
+int alignOffsetX(int width, int alignment) {
+    switch (alignment) {
+        case 2: case 5: case 8: return width / 2;
+        case 3: case 6: case 9: return width > INT_MIN ? width - 1 : width;
+        default: return 0;
+    }
+}
+
+int alignOffsetY(int height, int alignment) {
+    switch (alignment) {
+        case 1: case 2: case 3: return height > INT_MIN ? height - 1 : height;
+        case 4: case 5: case 6: return height / 2;
+        default: return 0;
+    }
+}
+
+}  // namespace ulm
