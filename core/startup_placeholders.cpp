@@ -11,10 +11,6 @@ void teardownScriptMethodTable() {}
 void makeRootTextStyle() {}
 void destroyRootTextStyle() {}
 
-void makeFontLock() {}
-void destroyFontLock() {}
-void makeFontDriverSlot() {}
-void destroyFontDriver() {}
 void makeSvgIdLock() {}
 void destroySvgIdLock() {}
 

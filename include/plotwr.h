@@ -11,6 +11,7 @@
 #include "plotwr/chart_time.h"
 #include "plotwr/effect_codes.h"
 #include "plotwr/library.h"
+#include "plotwr/fonts.h"
 #include "plotwr/output_cache.h"
 
 #endif /* PLOTWR_H */
