@@ -1,0 +1,51 @@
+// Runs a short Python 3 script as an independent reference in a test.
+// Tests that use it skip cleanly where python3 is missing.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace testsupport {
+
+// The system interpreter when there is one: version-manager shims on PATH
+// can take seconds to start.
+inline std::string pythonCommand() {
+    return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+}
+
+inline bool havePython() {
+    static const bool found = system((pythonCommand() + " -c pass >/dev/null 2>&1").c_str()) == 0;
+    return found;
+}
+
+// Writes input to a temporary file whose path the script gets as sys.argv[1],
+// runs the script and returns what it prints; ok receives whether it exited 0.
+inline std::string runPython(const std::string& script, const std::string& input, bool* ok) {
+    char inputPath[] = "/tmp/plotwr_py_in_XXXXXX";
+    char scriptPath[] = "/tmp/plotwr_py_script_XXXXXX";
+    int inFd = mkstemp(inputPath);
+    int scriptFd = mkstemp(scriptPath);
+    std::string output;
+    *ok = false;
+    if (inFd >= 0 && scriptFd >= 0) {
+        close(inFd);
+        close(scriptFd);
+        std::ofstream(inputPath, std::ios::binary) << input;
+        std::ofstream(scriptPath) << script;
+        std::string command = pythonCommand() + " " + scriptPath + " " + inputPath;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char chunk[4096];
+            for (size_t got; (got = fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, got);
+            *ok = pclose(pipe) == 0;
+        }
+    }
+    unlink(inputPath);
+    unlink(scriptPath);
+    return output;
+}
+
+}  // namespace testsupport
