@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "support/run_python.h"
+#include "tests/core/comma_locale.h"
 
 namespace {
 
@@ -63,18 +63,13 @@ TEST(JsonWriter, Doubles) {
 }
 
 TEST(JsonWriter, DecimalPointIsADotUnderAnyLocale) {
-    const char* saved = setlocale(LC_NUMERIC, nullptr);
-    std::string restore = saved ? saved : "C";
-    bool switched = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"})
-        if (setlocale(LC_NUMERIC, name)) {
-            switched = true;
-            break;
-        }
-    std::string text = written([](ulm::JsonWriter& j) { j.doubleItem(3.25); j.numberKey(-0.5); });
-    setlocale(LC_NUMERIC, restore.c_str());
-    EXPECT_EQ(text, "3.25,\"-0.5\":");
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
+    plotwr_test::CommaLocale comma;
+    PLOTWR_REQUIRE_COMMA_LOCALE(comma);
+    char printed[16];
+    snprintf(printed, sizeof printed, "%.1f", 0.5);
+    ASSERT_STREQ(printed, "0,5");
+    EXPECT_EQ(written([](ulm::JsonWriter& j) { j.doubleItem(3.25); j.numberKey(-0.5); j.doubleItem(0.1); }),
+              "3.25,\"-0.5\":0.10000000000000000555");
 }
 
 TEST(JsonWriter, Strings) {
