@@ -67,6 +67,33 @@ inline uint32_t withTransparency(uint32_t c, int t) {
 
 namespace line_detail {
 
+// A line seen along its major axis (the one of the larger extent, x on a
+// tie): extents E (major) and F (minor), its ends ordered by the major
+// coordinate, and s, the minor direction from the first ordered end.
+template <typename T>
+struct AxisLine {
+    T E, F, M0, m0, M1, m1, Mmax, mmax;
+    bool steep, reversed;
+    int s;
+    AxisLine(T x1, T y1, T x2, T y2, int width, int height) {
+        E = x2 > x1 ? x2 - x1 : x1 - x2;
+        F = y2 > y1 ? y2 - y1 : y1 - y2;
+        steep = E < F;
+        T Ma = x1, ma = y1, Mb = x2, mb = y2;
+        Mmax = width - 1, mmax = height - 1;
+        if (steep) {
+            std::swap(E, F);
+            std::swap(Ma, ma);
+            std::swap(Mb, mb);
+            std::swap(Mmax, mmax);
+        }
+        reversed = Ma > Mb;
+        M0 = Ma, m0 = ma, M1 = Mb, m1 = mb;
+        if (reversed) std::swap(M0, M1), std::swap(m0, m1);
+        s = m1 >= m0 ? 1 : -1;
+    }
+};
+
 // Clip of the antialiased centre line, on ends ordered by the major
 // coordinate, in six steps; each applies only when its result lands inside
 // the canvas along the other axis. Returns false when the line stays outside.
@@ -230,27 +257,14 @@ void traceSolid(Target& t, int64_t Mf, int64_t mf, int64_t E, int64_t F, int s, 
 // same pixels; a clipped line stays on the pixels of the unclipped one.
 template <typename Target>
 void solidLine(Target& t, int x1, int y1, int x2, int y2, uint32_t color, int lineWidth) {
-    int64_t E = std::llabs(int64_t(x2) - x1), F = std::llabs(int64_t(y2) - y1);
-    bool steep = E < F;
-    int64_t Ma = x1, ma = y1, Mb = x2, mb = y2;
-    int64_t Mmax = t.width() - 1, mmax = t.height() - 1;
-    if (steep) {
-        std::swap(E, F);
-        std::swap(Ma, ma);
-        std::swap(Mb, mb);
-        std::swap(Mmax, mmax);
-    }
-    bool reversed = Ma > Mb;
-    int64_t M0 = Ma, m0 = ma, M1 = Mb, m1 = mb;
-    if (reversed) std::swap(M0, M1), std::swap(m0, m1);
-    int s = m1 >= m0 ? 1 : -1;
-    SpanExtent span = spanExtent(lineWidth, steep != reversed);
+    line_detail::AxisLine<int64_t> a(x1, y1, x2, y2, t.width(), t.height());
+    SpanExtent span = spanExtent(lineWidth, a.steep != a.reversed);
     // Clipped to the canvas along the centre line: a wide line's span is
     // cut where its centre leaves the canvas, as on the antialiased path.
-    if (steep)
-        line_detail::traceSolid<true>(t, M0, m0, E, F, s, Mmax, mmax, reversed, color, span);
+    if (a.steep)
+        line_detail::traceSolid<true>(t, a.M0, a.m0, a.E, a.F, a.s, a.Mmax, a.mmax, a.reversed, color, span);
     else
-        line_detail::traceSolid<false>(t, M0, m0, E, F, s, Mmax, mmax, reversed, color, span);
+        line_detail::traceSolid<false>(t, a.M0, a.m0, a.E, a.F, a.s, a.Mmax, a.mmax, a.reversed, color, span);
 }
 
 namespace line_detail {
@@ -374,25 +388,13 @@ void aaLine(Target& t, double x1, double y1, double x2, double y2, uint32_t colo
                                     t.height() - 1 + kMargin))
             return;
     }
-    double l = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
-    bool steep = h > l;
-    double Ma = x1, ma = y1, Mb = x2, mb = y2;
-    double Mmax = t.width() - 1, mmax = t.height() - 1;
-    if (steep) {
-        std::swap(l, h);
-        std::swap(Ma, ma);
-        std::swap(Mb, mb);
-        std::swap(Mmax, mmax);
-    }
-    bool reversed = Ma > Mb;
-    double M0 = Ma, m0 = ma, M1 = Mb, m1 = mb;
-    if (reversed) std::swap(M0, M1), std::swap(m0, m1);
-    int s = m1 >= m0 ? 1 : -1;
-    if (!line_detail::clipOrdered(M0, m0, M1, m1, l, h, s, Mmax, mmax)) return;
-    if (reversed) std::swap(M0, M1), std::swap(m0, m1);
+    line_detail::AxisLine<double> a(x1, y1, x2, y2, t.width(), t.height());
+    double M0 = a.M0, m0 = a.m0, M1 = a.M1, m1 = a.m1, l = a.E, h = a.F;
+    if (!line_detail::clipOrdered(M0, m0, M1, m1, l, h, a.s, a.Mmax, a.mmax)) return;
+    if (a.reversed) std::swap(M0, M1), std::swap(m0, m1);
     if (l == 0 && h == 0) l = 1;
-    SpanExtent span = spanExtent(lineWidth, steep != reversed);
-    if (steep)
+    SpanExtent span = spanExtent(lineWidth, a.steep != a.reversed);
+    if (a.steep)
         line_detail::traceAA<true>(t, M0, m0, M1, m1, l, h, color, span);
     else
         line_detail::traceAA<false>(t, M0, m0, M1, m1, l, h, color, span);

@@ -50,6 +50,32 @@ int splitArc(double rx, double ry, double s, double e, double dx1, double dy1, d
 
 }  // namespace shape_detail
 
+// The edges whose rows include the current one (ymin <= y < ymax), kept up
+// to date as the scan moves down: each edge is added and dropped once.
+template <typename Edge>
+class ActiveEdges {
+public:
+    ActiveEdges(const std::vector<Edge>& edges, std::vector<size_t> order)
+        : edges_(edges), order_(std::move(order)) {
+        std::sort(order_.begin(), order_.end(),
+                  [&](size_t a, size_t b) { return edges_[a].ymin < edges_[b].ymin; });
+    }
+    const std::vector<size_t>& at(int y) {
+        while (next_ < order_.size() && edges_[order_[next_]].ymin <= y) active_.push_back(order_[next_++]);
+        // An edge's bottom row is left to the next edge (or the outline), so
+        // a vertex between two edges counts once.
+        active_.erase(std::remove_if(active_.begin(), active_.end(),
+                                     [&](size_t i) { return edges_[i].ymax <= y; }),
+                      active_.end());
+        return active_;
+    }
+
+private:
+    const std::vector<Edge>& edges_;
+    std::vector<size_t> order_, active_;
+    size_t next_ = 0;
+};
+
 // ---------------------------------------------------------------------------
 // Whole-pixel shape.
 
@@ -210,26 +236,19 @@ private:
     void fill(uint32_t color, bool excludeEdgePixels) {
         if (edges_.empty()) return;
         std::vector<size_t> order(edges_.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(),
-                  [&](size_t a, size_t b) { return edges_[a].ymin < edges_[b].ymin; });
-        int top = edges_[order[0]].ymin + (excludeEdgePixels ? 1 : 0);
-        int bottom = edges_[0].ymax;
-        for (const Edge& e : edges_) bottom = std::max(bottom, e.ymax);
-        top = std::max(top, t_.clipTop());
+        int top = edges_[0].ymin, bottom = edges_[0].ymax;
+        for (size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+            top = std::min(top, edges_[i].ymin);
+            bottom = std::max(bottom, edges_[i].ymax);
+        }
+        top = std::max(top + (excludeEdgePixels ? 1 : 0), t_.clipTop());
         bottom = std::min(bottom, t_.clipBottom());
-        std::vector<size_t> active;
+        ActiveEdges<Edge> active(edges_, std::move(order));
         std::vector<Run> runs;
-        size_t next = 0;
         for (int y = top; y <= bottom; ++y) {
-            while (next < order.size() && edges_[order[next]].ymin <= y) active.push_back(order[next++]);
-            // An edge covers ymin <= y < ymax: its bottom row is left to the
-            // outline, so a vertex between two edges counts once.
-            active.erase(std::remove_if(active.begin(), active.end(),
-                                        [&](size_t i) { return edges_[i].ymax <= y; }),
-                         active.end());
             runs.clear();
-            for (size_t i : active) runs.push_back(runAt(edges_[i], y));
+            for (size_t i : active.at(y)) runs.push_back(runAt(edges_[i], y));
             std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
                 return a.lo != b.lo ? a.lo < b.lo : a.hi < b.hi;
             });
@@ -460,23 +479,17 @@ private:
             bottom = std::max(bottom, edges_[i].ymax);
         }
         if (order.empty()) return;
-        std::sort(order.begin(), order.end(),
-                  [&](size_t a, size_t b) { return edges_[a].ymin < edges_[b].ymin; });
         double first = std::ceil(top) + (excludeEdgePixels ? 1 : 0);
         double last = std::floor(bottom);
         int y0 = std::max(t_.clipTop(), shape_detail::clampIndex(first));
         int y1 = std::min(t_.clipBottom(), shape_detail::clampIndex(last));
-        std::vector<size_t> active;
+        ActiveEdges<Edge> active(edges_, std::move(order));
         std::vector<Crossing> crossings;
-        size_t next = 0;
         for (int y = y0; y <= y1; ++y) {
-            while (next < order.size() && edges_[order[next]].ymin <= y) active.push_back(order[next++]);
-            active.erase(std::remove_if(active.begin(), active.end(),
-                                        [&](size_t i) { return edges_[i].ymax <= y; }),
-                         active.end());
-            if (active.size() < 2) continue;
+            const std::vector<size_t>& edges = active.at(y);
+            if (edges.size() < 2) continue;
             crossings.clear();
-            for (size_t i : active) crossings.push_back(crossingAt(edges_[i], y));
+            for (size_t i : edges) crossings.push_back(crossingAt(edges_[i], y));
             std::sort(crossings.begin(), crossings.end(),
                       [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
             for (size_t k = 0; k + 1 < crossings.size(); k += 2)
