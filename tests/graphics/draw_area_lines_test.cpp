@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "graphics/color_brush.h"
 #include "graphics/draw_area_impl.h"
 #include "plotwr.h"
 
@@ -155,6 +156,35 @@ TEST(DrawAreaLines, JoinedLinesFillOuterCorners) {
     d->clearLineJoin();
     d->joinedLine(20, 20, 20, 35, 0x000000, 4);
     EXPECT_EQ(changed(*d), separate(true));
+}
+
+// A dynamic colour is sampled once per cross-section, on the centre line:
+// every pixel across the span takes the centre's colour.
+TEST(DrawAreaLines, DynamicColourIsSampledOnTheCentreLine) {
+    struct RowBrush : ulm::ColorBrush {
+        int32_t getColor(int, int y) override { return y == 10 ? 0xff0000 : 0x0000ff; }
+    };
+    for (bool aa : {false, true}) {
+        SCOPED_TRACE(aa ? "antialiased" : "whole pixel");
+        Canvas d = makeCanvas(30, 20, aa);
+        const int brush = d->addBrush(new RowBrush);
+        d->line(5, 10, 25, 10, brush, 3);
+        for (int y = 9; y <= 11; ++y) EXPECT_EQ(d->getPixel(15, y), 0xff0000) << y;
+        d->hline(5, 25, 15, brush);  // runs evaluate per pixel
+        EXPECT_EQ(d->getPixel(15, 15), 0x0000ff);
+    }
+}
+
+// A closed polyline primes the join state with its closing segment, so its
+// first segment joins to it like the others.
+TEST(DrawAreaLines, SetLineJoinPrimesTheFirstCorner) {
+    auto draw = [](bool prime) {
+        Canvas d = makeCanvas(40, 40, false);
+        if (prime) d->setLineJoin(10, 30, 10, 10, 4);
+        d->joinedLine(10, 10, 30, 10, 0x000000, 4);
+        return changed(*d);
+    };
+    EXPECT_GT(draw(true).size(), draw(false).size());
 }
 
 TEST(DrawAreaLines, CFunctionsDrawOnTheCanvas) {
