@@ -234,6 +234,45 @@ TEST(PolygonFill, EllipseOfTwoHalfEdgesFillsTheDisc) {
     }
 }
 
+// Sectors as a sector primitive builds them: two radii and the arc between,
+// split at the poles; the fill stays inside the wedge.
+TEST(PolygonFill, SectorOfArcAndRadiiFillsTheWedge) {
+    struct Case {
+        const char* name;
+        double s, e;
+    };
+    const Case cases[] = {{"first quarter", 0, 90},   {"over the bottom", 120, 250},
+                          {"over the top", 300, 60},  {"left half", 180, 359},
+                          {"most of it", 45, 10}};
+    const int cx = 30, cy = 30, r = 22;
+    for (const Case& c : cases) {
+        for (bool aa : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (aa ? " aa" : " int"));
+            Target t(60, 60);
+            auto shape = makeShape(t, aa);
+            double a = c.s * M_PI / 180, b = c.e * M_PI / 180;
+            double dx1 = r * std::sin(a), dy1 = r * std::cos(a), dx2 = r * std::sin(b), dy2 = r * std::cos(b);
+            shape->addLine(cx, cy, cx + dx1, cy - dy1, kBlack, false);
+            shape->addArc(cx, cy, r, r, c.s, c.e, dx1, dy1, dx2, dy2, kBlack, 0);
+            shape->addLine(cx + dx2, cy - dy2, cx, cy, kBlack, false);
+            shape->fillShape(kBlack, false, true);
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 60; ++x) {
+                    double rad = std::hypot(x - cx, y - cy);
+                    double ang = std::fmod(std::atan2(x - cx, cy - y) * 180 / M_PI + 360, 360);
+                    double span = std::fmod(c.e - c.s + 360, 360);
+                    double off = std::fmod(ang - c.s + 360, 360);
+                    // Well inside: radius and angle away from the boundary.
+                    double margin = rad > 0 ? 2.5 / rad * 180 / M_PI : 360;
+                    bool inside = rad < r - 2 && rad > 3 && off > margin && off < span - margin;
+                    bool outside = rad > r + 2 || (rad > 3 && (off > span + margin && off < 360 - margin));
+                    if (inside) ASSERT_EQ(t.at(x, y), kBlack) << x << "," << y << "\n" << t.picture();
+                    if (outside) ASSERT_FALSE(t.touched(x, y)) << x << "," << y << "\n" << t.picture();
+                }
+        }
+    }
+}
+
 TEST(PolygonFill, BadCoordinatesAndLargeShapesStaySafe) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
