@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "core/core.h"
+#include "graphics/effect_codes.h"
 
 namespace ulm {
 
@@ -35,12 +36,6 @@ double parseGamma(const std::string& text) {
 
 }  // namespace
 
-int32_t clearTypeModeWord(int32_t mode, double gamma) {
-    double hundredths = std::floor(gamma * 100 + 0.5);
-    int32_t packed = !(hundredths > 0) ? 0 : hundredths > 1023 ? 1023 : int32_t(hundredths);
-    return (packed << 6) | mode;
-}
-
 int32_t parseTextAntiAliasSetting(const char* setting) {
     std::string text = trimBlanks(setting ? setting : "");
     std::string word = text;
@@ -60,8 +55,8 @@ int32_t parseTextAntiAliasSetting(const char* setting) {
                                   {"cleartype", kTextClearType}};
     for (const Word& w : kWords)
         if (strcasecmp(word.c_str(), w.name) == 0) return w.mode;
-    if (strcasecmp(word.c_str(), "cleartypemono") == 0) return clearTypeModeWord(kTextClearTypeMono, gamma);
-    if (strcasecmp(word.c_str(), "cleartypecolor") == 0) return clearTypeModeWord(kTextClearTypeColor, gamma);
+    if (strcasecmp(word.c_str(), "cleartypemono") == 0) return ClearTypeMono(gamma);
+    if (strcasecmp(word.c_str(), "cleartypecolor") == 0) return ClearTypeColor(gamma);
     return kTextClearTypeColor;
 }
 
