@@ -48,6 +48,23 @@ struct ArcPiece {
 int splitArc(double rx, double ry, double s, double e, double dx1, double dy1, double dx2,
              double dy2, ArcPiece out[3]);
 
+// The half an elliptic edge lies on, from its ends: clockwise, the right
+// half runs downwards and the left upwards.
+inline Half halfOf(double dx1, double dy1, double dx2, double dy2) {
+    if (dy1 != dy2) return dy1 > dy2 ? Half::Right : Half::Left;
+    return dx1 + dx2 >= 0 ? Half::Right : Half::Left;
+}
+
+// Calls add(piece) for each elliptic edge of an arc; nothing for a NaN.
+template <typename Add>
+void forEachArcPiece(double rx, double ry, double s, double e, double dx1, double dy1, double dx2,
+                     double dy2, Add add) {
+    if (!finite4(dx1, dy1, dx2, dy2)) return;
+    ArcPiece pieces[3];
+    int n = splitArc(rx, ry, s, e, dx1, dy1, dx2, dy2, pieces);
+    for (int i = 0; i < n; ++i) add(pieces[i]);
+}
+
 }  // namespace shape_detail
 
 // The edges whose rows include the current one (ymin <= y < ymax), kept up
@@ -92,19 +109,18 @@ public:
 
     void addArc(int cx, int cy, int rx, int ry, double startAngle, double endAngle, double dx1,
                 double dy1, double dx2, double dy2, uint32_t color, int mode) override {
-        if (!shape_detail::finite4(dx1, dy1, dx2, dy2)) return;
-        shape_detail::ArcPiece pieces[3];
-        int n = shape_detail::splitArc(rx, ry, startAngle, endAngle, dx1, dy1, dx2, dy2, pieces);
-        for (int i = 0; i < n; ++i) {
-            const auto& p = pieces[i];
-            addEllipse(cx, cy, rx, ry, p.dx1, p.dy1, p.dx2, p.dy2, p.half, color, mode);
-        }
+        shape_detail::forEachArcPiece(rx, ry, startAngle, endAngle, dx1, dy1, dx2, dy2,
+                                      [&](const shape_detail::ArcPiece& p) {
+                                          addEllipse(cx, cy, rx, ry, p.dx1, p.dy1, p.dx2, p.dy2,
+                                                     p.half, color, mode);
+                                      });
     }
 
     void addEllipseEdge(int cx, int cy, int rx, int ry, double dx1, double dy1, double dx2,
                         double dy2, uint32_t color) override {
         if (!shape_detail::finite4(dx1, dy1, dx2, dy2)) return;
-        addEllipse(cx, cy, rx, ry, dx1, dy1, dx2, dy2, halfOf(dx1, dy1, dx2, dy2), color, 0);
+        addEllipse(cx, cy, rx, ry, dx1, dy1, dx2, dy2, shape_detail::halfOf(dx1, dy1, dx2, dy2),
+                   color, 0);
     }
 
     void fillShape(uint32_t color, bool excludeEdgePixels, bool noOutline) override {
@@ -127,12 +143,6 @@ private:
         size_t offset;  // into runs_
         int skipX, skipY;
     };
-
-    static shape_detail::Half halfOf(double dx1, double dy1, double dx2, double dy2) {
-        // Clockwise, the right half runs downwards and the left upwards.
-        if (dy1 != dy2) return dy1 > dy2 ? shape_detail::Half::Right : shape_detail::Half::Left;
-        return dx1 + dx2 >= 0 ? shape_detail::Half::Right : shape_detail::Half::Left;
-    }
 
     // Rows of [ymin, ymax] that lie in the clip rectangle.
     bool visibleRows(int ymin, int ymax, int& first, int& last) const {
@@ -379,22 +389,18 @@ public:
 
     void addArc(int cx, int cy, int rx, int ry, double startAngle, double endAngle, double dx1,
                 double dy1, double dx2, double dy2, uint32_t color, int mode) override {
-        if (!shape_detail::finite4(dx1, dy1, dx2, dy2)) return;
-        shape_detail::ArcPiece pieces[3];
-        int n = shape_detail::splitArc(rx, ry, startAngle, endAngle, dx1, dy1, dx2, dy2, pieces);
-        for (int i = 0; i < n; ++i) {
-            const auto& p = pieces[i];
-            addEllipse(cx, cy, rx, ry, p.dx1, p.dy1, p.dx2, p.dy2, p.half, color, mode == 1);
-        }
+        shape_detail::forEachArcPiece(rx, ry, startAngle, endAngle, dx1, dy1, dx2, dy2,
+                                      [&](const shape_detail::ArcPiece& p) {
+                                          addEllipse(cx, cy, rx, ry, p.dx1, p.dy1, p.dx2, p.dy2,
+                                                     p.half, color, mode == 1);
+                                      });
     }
 
     void addEllipseEdge(int cx, int cy, int rx, int ry, double dx1, double dy1, double dx2,
                         double dy2, uint32_t color) override {
         if (!shape_detail::finite4(dx1, dy1, dx2, dy2)) return;
-        shape_detail::Half half = dy1 != dy2
-                                      ? (dy1 > dy2 ? shape_detail::Half::Right : shape_detail::Half::Left)
-                                      : (dx1 + dx2 >= 0 ? shape_detail::Half::Right : shape_detail::Half::Left);
-        addEllipse(cx, cy, rx, ry, dx1, dy1, dx2, dy2, half, color, false);
+        addEllipse(cx, cy, rx, ry, dx1, dy1, dx2, dy2, shape_detail::halfOf(dx1, dy1, dx2, dy2),
+                   color, false);
     }
 
     void fillShape(uint32_t color, bool excludeEdgePixels, bool noOutline) override {

@@ -81,7 +81,9 @@ TEST(PolygonFill, IntegerSquareLeavesItsEdgesToTheOutline) {
     // Below the top row each pixel is painted once: the outline leaves each
     // vertex to one edge.
     for (auto [x, y] : edged.painted())
-        if (y > 2) EXPECT_EQ(edged.writes[y * 16 + x], 1) << x << "," << y;
+        if (y > 2) {
+            EXPECT_EQ(edged.writes[y * 16 + x], 1) << x << "," << y;
+        }
 }
 
 TEST(PolygonFill, AntialiasedEdgeThroughPixelCentresIsHalfCovered) {
@@ -139,7 +141,9 @@ TEST(PolygonFill, RandomPolygonsAgreeWithAPointInPolygonTest) {
                     bool in = insideEvenOdd(p, x, y);
                     ASSERT_EQ(t.at(x, y) == kBlack, in)
                         << "polygon " << n << (aa ? " aa" : " int") << " at " << x << "," << y;
-                    if (!in) ASSERT_FALSE(t.touched(x, y));
+                    if (!in) {
+                        ASSERT_FALSE(t.touched(x, y));
+                    }
                 }
         }
     }
@@ -203,7 +207,9 @@ TEST(PolygonFill, QuadrantTableTracesTheEllipse) {
         for (int dy = 0; dy <= ry; ++dy) {
             ASSERT_LE(q[dy].lo, q[dy].hi);
             // Rows join up: each run reaches the next row's run.
-            if (dy < ry) ASSERT_LE(q[dy + 1].hi, q[dy].lo + 1) << dy;
+            if (dy < ry) {
+                ASSERT_LE(q[dy + 1].hi, q[dy].lo + 1) << dy;
+            }
             // Boundary pixels lie within a pixel of the ideal ellipse.
             for (int x : {q[dy].lo, q[dy].hi}) {
                 double ideal = rx * std::sqrt(std::max(0.0, 1 - double(dy) * dy / (double(ry) * ry)));
@@ -228,8 +234,12 @@ TEST(PolygonFill, EllipseOfTwoHalfEdgesFillsTheDisc) {
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 50; ++x) {
                 double r = std::hypot((x - 25) / 20.0, (y - 20) / 15.0);
-                if (r < 0.92) ASSERT_EQ(t.at(x, y), kBlack) << x << "," << y;
-                if (r > 1.08) ASSERT_FALSE(t.touched(x, y)) << x << "," << y << "\n" << t.picture();
+                if (r < 0.92) {
+                    ASSERT_EQ(t.at(x, y), kBlack) << x << "," << y;
+                }
+                if (r > 1.08) {
+                    ASSERT_FALSE(t.touched(x, y)) << x << "," << y << "\n" << t.picture();
+                }
             }
     }
 }
@@ -266,8 +276,12 @@ TEST(PolygonFill, SectorOfArcAndRadiiFillsTheWedge) {
                     double margin = rad > 0 ? 2.5 / rad * 180 / M_PI : 360;
                     bool inside = rad < r - 2 && rad > 3 && off > margin && off < span - margin;
                     bool outside = rad > r + 2 || (rad > 3 && (off > span + margin && off < 360 - margin));
-                    if (inside) ASSERT_EQ(t.at(x, y), kBlack) << x << "," << y << "\n" << t.picture();
-                    if (outside) ASSERT_FALSE(t.touched(x, y)) << x << "," << y << "\n" << t.picture();
+                    if (inside) {
+                        ASSERT_EQ(t.at(x, y), kBlack) << x << "," << y << "\n" << t.picture();
+                    }
+                    if (outside) {
+                        ASSERT_FALSE(t.touched(x, y)) << x << "," << y << "\n" << t.picture();
+                    }
                 }
         }
     }
