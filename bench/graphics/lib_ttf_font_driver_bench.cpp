@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/startup_steps.h"
 #include "graphics/char_record.h"
 #include "graphics/draw_area.h"
 #include "graphics/font_search_list.h"
@@ -92,5 +93,33 @@ void BM_LabelsWarm(benchmark::State& state) { runLabels(state, false); }
 // ClearType colour at 10.
 BENCHMARK(BM_LabelsCold)->Args({2, 10})->Args({1, 15})->Args({5, 10})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabelsWarm)->Args({2, 10})->Args({1, 15})->Args({5, 10})->Unit(benchmark::kMillisecond);
+
+// The same labels through the canvas's own text operation: mark-up parsing,
+// layout under fontLock, drawing. Cold starts each run with a new shared
+// driver.
+void runCanvasText(benchmark::State& state, bool cold) {
+    std::vector<std::string> labels = makeLabels();
+    DrawArea* canvas = createDrawArea();
+    canvas->setSize(800, 600, 0xffffff);
+    canvas->setAntiAliasText(int(state.range(0)));
+    const double points = double(state.range(1));
+    for (auto _ : state) {
+        if (cold) {
+            ulm::destroyFontDriver();
+            ulm::makeFontDriverSlot();
+        }
+        for (size_t i = 0; i < labels.size(); ++i)
+            canvas->text(labels[i].c_str(), "arial.ttf", points, int(i % 8) * 100, int(i / 8 % 40) * 15, 0x000000);
+    }
+    state.SetItemsProcessed(state.iterations() * kLabels);
+    canvas->destroy();
+}
+
+void BM_CanvasTextCold(benchmark::State& state) { runCanvasText(state, true); }
+void BM_CanvasTextWarm(benchmark::State& state) { runCanvasText(state, false); }
+
+// (canvas text mode, points): no antialiasing, grey, ClearType colour.
+BENCHMARK(BM_CanvasTextCold)->Args({0, 10})->Args({1, 15})->Args({5, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasTextWarm)->Args({0, 10})->Args({1, 15})->Args({5, 10})->Unit(benchmark::kMillisecond);
 
 }  // namespace
