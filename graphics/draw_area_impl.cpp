@@ -117,6 +117,12 @@ void DrawAreaImpl::setBgColor(int color) {
 void DrawAreaImpl::paintBackground(uint32_t d) {
     const bool special = d > kTransparent;
     hasTransparency = !special && d > 0x00ffffffu;
+    if (!special && cellsInUse() == 0) {
+        for (int y = clipTop; y <= clipBottom; ++y) {
+            std::fill(row(y) + clipLeft, row(y) + clipRight + 1, d);
+        }
+        return;
+    }
     for (int y = clipTop; y <= clipBottom; ++y) {
         uint32_t* p = row(y);
         for (int x = clipLeft; x <= clipRight; ++x) {
@@ -138,11 +144,12 @@ uint32_t DrawAreaImpl::blendOver(uint32_t old, uint32_t color, int x, int y) {
 
 void DrawAreaImpl::pixel(int x, int y, int color) {
     if (!insideClip(x, y)) return;
-    uint32_t b = uint32_t(getARGBColor(color));
+    // Plain colours resolve to themselves: skip the resolution calls.
+    uint32_t b = uint32_t(color) < kCellWord ? uint32_t(color) : uint32_t(getARGBColor(color));
     if (b == kTransparent) return;
     uint32_t& p = row(y)[x];
     if (!isCellWord(p)) {
-        p = blendOver(p, b, x, y);
+        p = b < kTransparent ? ulm::blendColor(p, b) : blendOver(p, b, x, y);
         return;
     }
     // A dynamic colour is evaluated here so that it can reach the cell.
