@@ -128,6 +128,10 @@ void DrawAreaImpl::flattenAntiAlias() {
     }
     // No pixel refers to a cell now; start the free lists afresh so that a
     // cell lost by an earlier overwrite is usable again.
+    resetCellStore();
+}
+
+void DrawAreaImpl::resetCellStore() {
     twoColourInUse = sampleInUse = 0;
     for (size_t i = 0; i < twoColourFree.size(); ++i) twoColourFree[i] = int32_t(i);
     for (size_t i = 0; i < sampleFree.size(); ++i) sampleFree[i] = int32_t(i);

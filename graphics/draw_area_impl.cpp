@@ -30,11 +30,12 @@ DrawAreaImpl::DrawAreaImpl() : fontTable{"arial.ttf", "arialbd.ttf", "ariali.ttf
 }
 
 DrawAreaImpl::~DrawAreaImpl() {
-    // Brushes first: nothing else refers to them once the canvas dies.
+    // The sink may keep pointers to our brushes (colour-axis and surface
+    // colours), so it goes before them; brushes go newest first.
+    svgSink.reset();
     while (!brushes.empty()) brushes.pop_back();
     namedObjects.clear();
     shapes.clear();
-    svgSink.reset();
 }
 
 void DrawAreaImpl::destroy() { delete this; }
@@ -276,9 +277,7 @@ void DrawAreaImpl::loadPixels(IntArray block, int w) {
     clipBottom = h - 1;
     if (wasOnePixel) hasTransparency = true;
     // Every pixel is replaced, so no cell is referenced any more.
-    twoColourInUse = sampleInUse = 0;
-    for (size_t i = 0; i < twoColourFree.size(); ++i) twoColourFree[i] = int32_t(i);
-    for (size_t i = 0; i < sampleFree.size(); ++i) sampleFree[i] = int32_t(i);
+    resetCellStore();
     for (int y = 0; y < h; ++y) {
         uint32_t* p = row(y);
         const int32_t* src = block.data + size_t(y) * w;
