@@ -4,12 +4,22 @@
 // between two colours; a pixel is promoted to 16 samples only when a third
 // colour meets it.
 #include <algorithm>
-#include <bit>
 #include <new>
 
 #include "graphics/draw_area_impl.h"
 
 namespace {
+
+// Bit count of a 16-bit coverage mask; inline, as the portable build has no
+// popcount instruction and the library call costs more than the mix.
+constexpr int popcount16(uint32_t m) {
+    m &= 0xffffu;
+    m = m - ((m >> 1) & 0x5555u);
+    m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+    m = (m + (m >> 4)) & 0x0f0fu;
+    return int((m + (m >> 8)) & 0x1fu);
+}
+static_assert(popcount16(0xffff) == 16 && popcount16(0x8001) == 2 && popcount16(0) == 0);
 
 // Grows a cell store (by doubling, from a first size proportional to the
 // canvas) and appends the new indices to its free list. False when it is at
@@ -51,7 +61,7 @@ uint32_t DrawAreaImpl::makeTwoColorCell(uint32_t colorA, uint32_t colorB, uint32
         !growStore(twoColourCells, twoColourFree, 3, int64_t(width) * height / 20, cellLimit)) {
         flattenAntiAlias();
         if (twoColourFree.empty()) {
-            const int k = std::popcount(mask);
+            const int k = popcount16(mask);
             return ulm::mixColors(colorB, k, colorA, 16 - k);
         }
     }
@@ -68,7 +78,7 @@ uint32_t DrawAreaImpl::makeSampleCell(uint32_t colorA, uint32_t colorB, uint32_t
         !growStore(sampleCells, sampleFree, 16, int64_t(width) * height / 50, cellLimit)) {
         flattenAntiAlias();
         if (sampleFree.empty()) {
-            const int k = std::popcount(mask & 0xffffu);
+            const int k = popcount16(mask & 0xffffu);
             return ulm::mixColors(colorB, k, colorA, 16 - k);
         }
     }
@@ -100,7 +110,7 @@ uint32_t DrawAreaImpl::cellColor(uint32_t word) const {
         return t << 24 | ((sum[2] + 8) >> 4) << 16 | ((sum[1] + 8) >> 4) << 8 | ((sum[0] + 8) >> 4);
     }
     const uint32_t* c = &twoColourCells[index * 3];
-    const int k = std::popcount(c[2] & 0xffffu);
+    const int k = popcount16(c[2] & 0xffffu);
     return ulm::mixColors(c[1], k, c[0], 16 - k);
 }
 
@@ -112,11 +122,16 @@ uint32_t DrawAreaImpl::resolveCell(uint32_t word) {
 
 void DrawAreaImpl::flattenAntiAlias() {
     if (cellsInUse() == 0) return;
+    // The free lists are rebuilt below, so cells need no freeing one by one.
     for (uint32_t& p : pixels) {
-        if (isCellWord(p)) p = resolveCell(p);
+        if (isCellWord(p)) p = cellColor(p);
     }
     // No pixel refers to a cell now; start the free lists afresh so that a
     // cell lost by an earlier overwrite is usable again.
+    resetCellStore();
+}
+
+void DrawAreaImpl::resetCellStore() {
     twoColourInUse = sampleInUse = 0;
     for (size_t i = 0; i < twoColourFree.size(); ++i) twoColourFree[i] = int32_t(i);
     for (size_t i = 0; i < sampleFree.size(); ++i) sampleFree[i] = int32_t(i);
@@ -149,7 +164,7 @@ void DrawAreaImpl::applyCellMask(uint32_t& word, uint32_t c, uint32_t b) {
                 cell[2] = c;
             } else {
                 freeCell(word);
-                const int k = std::popcount(m);
+                const int k = popcount16(m);
                 word = ulm::mixColors(bb, k, bp, 16 - k);
             }
             return;
@@ -160,7 +175,7 @@ void DrawAreaImpl::applyCellMask(uint32_t& word, uint32_t c, uint32_t b) {
                 return;
             }
             if (within10(bp, bb)) {
-                cell[1] = ulm::mixColors(bb, std::popcount(m), bp, std::popcount(c));
+                cell[1] = ulm::mixColors(bb, popcount16(m), bp, popcount16(c));
                 cell[2] = m | c;
                 return;
             }
@@ -168,11 +183,11 @@ void DrawAreaImpl::applyCellMask(uint32_t& word, uint32_t c, uint32_t b) {
         // A third colour meets this pixel: promote to samples. The pixel
         // holds a plain colour meanwhile, in case making the cell flattens.
         freeCell(word);
-        const int k = std::popcount(m);
+        const int k = popcount16(m);
         word = ulm::mixColors(bb, k, a, 16 - k);
         const uint32_t promoted = makeSampleCell(a, bb, m);
         if (!isCellWord(promoted)) {
-            const int n = std::popcount(c);
+            const int n = popcount16(c);
             word = ulm::mixColors(coverColor(b, promoted), n, promoted, 16 - n);
             return;
         }

@@ -49,6 +49,14 @@ constexpr uint32_t blendColor(uint32_t old, uint32_t n) {
 constexpr uint32_t mixColors(uint32_t c1, uint32_t w1, uint32_t c2, uint32_t w2) {
     const uint32_t n = w1 + w2;
     if (n == 0) return 0xff000000u;
+    if (n == 16) {  // cells: sixteen sub-samples, so the divisions are shifts
+        const uint32_t t = (8 + w1 * (c1 >> 24) + w2 * (c2 >> 24)) >> 4;
+        if (t > 254) return 0xff000000u;
+        const uint32_t b = (w1 * (c1 & 0xff) + w2 * (c2 & 0xff) + 8) >> 4;
+        const uint32_t g = ((w1 * ((c1 >> 8) & 0xff) + w2 * ((c2 >> 8) & 0xff)) * 256 + 8) >> 4;
+        const uint32_t r = ((w1 * ((c1 >> 16) & 0xff) + w2 * ((c2 >> 16) & 0xff)) * 65536 + 8) >> 4;
+        return t << 24 | (r & 0xff0000u) | (g & 0xff00u) | (b & 0xffu);
+    }
     const uint32_t half = n / 2;
     const uint32_t t = (half + w1 * (c1 >> 24) + w2 * (c2 >> 24)) / n;
     if (t > 254) return 0xff000000u;

@@ -30,11 +30,12 @@ DrawAreaImpl::DrawAreaImpl() {
 }
 
 DrawAreaImpl::~DrawAreaImpl() {
-    // Brushes first: nothing else refers to them once the canvas dies.
+    // The sink may keep pointers to our brushes (colour-axis and surface
+    // colours), so it goes before them; brushes go newest first.
+    svgSink.reset();
     while (!brushes.empty()) brushes.pop_back();
     namedObjects.clear();
     shapes.clear();
-    svgSink.reset();
 }
 
 void DrawAreaImpl::destroy() { delete this; }
@@ -117,6 +118,12 @@ void DrawAreaImpl::setBgColor(int color) {
 void DrawAreaImpl::paintBackground(uint32_t d) {
     const bool special = d > kTransparent;
     hasTransparency = !special && d > 0x00ffffffu;
+    if (!special && cellsInUse() == 0) {
+        for (int y = clipTop; y <= clipBottom; ++y) {
+            std::fill(row(y) + clipLeft, row(y) + clipRight + 1, d);
+        }
+        return;
+    }
     for (int y = clipTop; y <= clipBottom; ++y) {
         uint32_t* p = row(y);
         for (int x = clipLeft; x <= clipRight; ++x) {
@@ -138,11 +145,12 @@ uint32_t DrawAreaImpl::blendOver(uint32_t old, uint32_t color, int x, int y) {
 
 void DrawAreaImpl::pixel(int x, int y, int color) {
     if (!insideClip(x, y)) return;
-    uint32_t b = uint32_t(getARGBColor(color));
+    // Plain colours resolve to themselves: skip the resolution calls.
+    uint32_t b = uint32_t(color) < kCellWord ? uint32_t(color) : uint32_t(getARGBColor(color));
     if (b == kTransparent) return;
     uint32_t& p = row(y)[x];
     if (!isCellWord(p)) {
-        p = blendOver(p, b, x, y);
+        p = b < kTransparent ? ulm::blendColor(p, b) : blendOver(p, b, x, y);
         return;
     }
     // A dynamic colour is evaluated here so that it can reach the cell.
@@ -269,9 +277,7 @@ void DrawAreaImpl::loadPixels(IntArray block, int w) {
     clipBottom = h - 1;
     if (wasOnePixel) hasTransparency = true;
     // Every pixel is replaced, so no cell is referenced any more.
-    twoColourInUse = sampleInUse = 0;
-    for (size_t i = 0; i < twoColourFree.size(); ++i) twoColourFree[i] = int32_t(i);
-    for (size_t i = 0; i < sampleFree.size(); ++i) sampleFree[i] = int32_t(i);
+    resetCellStore();
     for (int y = 0; y < h; ++y) {
         uint32_t* p = row(y);
         const int32_t* src = block.data + size_t(y) * w;

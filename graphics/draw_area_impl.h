@@ -285,6 +285,8 @@ public:
     // (a plain colour or a cell), keeping sub-pixel coverage in cells.
     void applyCellMask(uint32_t& word, uint32_t mask, uint32_t b);
     int32_t cellsInUse() const { return twoColourInUse + sampleInUse; }
+    // Marks every cell free; only when no pixel refers to one.
+    void resetCellStore();
 
     // ---- Lines (graphics/line_raster.cpp) ----
     void drawLine(double x1, double y1, double x2, double y2, int color, int lineWidth);

@@ -7,17 +7,6 @@
 
 #include "graphics/draw_area_impl.h"
 
-namespace {
-
-// Every cell is unreferenced once the saved (flattened) picture is back.
-void resetCells(DrawAreaImpl& canvas) {
-    canvas.twoColourInUse = canvas.sampleInUse = 0;
-    for (size_t i = 0; i < canvas.twoColourFree.size(); ++i) canvas.twoColourFree[i] = int32_t(i);
-    for (size_t i = 0; i < canvas.sampleFree.size(); ++i) canvas.sampleFree[i] = int32_t(i);
-}
-
-}  // namespace
-
 void DrawAreaImpl::initDynamicLayer() {
     if (inDynamicLayer) {
         removeDynamicLayer(true);
@@ -67,7 +56,7 @@ void DrawAreaImpl::removeDynamicLayer(bool keepSaved) {
         std::swap(width, savedWidth);
         std::swap(height, savedHeight);
     }
-    resetCells(*this);
+    resetCellStore();  // the restored picture refers to no cell
     clipLeft = clipTop = 0;
     clipRight = width - 1;
     clipBottom = height - 1;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,37 @@ TEST(ColorBlend, KnownValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.got, c.want) << std::hex << c.got;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The mix as written out with 64-bit sums, for any weights.
+uint32_t mixReference(uint32_t c1, uint64_t w1, uint32_t c2, uint64_t w2) {
+    const uint64_t n = w1 + w2, half = n / 2;
+    auto ch = [&](int s) { return std::pair<uint64_t, uint64_t>((c1 >> s) & 0xff, (c2 >> s) & 0xff); };
+    const auto [t1, t2] = ch(24);
+    const uint64_t t = (half + w1 * t1 + w2 * t2) / n;
+    if (t > 254) return 0xff000000u;
+    const auto [b1, b2] = ch(0);
+    const auto [g1, g2] = ch(8);
+    const auto [r1, r2] = ch(16);
+    const uint64_t b = (w1 * b1 + w2 * b2 + half) / n;
+    const uint64_t g = ((w1 * g1 + w2 * g2) * 256 + half) / n;
+    const uint64_t r = ((w1 * r1 + w2 * r2) * 65536 + half) / n;
+    return uint32_t(t << 24 | (r & 0xff0000) | (g & 0xff00) | (b & 0xff));
+}
+
+TEST(ColorBlend, MixAgreesWithReferenceForAllWeights) {
+    std::mt19937 rng(11);
+    for (int i = 0; i < 100000; ++i) {
+        const uint32_t c1 = rng(), c2 = rng();
+        const uint32_t w1 = rng() % 17, w2 = i % 2 ? 16 - w1 : rng() % 40;
+        if (w1 + w2 == 0) continue;
+        ASSERT_EQ(ulm::mixColors(c1, w1, c2, w2), mixReference(c1, w1, c2, w2))
+            << std::hex << c1 << " " << c2 << std::dec << " " << w1 << " " << w2;
     }
 }
 
