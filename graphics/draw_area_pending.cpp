@@ -23,24 +23,15 @@ void DrawAreaImpl::fillAASpan(int, const Crossing&, const Crossing&, uint32_t, b
 
 // ---- Shapes: arcs, ellipses, boxes, shaded triangles, fills between lines ----
 void DrawAreaImpl::arc(int, int, int, int, double, double, int) {}
-void DrawAreaImpl::roundedRect(int, int, int, int, int, int, int, int, int, int, int) {}
 void DrawAreaImpl::roundCorners(int, int, int, int, int) {}
-void DrawAreaImpl::fanPolygon(DoubleArray, DoubleArray, int) {}
-void DrawAreaImpl::alignedRect(double, double, double, double, int, int, int, int, bool) {}
 void DrawAreaImpl::cylinder(int, int, int, int, double, double, int, int, int, int) {}
 void DrawAreaImpl::ringSectorWithEdges(int, int, int, int, int, int, double, double, int, int, int,
                                        int, int, int) {}
 void DrawAreaImpl::ringWithEdges(int, int, int, int, int, int, int, int, int, int, bool) {}
-void DrawAreaImpl::shadedTriangle(double, double, double, double, double, double, double, double,
-                                  double, int) {}
 void DrawAreaImpl::fillBetween(bool, LineObj*, LineObj*, int, int, int, int, int, int, int, int) {}
 void DrawAreaImpl::ringCore(int, int, int, int, int, int, int, int, int, bool) {}
 void DrawAreaImpl::addSectorEdges(EdgeShape*, int, int, int, int, int, int, double, double, int, int,
                                   int, int) {}
-void DrawAreaImpl::drawBox(int, int, int, int, int, int, int, int, int, int, int, int, int) {}
-void DrawAreaImpl::fillTriangle(double, double, double, double, double, double, double, double,
-                                double, int) {}
-uint32_t DrawAreaImpl::edgeMask(double, double) { return 0; }
 
 // ---- Brushes, colour factories and effect codes ----
 int DrawAreaImpl::dashLineColor(int, int) { return int(kTransparent); }
