@@ -400,6 +400,9 @@ public:
     std::string searchPath;
     std::vector<std::string> fontTable;
     std::string resolvedFontName;  // the text resolveFontName hands out
+    // Off for canvases that draw texts written by untrusted users: their
+    // mark-up may then name no picture files (see setTextImageFiles).
+    bool textImageFiles = true;
     struct NamedObject {
         std::string name;
         std::unique_ptr<DrawArea> object;
