@@ -72,10 +72,6 @@ uint32_t DrawAreaImpl::decodeMetalColor(uint32_t) { return kTransparent; }
 int DrawAreaImpl::effectOrientation(int) { return 0; }
 
 // ---- Text and fonts ----
-void DrawAreaImpl::drawGlyphs(const ulm::CharRecord*, int, int, int, int, int) {}
-void DrawAreaImpl::setDefaultFonts(const char*, const char*, const char*, const char*) {}
-void DrawAreaImpl::setFontTable(int, const char*) {}
-const char* DrawAreaImpl::resolveFontName(const char*) { return nullptr; }
 
 // ---- Image output ----
 bool DrawAreaImpl::out(const char*) { return false; }
