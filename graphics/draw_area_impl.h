@@ -392,6 +392,9 @@ public:
     bool hasTransparency = false;
     int32_t textAntiAlias = 2;
     bool antiAlias = true;
+    // Off for canvases that draw texts written by untrusted users: their
+    // mark-up may then name no picture files (see setTextImageFiles).
+    bool textImageFiles = true;
     int32_t paletteMode = 0;
     int32_t ditherMethod = 0;
     std::vector<uint32_t> palette;
@@ -403,9 +406,6 @@ public:
     std::vector<DerivedColor> derivedColours;
     std::string searchPath;
     ulm::FontTable fontTable;
-    // Off for canvases that draw texts written by untrusted users: their
-    // mark-up may then name no picture files (see setTextImageFiles).
-    bool textImageFiles = true;
     struct NamedObject {
         std::string name;
         std::unique_ptr<DrawArea> object;

@@ -15,7 +15,7 @@ class FontFace;
 // Limits on sizes read from mark-up, so that a text from outside can never
 // ask for a huge glyph, canvas or coordinate. Font sizes are in points,
 // the rest in pixels.
-constexpr double kMarkupMaxFontPoints = 1024;
+constexpr double kMarkupMaxFontPoints = 400;
 constexpr int32_t kMarkupMaxPixels = 8192;
 constexpr double kMarkupMaxLineSpacing = 100;
 // Font names from mark-up are cut to this many UTF-16 units; image file

@@ -32,7 +32,7 @@ bool startsWithWord(const char16_t* text, const char16_t* end, const char* word)
 }
 
 bool isKeyword(const char16_t* name, const char16_t* nameEnd, const char* keyword) {
-    return startsWithWord(name, nameEnd, keyword) && nameEnd - name == std::char_traits<char>::length(keyword);
+    return startsWithWord(name, nameEnd, keyword) && size_t(nameEnd - name) == std::char_traits<char>::length(keyword);
 }
 
 std::string markupToUtf8(const char16_t* text, const char16_t* end, int maxUnits) {

@@ -107,6 +107,8 @@ public:
 
     // Deeper "block" tags are read as part of the block at this depth.
     static constexpr int kMaxDepth = 16;
+    // Rotated blocks up to this size are drawn whole (lowered only by tests).
+    static inline int64_t maxWholeRotatedPixels = int64_t(1) << 20;
 
 private:
     struct Item {
@@ -122,6 +124,7 @@ private:
     void build(ulm::BlockParser& parser, ulm::InlineStyle& style, int depth, bool tightLast);
     bool layout(int maxWidth, int maxLines);
     void drawUnrotated(DrawArea* canvas, int x, int y, int color, int alignment);
+    void drawRotatedWindow(DrawArea* canvas, int x, int y, int32_t w, int32_t h, int color, int alignment);
 
     DrawArea* canvas_;
     bool topLevel_;

@@ -252,11 +252,62 @@ void TTFBlocks::draw(DrawArea* canvas, int x, int y, int color, int alignment) {
         drawUnrotated(canvas, x, y, color, alignment);
         return;
     }
-    DrawArea* sub = canvas->createSubArea(boxWidth_ + 10, boxHeight_);
-    if (!sub) return;
-    drawUnrotated(sub, 5, 0, color, alignment);
+    const int64_t w = int64_t(boxWidth_) + 10, h = std::max(boxHeight_, 1);
     double c = std::fabs(std::cos(radians(angle))), s = std::fabs(std::sin(radians(angle)));
-    sub->commitToParent(x - int(std::floor(5 * c + 0.5)), y - int(std::floor(5 * s + 0.5)), angle);
+    int cx = x - int(std::floor(5 * c + 0.5)), cy = y - int(std::floor(5 * s + 0.5));
+    if (w * h <= maxWholeRotatedPixels) {
+        DrawArea* sub = canvas->createSubArea(int(w), int(h));
+        if (!sub) return;
+        drawUnrotated(sub, 5, 0, color, alignment);
+        sub->commitToParent(cx, cy, angle);
+        sub->destroy();
+        return;
+    }
+    drawRotatedWindow(canvas, cx, cy, int32_t(w), int32_t(h), color, alignment);
+}
+
+namespace {
+
+// Where a rotated picture of w x h committed with its bounding box at the
+// origin puts its own origin (the sub-canvas commit's placement).
+void rotatedOrigin(double a, double w, double h, double& ox, double& oy) {
+    double s = std::sin(radians(a)), k = std::cos(radians(a));
+    if (a <= 90) ox = 0, oy = s * w;
+    else if (a <= 180) ox = -k * w, oy = s * w - k * h;
+    else if (a <= 270) ox = -k * w - s * h, oy = -k * h;
+    else ox = -s * h, oy = 0;
+}
+
+}  // namespace
+
+// A large rotated block: only the window of it that can land on the canvas
+// is drawn, so a long text never asks for a huge picture.
+void TTFBlocks::drawRotatedWindow(DrawArea* canvas, int x, int y, int32_t w, int32_t h, int color, int alignment) {
+    const double a = attributes_.angle;
+    const double s = std::sin(radians(a)), k = std::cos(radians(a));
+    double bx, by;
+    rotatedOrigin(a, w, h, bx, by);
+    bx += x;
+    by += y;
+    // The canvas's corners in picture coordinates.
+    double u0 = 1e300, v0 = 1e300, u1 = -1e300, v1 = -1e300;
+    const double pw = canvas->getWidth(), ph = canvas->getHeight();
+    for (double j : {0.0, pw})
+        for (double i : {0.0, ph}) {
+            double u = k * (j - bx) - s * (i - by), v = s * (j - bx) + k * (i - by);
+            u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+        }
+    int64_t wx = std::max<int64_t>(0, int64_t(std::floor(u0)) - 2), wy = std::max<int64_t>(0, int64_t(std::floor(v0)) - 2);
+    int64_t wx1 = std::min<int64_t>(w, int64_t(std::ceil(u1)) + 2), wy1 = std::min<int64_t>(h, int64_t(std::ceil(v1)) + 2);
+    if (wx1 <= wx || wy1 <= wy) return;
+    const int32_t ww = int32_t(wx1 - wx), wh = int32_t(wy1 - wy);
+    DrawArea* sub = canvas->createSubArea(ww, wh);
+    if (!sub) return;
+    drawUnrotated(sub, 5 - int(wx), -int(wy), color, alignment);
+    double ox, oy;
+    rotatedOrigin(a, ww, wh, ox, oy);
+    double nbx = bx + k * double(wx) + s * double(wy), nby = by - s * double(wx) + k * double(wy);
+    sub->commitToParent(int(std::floor(nbx - ox + 0.5)), int(std::floor(nby - oy + 0.5)), a);
     sub->destroy();
 }
 
