@@ -5,18 +5,6 @@
 #include "graphics/draw_area_impl.h"
 #include "graphics/sub_draw_area.h"
 
-// ---- Shapes: arcs, ellipses, boxes, shaded triangles, fills between lines ----
-void DrawAreaImpl::arc(int, int, int, int, double, double, int) {}
-void DrawAreaImpl::roundCorners(int, int, int, int, int) {}
-void DrawAreaImpl::cylinder(int, int, int, int, double, double, int, int, int, int) {}
-void DrawAreaImpl::ringSectorWithEdges(int, int, int, int, int, int, double, double, int, int, int,
-                                       int, int, int) {}
-void DrawAreaImpl::ringWithEdges(int, int, int, int, int, int, int, int, int, int, bool) {}
-void DrawAreaImpl::fillBetween(bool, LineObj*, LineObj*, int, int, int, int, int, int, int, int) {}
-void DrawAreaImpl::ringCore(int, int, int, int, int, int, int, int, int, bool) {}
-void DrawAreaImpl::addSectorEdges(EdgeShape*, int, int, int, int, int, int, double, double, int, int,
-                                  int, int) {}
-
 // ---- Brushes, colour factories and effect codes ----
 int DrawAreaImpl::dashLineColor(int, int) { return int(kTransparent); }
 int DrawAreaImpl::patternColor2(const char*, int, int) { return int(kTransparent); }

@@ -4,18 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "graphics/canvas_dump.h"
+#include "graphics/shape_canvas.h"
 #include "graphics/draw_area_impl.h"
 
 namespace {
-
-std::unique_ptr<DrawAreaImpl> makeCanvas(int w, int h, uint32_t bg = 0xffffff) {
-    auto c = std::make_unique<DrawAreaImpl>();
-    c->setSize(w, h, int(bg));
-    return c;
-}
-
-uint32_t at(DrawAreaImpl& c, int x, int y) { return uint32_t(c.getPixel(x, y)); }
 
 TEST(Rect, BorderAndInsidePixels) {
     struct Case {
@@ -31,7 +23,7 @@ TEST(Rect, BorderAndInsidePixels) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        auto c = makeCanvas(30, 25);
+        auto c = makeShapeCanvas(30, 25);
         c->rect(k.x1, k.y1, k.x2, k.y2, int(k.edge), int(k.fill), 0);
         for (int y = 0; y < 25; ++y) {
             for (int x = 0; x < 30; ++x) {
@@ -40,14 +32,14 @@ TEST(Rect, BorderAndInsidePixels) {
                 uint32_t want = 0xffffff;
                 if (border && k.edge != 0xff000000) want = k.edge;
                 if (inBox && !border && k.fill != 0xff000000) want = k.fill;
-                ASSERT_EQ(at(*c, x, y), want) << x << "," << y;
+                ASSERT_EQ(colorAt(*c, x, y), want) << x << "," << y;
             }
         }
     }
 }
 
 TEST(Rect, ClippedAndHugeBoxesStayInside) {
-    auto c = makeCanvas(40, 30);
+    auto c = makeShapeCanvas(40, 30);
     c->setClipRect(5, 5, 30, 20);
     c->rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0xff0000, 0x00ff00, 0);
     c->rect(-5, -5, 100, 100, 0xff0000, 0x0000ff, INT_MIN);
@@ -55,10 +47,12 @@ TEST(Rect, ClippedAndHugeBoxesStayInside) {
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
             const bool inClip = x >= 5 && x <= 30 && y >= 5 && y <= 20;
-            if (!inClip) ASSERT_EQ(at(*c, x, y), 0xffffffu) << x << "," << y;
+            if (!inClip) {
+                ASSERT_EQ(colorAt(*c, x, y), 0xffffffu) << x << "," << y;
+            }
         }
     }
-    EXPECT_EQ(at(*c, 10, 10), 0x0000ffu);
+    EXPECT_EQ(colorAt(*c, 10, 10), 0x0000ffu);
 }
 
 TEST(RoundedRect, RadiiAreLimitedByTheSidesTheyShare) {
@@ -129,7 +123,7 @@ TEST(RaisedEffect, BevelRingsInsideTheBorder) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        auto c = makeCanvas(60, 50);
+        auto c = makeShapeCanvas(60, 50);
         c->rect(10, 10, 50, 40, 0x000000, int(grey), k.effect);
         dumpCanvas(*c, "bevel");
         for (int ring = 1; ring <= 2; ++ring) {
@@ -137,19 +131,19 @@ TEST(RaisedEffect, BevelRingsInsideTheBorder) {
             const uint32_t light = ulm::blendColor(grey, a | k.light);
             const uint32_t dark = ulm::blendColor(grey, a | k.dark);
             const int lo = 10 + ring, hiX = 50 - ring, hiY = 40 - ring;
-            EXPECT_EQ(at(*c, 30, lo), light) << "top " << ring;
-            EXPECT_EQ(at(*c, lo, 25), light) << "left " << ring;
-            EXPECT_EQ(at(*c, hiX, 25), dark) << "right " << ring;
-            EXPECT_EQ(at(*c, 30, hiY), dark) << "bottom " << ring;
+            EXPECT_EQ(colorAt(*c, 30, lo), light) << "top " << ring;
+            EXPECT_EQ(colorAt(*c, lo, 25), light) << "left " << ring;
+            EXPECT_EQ(colorAt(*c, hiX, 25), dark) << "right " << ring;
+            EXPECT_EQ(colorAt(*c, 30, hiY), dark) << "bottom " << ring;
         }
-        EXPECT_EQ(at(*c, 30, 25), grey);
-        EXPECT_EQ(at(*c, 13, 13), grey);
-        EXPECT_EQ(at(*c, 10, 10), 0u);
+        EXPECT_EQ(colorAt(*c, 30, 25), grey);
+        EXPECT_EQ(colorAt(*c, 13, 13), grey);
+        EXPECT_EQ(colorAt(*c, 10, 10), 0u);
     }
 }
 
 TEST(RaisedEffect, LitBoxesReleaseTheirBrushes) {
-    auto c = makeCanvas(200, 100);
+    auto c = makeShapeCanvas(200, 100);
     const int32_t before = c->brushCount();
     for (int i = 0; i < 1000; ++i) {
         c->rect(i % 150, 10, i % 150 + 40, 60, 0x000000, 0x3366cc, 0x1 << 16 | (i % 4) << 18);

@@ -7,21 +7,9 @@
 #include <vector>
 
 #include "graphics/draw_area_impl.h"
-#include "graphics/canvas_dump.h"
+#include "graphics/shape_canvas.h"
 
 namespace {
-
-std::unique_ptr<DrawAreaImpl> makeCanvas(int w, int h, bool aa, uint32_t bg = 0xffffff) {
-    auto c = std::make_unique<DrawAreaImpl>();
-    c->setSize(w, h, int(bg));
-    c->setAntiAlias(aa, 2);
-    return c;
-}
-
-uint32_t at(DrawAreaImpl& c, int x, int y) {
-    uint32_t p = uint32_t(c.getPixel(x, y));
-    return DrawAreaImpl::isCellWord(p) ? c.cellColor(p) : p;
-}
 
 // Sub-samples right of the edge counted one by one, from the geometry.
 uint32_t referenceMask(double dx, double slope) {
@@ -86,15 +74,19 @@ TEST(ShadedTriangle, NeighboursLeaveNoSeam) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        auto c = makeCanvas(120, 120, k.aa);
+        auto c = makeShapeCanvas(120, 120, k.aa);
         drawMesh(*c, 10, 10, k.color, 3);
-        if (k.aa) EXPECT_EQ(c->cellsInUse(), 0);
+        if (k.aa) {
+            EXPECT_EQ(c->cellsInUse(), 0);
+        }
         // Translucent colours show any pixel painted twice or missed.
         const uint32_t want = ulm::blendColor(0xffffff, k.color);
         for (int y = 10; y <= 110; ++y) {
             for (int x = 10; x <= 110; ++x) {
                 const bool inside = x > 10 && y > 10 && x < 110 && y < 110;
-                if (inside) ASSERT_EQ(at(*c, x, y), want) << x << "," << y;
+                if (inside) {
+                    ASSERT_EQ(colorAt(*c, x, y), want) << x << "," << y;
+                }
             }
         }
         if (k.aa && k.color == 0x2050a0) dumpCanvas(*c, "triangle_mesh");
@@ -103,7 +95,7 @@ TEST(ShadedTriangle, NeighboursLeaveNoSeam) {
 
 TEST(ShadedTriangle, SquareOfTwoTrianglesResolvesToPlainColour) {
     // Outer sides on pixel boundaries: the only partial pixels are diagonal ones.
-    auto c = makeCanvas(40, 40, true);
+    auto c = makeShapeCanvas(40, 40, true);
     c->shadedTriangle(4.5, 4.5, 1, 35.5, 4.5, 1, 35.5, 35.5, 1, 0x0000ff);
     c->shadedTriangle(4.5, 4.5, 1, 35.5, 35.5, 1, 4.5, 35.5, 1, 0x0000ff);
     for (int i = 5; i <= 35; ++i) {
@@ -120,12 +112,12 @@ TEST(ShadedTriangle, AntialiasedCoverageMatchesArea) {
                      x3 = coord(rng), y3 = coord(rng);
         const double area = std::fabs((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)) / 2;
         for (bool aa : {true, false}) {
-            auto c = makeCanvas(100, 100, aa);
+            auto c = makeShapeCanvas(100, 100, aa);
             c->shadedTriangle(x1, y1, 1, x2, y2, 1, x3, y3, 1, 0x000000);
             c->flattenAntiAlias();
             double covered = 0;
             for (int y = 0; y < 100; ++y)
-                for (int x = 0; x < 100; ++x) covered += (255 - (at(*c, x, y) & 0xff)) / 255.0;
+                for (int x = 0; x < 100; ++x) covered += (255 - (colorAt(*c, x, y) & 0xff)) / 255.0;
             const double perimeter = std::hypot(x2 - x1, y2 - y1) + std::hypot(x3 - x2, y3 - y2) +
                                      std::hypot(x1 - x3, y1 - y3);
             // Sub-sampling errs by a fraction of a pixel per unit of edge.
@@ -141,7 +133,7 @@ TEST(ShadedTriangle, BrightnessFollowsThePlane) {
     const uint32_t color = 0x4080c0;
     for (bool aa : {false, true}) {
         SCOPED_TRACE(aa ? "antialiased" : "plain");
-        auto c = makeCanvas(120, 120, aa);
+        auto c = makeShapeCanvas(120, 120, aa);
         c->shadedTriangle(10, 10, 0, 110, 10, 1, 10, 110, 2, int(color));
         dumpCanvas(*c, aa ? "triangle_ramp_aa" : "triangle_ramp");
         // b = (x - 10)/100 + 2(y - 10)/100, from the vertices.
@@ -149,7 +141,7 @@ TEST(ShadedTriangle, BrightnessFollowsThePlane) {
             for (int x = 15; x < 60; x += 7) {
                 const double b = (x - 10) / 100.0 + 2 * (y - 10) / 100.0;
                 const int k = int(b * 1024 + 0.5);
-                const uint32_t got = at(*c, x, y);
+                const uint32_t got = colorAt(*c, x, y);
                 EXPECT_TRUE(got == ulm::scaleBrightness(color, k) ||
                             got == ulm::scaleBrightness(color, k - 1) ||
                             got == ulm::scaleBrightness(color, k + 1))
@@ -157,7 +149,7 @@ TEST(ShadedTriangle, BrightnessFollowsThePlane) {
             }
         }
         // Above 1 towards white: near the b = 2 corner every channel rises.
-        const uint32_t light = at(*c, 12, 105);
+        const uint32_t light = colorAt(*c, 12, 105);
         EXPECT_GT(light & 0xff, color & 0xff);
         EXPECT_GT((light >> 16) & 0xff, (color >> 16) & 0xff);
     }
@@ -179,7 +171,7 @@ TEST(ShadedTriangle, DegenerateAndBadInputDrawNothing) {
     for (bool aa : {false, true}) {
         for (const Case& k : cases) {
             SCOPED_TRACE(k.name);
-            auto c = makeCanvas(40, 40, aa);
+            auto c = makeShapeCanvas(40, 40, aa);
             c->shadedTriangle(k.x1, k.y1, 1, k.x2, k.y2, 1, k.x3, k.y3, 1, 0);
             for (uint32_t p : c->pixels) ASSERT_EQ(p, 0xffffffu);
         }
@@ -188,7 +180,7 @@ TEST(ShadedTriangle, DegenerateAndBadInputDrawNothing) {
 
 TEST(ShadedTriangle, FarCoordinatesStayInsideTheClip) {
     for (bool aa : {false, true}) {
-        auto c = makeCanvas(50, 40, aa);
+        auto c = makeShapeCanvas(50, 40, aa);
         c->setClipRect(10, 5, 30, 25);
         c->shadedTriangle(-1e300, -1e300, 1, 1e300, -5, 1, 20, 1e300, 1, 0);
         c->shadedTriangle(-3e9, 20, 1, 4e9, 21, 1, 20, 3e9, 1, 0xff0000);
@@ -196,27 +188,29 @@ TEST(ShadedTriangle, FarCoordinatesStayInsideTheClip) {
         for (int y = 0; y < 40; ++y) {
             for (int x = 0; x < 50; ++x) {
                 const bool inClip = x >= 10 && x <= 30 && y >= 5 && y <= 25;
-                if (!inClip) ASSERT_EQ(at(*c, x, y), 0xffffffu) << x << "," << y;
+                if (!inClip) {
+                    ASSERT_EQ(colorAt(*c, x, y), 0xffffffu) << x << "," << y;
+                }
             }
         }
-        EXPECT_NE(at(*c, 20, 15), 0xffffffu);
+        EXPECT_NE(colorAt(*c, 20, 15), 0xffffffu);
     }
 }
 
 TEST(FanPolygon, UsesTheShorterArrayAndFillsTheFan) {
-    auto c = makeCanvas(60, 60, false);
+    auto c = makeShapeCanvas(60, 60, false);
     // The fifth point would add the triangle over the right half.
     const double x[] = {10, 10, 30, 50, 50};
     const double y[] = {10, 50, 50, 30, 10};
     c->fanPolygon(DoubleArray(x, 5), DoubleArray(y, 4), 0x000000);
-    EXPECT_EQ(at(*c, 20, 40), 0u);
-    EXPECT_EQ(at(*c, 40, 35), 0u);
-    EXPECT_EQ(at(*c, 40, 15), 0xffffffu);
+    EXPECT_EQ(colorAt(*c, 20, 40), 0u);
+    EXPECT_EQ(colorAt(*c, 40, 35), 0u);
+    EXPECT_EQ(colorAt(*c, 40, 15), 0xffffffu);
 
-    auto three = makeCanvas(60, 60, true);
+    auto three = makeShapeCanvas(60, 60, true);
     three->fanPolygon(DoubleArray(x, 3), DoubleArray(y, 3), 0x000000);
-    EXPECT_EQ(at(*three, 15, 40), 0u);
-    EXPECT_EQ(at(*three, 40, 40), 0xffffffu);
+    EXPECT_EQ(colorAt(*three, 15, 40), 0u);
+    EXPECT_EQ(colorAt(*three, 40, 40), 0xffffffu);
     three->fanPolygon(DoubleArray(nullptr, 3), DoubleArray(y, 3), 0x000000);
     three->fanPolygon(DoubleArray(x, 2), DoubleArray(y, 2), 0x000000);
 }
