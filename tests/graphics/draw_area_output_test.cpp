@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/output_cache.h"
+#include "plotwr.h"
 #include "graphics/draw_area_impl.h"
 #include "graphics/image_check.h"
 #include "graphics/jpeg_codec.h"
@@ -268,6 +269,29 @@ TEST(CanvasInput, FailedLoadsLeaveTheCanvas) {
     Canvas c = makePicture(7, 5);
     EXPECT_FALSE(c->loadPNG(nullptr));
     EXPECT_FALSE(c->loadJPG(nullptr));
+}
+
+TEST(CanvasOutput, ThroughTheCInterface) {
+    DrawArea* d = CDrawArea_create();
+    CDrawArea_setSize(d, 30, 20, 0x336699);
+    CDrawArea_setInterlace(d, true);
+    const char* data = nullptr;
+    int length = 0;
+    ASSERT_TRUE(CDrawArea_outPNG2(d, &data, &length));
+    std::string png(data, size_t(length));
+    EXPECT_EQ(imagecheck::readPngChunks(png).interlace, 1);
+    ASSERT_TRUE(CDrawArea_outJPG2(d, &data, &length, 70));
+    EXPECT_TRUE(isJpeg(std::string(data, size_t(length))));
+
+    std::string name = "c-interface-output-" + std::to_string(getpid());
+    CDrawArea_cacheOutput(d, name.c_str());
+    const char* cached = nullptr;
+    int cachedLength = 0;
+    ZOzava_getCache(name.c_str(), &cached, &cachedLength);
+    EXPECT_EQ(cachedLength, length);
+    ZOzava_deRefCache(name.c_str(), 0);
+    ZOzava_deRefCache(name.c_str(), 0);
+    CDrawArea_destroy(d);
 }
 
 TEST(CanvasOutput, LooksRight) {
