@@ -79,6 +79,8 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
                 uint32_t& word = row(y)[x];
                 if (isCellWord(word)) word = resolveCell(word);
                 word = ulm::clearTypeBlend(gamma, word, e, colour ? v : v * 0x010101u);
+                // A fully transparent result must not read as a cell reference.
+                if (isCellWord(word)) word = kTransparent;
             }
         }
     }

@@ -5,22 +5,6 @@
 #include "graphics/draw_area_impl.h"
 #include "graphics/sub_draw_area.h"
 
-// ---- Lines and polygons ----
-void DrawAreaImpl::hline(int, int, int, int) {}
-void DrawAreaImpl::vline(int, int, int, int) {}
-void DrawAreaImpl::line(double, double, double, double, int, int) {}
-void DrawAreaImpl::setLineJoin(double, double, double, double, int) {}
-void DrawAreaImpl::clearLineJoin() {}
-void DrawAreaImpl::joinedLine(double, double, double, double, int, int) {}
-void DrawAreaImpl::polygon(DoubleArray, DoubleArray, int, int) {}
-void DrawAreaImpl::transformedPolygon(IntArray, double, double, double, double, double, int, int) {}
-void DrawAreaImpl::drawLine(double, double, double, double, int, int) {}
-void DrawAreaImpl::solidLine(int, int, int, int, int, int) {}
-void DrawAreaImpl::aaLine(double, double, double, double, int, int) {}
-void DrawAreaImpl::drawLineJoin(double, double, int, int) {}
-DrawAreaImpl::EdgeShape* DrawAreaImpl::createShape(int) { return nullptr; }
-void DrawAreaImpl::fillAASpan(int, const Crossing&, const Crossing&, uint32_t, bool, bool) {}
-
 // ---- Shapes: arcs, ellipses, boxes, shaded triangles, fills between lines ----
 void DrawAreaImpl::arc(int, int, int, int, double, double, int) {}
 void DrawAreaImpl::roundedRect(int, int, int, int, int, int, int, int, int, int, int) {}
