@@ -26,44 +26,6 @@ void DrawAreaImpl::fillTriangle(double, double, double, double, double, double, 
                                 double, int) {}
 uint32_t DrawAreaImpl::edgeMask(double, double) { return 0; }
 
-// ---- Brushes, colour factories and effect codes ----
-int DrawAreaImpl::dashLineColor(int, int) { return int(kTransparent); }
-int DrawAreaImpl::patternColor2(const char*, int, int) { return int(kTransparent); }
-int DrawAreaImpl::patternColor(IntArray, int, int, int) { return int(kTransparent); }
-int DrawAreaImpl::gradientColor(int, int, int, int, int, int) { return int(kTransparent); }
-int DrawAreaImpl::gradientColor2(IntArray, double, double, int, int) { return int(kTransparent); }
-int DrawAreaImpl::gradientColor2(IntArray, double, double, int, int, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::linearGradientColor2(int, int, int, int, IntArray, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::linearGradientColor(int, int, int, int, int, int, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::radialGradientColor2(int, int, int, int, IntArray, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::radialGradientColor(int, int, int, int, int, int, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::lightingColor(IntArray, IntArray, int, double, double, int, int) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::linearLightingColor(IntArray, IntArray, int, int, int, int, int) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::radialLightingColor(IntArray, IntArray, int, int, int, int, int) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::xyZoneColor(ulm::SplitLine*, int, int) { return int(kTransparent); }
-int DrawAreaImpl::transformedColor(int, int, int, int, int, int, int) { return int(kTransparent); }
-int DrawAreaImpl::relativeGradientColor(IntArray, double, double, double) {
-    return int(kTransparent);
-}
-uint32_t DrawAreaImpl::decodeMetalColor(uint32_t) { return kTransparent; }
-int DrawAreaImpl::effectOrientation(int) { return 0; }
-
 // ---- Text and fonts ----
 
 // ---- Image output: GIF, WBMP, BMP and SVG ----
