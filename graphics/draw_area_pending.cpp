@@ -8,8 +8,7 @@
 
 // ---- Text and fonts ----
 
-// ---- Image output ----
-bool DrawAreaImpl::out(const char*) { return false; }
+// ---- Image output: GIF, WBMP, BMP and SVG ----
 MemBlock DrawAreaImpl::outGIF2() { return {}; }
 bool DrawAreaImpl::outGIF2(const char** data, int* length) {
     if (data) *data = nullptr;
@@ -17,20 +16,6 @@ bool DrawAreaImpl::outGIF2(const char** data, int* length) {
     return false;
 }
 bool DrawAreaImpl::outGIF(const char*) { return false; }
-MemBlock DrawAreaImpl::outPNG2() { return {}; }
-bool DrawAreaImpl::outPNG2(const char** data, int* length) {
-    if (data) *data = nullptr;
-    if (length) *length = 0;
-    return false;
-}
-bool DrawAreaImpl::outPNG(const char*) { return false; }
-MemBlock DrawAreaImpl::outJPG2(int) { return {}; }
-bool DrawAreaImpl::outJPG2(const char** data, int* length, int) {
-    if (data) *data = nullptr;
-    if (length) *length = 0;
-    return false;
-}
-bool DrawAreaImpl::outJPG(const char*, int) { return false; }
 MemBlock DrawAreaImpl::outWMP2() { return {}; }
 bool DrawAreaImpl::outWMP2(const char** data, int* length) {
     if (data) *data = nullptr;
@@ -47,13 +32,9 @@ bool DrawAreaImpl::outBMP2(const char** data, int* length) {
 bool DrawAreaImpl::outBMP(const char*) { return false; }
 bool DrawAreaImpl::outSVG(const char*, const char*) { return false; }
 MemBlock DrawAreaImpl::outSVG2(const char*) { return {}; }
-void DrawAreaImpl::cacheOutput(const char*) {}
-int DrawAreaImpl::reduceColors(int, bool) { return 0; }
 
-// ---- Image input ----
+// ---- Image input: GIF, WBMP and the choice by extension ----
 bool DrawAreaImpl::loadGIF(const char*) { return false; }
-bool DrawAreaImpl::loadPNG(const char*) { return false; }
-bool DrawAreaImpl::loadJPG(const char*) { return false; }
 bool DrawAreaImpl::loadWMP(const char*) { return false; }
 bool DrawAreaImpl::load(const char*) { return false; }
 
