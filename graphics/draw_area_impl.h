@@ -313,6 +313,42 @@ public:
                       double y3, double b3, int color);
     static uint32_t edgeMask(double dx, double slope);
 
+    // ---- Boxes (graphics/rect_shapes.cpp, graphics/rounded_box.cpp) ----
+    // A raised-effect word read as sign and magnitude.
+    struct RaisedEffect {
+        uint32_t magnitude = 0;
+        bool sunken = false, fade = false;
+        int bevel = 0;     // pixels, percentages already applied
+        int lighting = 0;  // 0 none, 1 lit fill, 2 and 3 with a highlight
+        int side = 0;      // 1 left, 2 bottom, 3 right, else top
+        uint32_t left = 0, top = 0, right = 0, bottom = 0;  // bevel colours
+    };
+    static RaisedEffect decodeRaisedEffect(int raisedEffect, int64_t w, int64_t h);
+    // Radii (top-left, top-right, bottom-right, bottom-left) limited to the
+    // box of width w and height h, in place.
+    static void limitCornerRadii(int64_t w, int64_t h, int r[4]);
+    // The glossy highlight's box along one side, its radii in box order.
+    struct HighlightBox {
+        int inset = 0, thickness = 0;
+        int endInset[2] = {0, 0}, outerRadius[2] = {0, 0}, innerRadius[2] = {0, 0};
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int r[4] = {0, 0, 0, 0};
+    };
+    static HighlightBox highlightBox(int x1, int y1, int x2, int y2, int ra, int rb, bool hasEdge,
+                                     int percent, int side);
+    void drawShadedBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
+                       uint32_t edge, uint32_t fill, int code);
+    void drawBoxHighlight(int x1, int y1, int x2, int y2, int ra, int rb, bool hasEdge, int t,
+                          int percent, int side);
+    void drawRoundedBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,
+                        uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
+                        uint32_t fill);
+    // Clipped runs of resolved colours; Transparent paints nothing.
+    void boxRun(int64_t x1, int64_t x2, int64_t y, uint32_t color);
+    void boxColumn(int64_t y1, int64_t y2, int64_t x, uint32_t color);
+    // Corner codes: 7 top-left, 9 top-right, 3 bottom-right, 1 bottom-left.
+    void applyCornerMask(DrawAreaImpl& mask, uint32_t outsideColor, int corner);
+
     // ---- Brushes and effect codes ----
     int transformedColor(int color, int m00, int m01, int m02, int m10, int m11, int m12);
     int relativeGradientColor(IntArray stops, double angle, double scale, double offset);

@@ -5,31 +5,10 @@
 #include "graphics/draw_area_impl.h"
 #include "graphics/sub_draw_area.h"
 
-// ---- Shapes: arcs, ellipses, boxes, shaded triangles, fills between lines ----
-void DrawAreaImpl::arc(int, int, int, int, double, double, int) {}
-void DrawAreaImpl::roundedRect(int, int, int, int, int, int, int, int, int, int, int) {}
-void DrawAreaImpl::roundCorners(int, int, int, int, int) {}
-void DrawAreaImpl::fanPolygon(DoubleArray, DoubleArray, int) {}
-void DrawAreaImpl::alignedRect(double, double, double, double, int, int, int, int, bool) {}
-void DrawAreaImpl::cylinder(int, int, int, int, double, double, int, int, int, int) {}
-void DrawAreaImpl::ringSectorWithEdges(int, int, int, int, int, int, double, double, int, int, int,
-                                       int, int, int) {}
-void DrawAreaImpl::ringWithEdges(int, int, int, int, int, int, int, int, int, int, bool) {}
-void DrawAreaImpl::shadedTriangle(double, double, double, double, double, double, double, double,
-                                  double, int) {}
-void DrawAreaImpl::fillBetween(bool, LineObj*, LineObj*, int, int, int, int, int, int, int, int) {}
-void DrawAreaImpl::ringCore(int, int, int, int, int, int, int, int, int, bool) {}
-void DrawAreaImpl::addSectorEdges(EdgeShape*, int, int, int, int, int, int, double, double, int, int,
-                                  int, int) {}
-void DrawAreaImpl::drawBox(int, int, int, int, int, int, int, int, int, int, int, int, int) {}
-void DrawAreaImpl::fillTriangle(double, double, double, double, double, double, double, double,
-                                double, int) {}
-uint32_t DrawAreaImpl::edgeMask(double, double) { return 0; }
 
 // ---- Text and fonts ----
 
-// ---- Image output ----
-bool DrawAreaImpl::out(const char*) { return false; }
+// ---- Image output: GIF, WBMP, BMP and SVG ----
 MemBlock DrawAreaImpl::outGIF2() { return {}; }
 bool DrawAreaImpl::outGIF2(const char** data, int* length) {
     if (data) *data = nullptr;
@@ -37,20 +16,6 @@ bool DrawAreaImpl::outGIF2(const char** data, int* length) {
     return false;
 }
 bool DrawAreaImpl::outGIF(const char*) { return false; }
-MemBlock DrawAreaImpl::outPNG2() { return {}; }
-bool DrawAreaImpl::outPNG2(const char** data, int* length) {
-    if (data) *data = nullptr;
-    if (length) *length = 0;
-    return false;
-}
-bool DrawAreaImpl::outPNG(const char*) { return false; }
-MemBlock DrawAreaImpl::outJPG2(int) { return {}; }
-bool DrawAreaImpl::outJPG2(const char** data, int* length, int) {
-    if (data) *data = nullptr;
-    if (length) *length = 0;
-    return false;
-}
-bool DrawAreaImpl::outJPG(const char*, int) { return false; }
 MemBlock DrawAreaImpl::outWMP2() { return {}; }
 bool DrawAreaImpl::outWMP2(const char** data, int* length) {
     if (data) *data = nullptr;
@@ -67,13 +32,9 @@ bool DrawAreaImpl::outBMP2(const char** data, int* length) {
 bool DrawAreaImpl::outBMP(const char*) { return false; }
 bool DrawAreaImpl::outSVG(const char*, const char*) { return false; }
 MemBlock DrawAreaImpl::outSVG2(const char*) { return {}; }
-void DrawAreaImpl::cacheOutput(const char*) {}
-int DrawAreaImpl::reduceColors(int, bool) { return 0; }
 
-// ---- Image input ----
+// ---- Image input: GIF, WBMP and the choice by extension ----
 bool DrawAreaImpl::loadGIF(const char*) { return false; }
-bool DrawAreaImpl::loadPNG(const char*) { return false; }
-bool DrawAreaImpl::loadJPG(const char*) { return false; }
 bool DrawAreaImpl::loadWMP(const char*) { return false; }
 bool DrawAreaImpl::load(const char*) { return false; }
 

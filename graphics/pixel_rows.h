@@ -16,13 +16,6 @@ public:
         rows_.reserve(static_cast<size_t>(height));
         for (int32_t y = 0; y < height; ++y) rows_.push_back(pixels + static_cast<size_t>(y) * width);
     }
-    // Rows kept one vector each, as the canvas keeps them.
-    PixelRows(std::vector<std::vector<uint32_t>>& rows, int32_t width)
-        : width_(width), height_(static_cast<int32_t>(rows.size())) {
-        rows_.reserve(rows.size());
-        for (std::vector<uint32_t>& r : rows) rows_.push_back(r.data());
-    }
-
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
     uint32_t* row(int32_t y) const { return rows_[static_cast<size_t>(y)]; }
