@@ -28,18 +28,26 @@ LocalSums localSumsPlain(const double* x, const double* y, const double* robustn
     return s;
 }
 
-// Four points at a time in GCC vector types: the sums are the hot loop of
-// LOWESS (n times the neighbourhood size per pass) and plain code cannot
-// reorder floating-point sums into lanes by itself.
+namespace {
+
+typedef double Lanes __attribute__((vector_size(16)));
+
+struct LaneSums {
+    Lanes sw, sd, sdd, sy, sdy;
+};
+
+}  // namespace
+
+// Four points at a time, in two pairs of SSE2 lanes: the sums are the hot
+// loop of LOWESS (n times the neighbourhood size per pass) and plain code
+// cannot reorder floating-point sums into lanes by itself.
 LocalSums localSumsWide(const double* x, const double* y, const double* robustness, size_t from, size_t to,
                         double xs, double yRef, TricubeScale scale) {
-    typedef double Lanes __attribute__((vector_size(32)));
-    const Lanes zero = {0, 0, 0, 0}, one = zero + 1;
+    const Lanes zero = {0, 0}, one = zero + 1;
     const Lanes xsV = zero + xs, yRefV = zero + yRef;
     const Lanes nearV = zero + scale.near, farV = zero + scale.far, inverseHV = zero + scale.inverseH;
-    Lanes sw = zero, sd = zero, sdd = zero, sy = zero, sdy = zero;
-    size_t j = from;
-    for (; j + 4 <= to; j += 4) {
+    LaneSums lanes[2] = {{zero, zero, zero, zero, zero}, {zero, zero, zero, zero, zero}};
+    auto step = [&](size_t j, LaneSums& acc) {
         Lanes xv, yv;
         std::memcpy(&xv, x + j, sizeof xv);
         std::memcpy(&yv, y + j, sizeof yv);
@@ -55,19 +63,26 @@ LocalSums localSumsWide(const double* x, const double* y, const double* robustne
             w *= r;
         }
         Lanes dy = yv - yRefV;
-        sw += w;
-        sd += w * dx;
-        sdd += w * dx * dx;
-        sy += w * dy;
-        sdy += w * dx * dy;
+        acc.sw += w;
+        acc.sd += w * dx;
+        acc.sdd += w * dx * dx;
+        acc.sy += w * dy;
+        acc.sdy += w * dx * dy;
+    };
+    size_t j = from;
+    for (; j + 4 <= to; j += 4) {
+        step(j, lanes[0]);
+        step(j + 2, lanes[1]);
     }
     LocalSums s = localSumsPlain(x, y, robustness, j, to, xs, yRef, scale);
-    for (int k = 0; k < 4; ++k) {
-        s.sw += sw[k];
-        s.sd += sd[k];
-        s.sdd += sdd[k];
-        s.sy += sy[k];
-        s.sdy += sdy[k];
+    for (const LaneSums& l : lanes) {
+        for (int k = 0; k < 2; ++k) {
+            s.sw += l.sw[k];
+            s.sd += l.sd[k];
+            s.sdd += l.sdd[k];
+            s.sy += l.sy[k];
+            s.sdy += l.sdy[k];
+        }
     }
     return s;
 }
