@@ -14,5 +14,6 @@
 #include "plotwr/library.h"
 #include "plotwr/fonts.h"
 #include "plotwr/output_cache.h"
+#include "plotwr/draw_area.h"
 
 #endif /* PLOTWR_H */

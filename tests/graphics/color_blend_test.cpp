@@ -1,0 +1,57 @@
+#include "graphics/color_blend.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+namespace {
+
+// Straight floating-point statement of the canvas's blend, to compare the
+// integer code (with its opaque fast path) against.
+uint32_t blendReference(uint32_t old, uint32_t n) {
+    const double a = old >> 24, t = n >> 24;
+    if (a == 255 || t == 0) return n;
+    if (t == 255) return old;
+    const double wn = 65025 - 255 * t, wo = (255 - a) * t, sum = 65025 - t * a;
+    uint32_t out = uint32_t(std::floor(t * a / 255)) << 24;
+    for (int s = 0; s < 24; s += 8) {
+        const double v = (((n >> s) & 0xff) * wn + ((old >> s) & 0xff) * wo) / sum;
+        out |= uint32_t(std::floor(v + 1e-9)) << s;
+    }
+    return out;
+}
+
+TEST(ColorBlend, BlendAgreesWithReferenceOnRandomColours) {
+    std::mt19937 rng(7);
+    for (int i = 0; i < 200000; ++i) {
+        uint32_t old = rng(), n = rng() & 0xfeffffffu;
+        if (i % 3 == 0) old &= 0x00ffffffu;  // opaque backgrounds are the common case
+        ASSERT_EQ(ulm::blendColor(old, n), blendReference(old, n))
+            << std::hex << "old=" << old << " n=" << n;
+    }
+}
+
+TEST(ColorBlend, KnownValues) {
+    struct Case {
+        const char* name;
+        uint32_t got, want;
+    };
+    const Case cases[] = {
+        {"half red over white", ulm::blendColor(0x00ffffff, 0x80ff0000), 0x00ff8080},
+        {"opaque replaces", ulm::blendColor(0x00123456, 0x00abcdef), 0x00abcdef},
+        {"fully transparent keeps", ulm::blendColor(0x00123456, 0xff000000), 0x00123456},
+        {"over transparent pixel", ulm::blendColor(0xff000000, 0x80ff0000), 0x80ff0000},
+        {"cell word never stored", ulm::blendColor(0xff000000, 0xff812345), 0xff000000},
+        {"two-colour cell mix", ulm::mixColors(0xffffff, 8, 0x000000, 8), 0x7f7f80},
+        {"over of fully transparent tops", ulm::overColor(0xff000000, 0x00102030), 0x00102030},
+        {"over of two transparents", ulm::overColor(0xff000000, 0xff000000), 0xff000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got, c.want) << std::hex << c.got;
+    }
+}
+
+}  // namespace
