@@ -9,6 +9,7 @@
 #include "core/library_info.h"
 #include "core/live_object.h"
 #include "core/number_text.h"
+#include "core/ofstream.h"
 #include "core/ostream.h"
 #include "core/process_lock.h"
 #include "core/process_values.h"

@@ -1,5 +1,6 @@
 #include "core/value_formatter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/process_values.h"
@@ -57,6 +58,11 @@ void ValueFormatter::setNames(NameTable table, StringArray given) {
     for (const std::string& s : list.text) list.view.push_back(s.c_str());
 }
 
+void ValueFormatter::setNames(NameTable table, StringArray given, int size) {
+    if (size < given.len) given.len = std::max(size, 0);
+    setNames(table, given);
+}
+
 void ValueFormatter::setAMPM(const char* am, const char* pm) {
     const char* given[2] = {am, pm};
     setNames(AmPmNames, StringArray(given, 2));
@@ -78,9 +84,8 @@ const char* const* ValueFormatter::names(NameTable table) const {
 }
 
 const char* formatValueSpec(ValueFormatter* formatter, const char* spec, double value) {
-    // Callers always own a formatter; a missing one formats with the defaults.
-    thread_local ValueFormatter defaults;
-    if (!formatter) formatter = &defaults;
+    // Without a formatter there is no buffer to write to.
+    if (!formatter) return "";
     bool plain = spec && spec[0] == '\x01';
     const char* rest = spec ? spec + plain : nullptr;
     char c = rest ? rest[0] : 0;

@@ -46,6 +46,9 @@ public:
     // copies of the first names given; entries not given, and null names,
     // are empty text and do not fall back to the parent.
     void setNames(NameTable table, StringArray names);
+    // The same with the caller's idea of the table size (12, 7 or 2): only
+    // names below it are taken; the table keeps its own size.
+    void setNames(NameTable table, StringArray names, int size);
     void setMonthNames(StringArray names) { setNames(MonthNames, names); }
     void setWeekDayNames(StringArray names) { setNames(WeekDayNames, names); }
     void setAMPM(const char* am, const char* pm);
@@ -85,7 +88,8 @@ private:
 
 // A leading byte 0x01 selects plain mode; then a first character that is
 // one of "eEgGpP", not an ASCII letter, or missing selects the number
-// format, any other letter the date format. NoValue gives empty text.
+// format, any other letter the date format. NoValue, and a null formatter,
+// give empty text.
 const char* formatValueSpec(ValueFormatter* formatter, const char* spec, double value);
 
 // True for values between the chart times of 1800-01-01 and 2200-01-01,

@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
   locales
+  python3-pil pngcheck
 )
 
 missing=()

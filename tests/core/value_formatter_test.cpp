@@ -61,6 +61,10 @@ TEST(ValueFormatter, NameTablesCopyAndNeverFallBackPerEntry) {
     f.setAMPM(nullptr, "PM");
     EXPECT_STREQ(f.getAMPMNames()[0], "");
     EXPECT_STREQ(f.getAMPMNames()[1], "PM");
+    const char* days[] = {"So", "Mo", "Di"};
+    f.setNames(ValueFormatter::WeekDayNames, StringArray(days, 3), 2);
+    EXPECT_STREQ(f.getWeekDayNames()[1], "Mo");
+    EXPECT_STREQ(f.getWeekDayNames()[2], "");
     f.setWeekDayNames(StringArray(nullptr, 5));
     EXPECT_STREQ(f.getWeekDayNames()[6], "");
 }
@@ -94,7 +98,7 @@ TEST(ValueFormatter, SpecificationChoosesNumberOrDate) {
         EXPECT_STREQ(ulm::formatValueSpec(&f, c.spec, c.value), c.text);
         EXPECT_EQ(f.getOutput(), ulm::formatValueSpec(&f, c.spec, c.value));
     }
-    EXPECT_STREQ(ulm::formatValueSpec(nullptr, "2", 1.125), "1.13");
+    EXPECT_STREQ(ulm::formatValueSpec(nullptr, "2", 1.125), "");
 }
 
 TEST(ValueFormatter, DateRangeIncludesItsBounds) {
