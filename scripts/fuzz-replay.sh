@@ -7,7 +7,7 @@ targets=$(ls fuzz/*_fuzz.cpp 2>/dev/null || true)
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DPLOTWR_FUZZ=ON -DPLOTWR_TESTS=OFF -DPLOTWR_EXAMPLES=OFF >/dev/null
-cmake --build build/fuzz -j "$(nproc)"
+cmake --build build/fuzz -j "$(nproc)" -- -l "$(nproc)"
 for src in $targets; do
   name=$(basename "$src" .cpp)
   corpus="fuzz/corpus/${name%_fuzz}"

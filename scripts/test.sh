@@ -10,9 +10,10 @@ jobs=$(nproc)
 export CCACHE_BASEDIR="$(pwd)"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWR_SANITIZE=ON \
       -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON >/dev/null
-cmake --build build/test -j "$jobs"
+# -l: on a shared machine, start no new job while the load is above the cores.
+cmake --build build/test -j "$jobs" -- -l "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs" --test-load "$jobs"
 
 bash scripts/fuzz-replay.sh
