@@ -8,10 +8,8 @@ extern double log10Of2;
 extern double log10Of5;
 
 // Chart times of 1800-01-01 and 2200-01-01: values between them, both
-// included, are taken as dates by the formatters.
+// included, are taken as dates by the formatters (isInDateRange).
 extern double dateRangeLow;
 extern double dateRangeHigh;
-
-inline bool isDateValue(double t) { return t >= dateRangeLow && t <= dateRangeHigh; }
 
 }  // namespace ulm

@@ -24,7 +24,7 @@ bool DrawAreaImpl::fitSize(int& w, int& h) {
     return w <= kMaxSide && h <= kMaxSide && int64_t(w) * h <= kMaxPixels;
 }
 
-DrawAreaImpl::DrawAreaImpl() : fontTable{"arial.ttf", "arialbd.ttf", "ariali.ttf", "arialbi.ttf"} {
+DrawAreaImpl::DrawAreaImpl() {
     pixels.assign(1, kWhite);
     sizeStep(1, 1, kWhite);
 }

@@ -20,6 +20,8 @@
 #include "graphics/color_brush.h"
 #include "graphics/draw_area.h"
 #include "graphics/draw_svg.h"
+#include "graphics/font_table.h"
+#include "graphics/gamma_tables.h"
 #include "graphics/shape.h"
 
 class DrawAreaImpl : public DrawArea {
@@ -237,6 +239,8 @@ public:
     ulm::Shape* getShape(int index) override;
     void drawGlyphs(const ulm::CharRecord* records, int start, int end, int originX, int originY,
                     int color) override;
+    // Rebuilds the gamma tables when the text mode's gamma has changed.
+    void updateGammaTables();
     void fillBetween(bool horizontal, LineObj* line1, LineObj* line2, int colorBelow,
                      int colorAbove, int altColorBelow, int altColorAbove, int stepOffset,
                      int valueOffset, int count, int valueExtent) override;
@@ -352,6 +356,9 @@ public:
     bool hasTransparency = false;
     int32_t textAntiAlias = 2;
     bool antiAlias = true;
+    // Off for canvases that draw texts written by untrusted users: their
+    // mark-up may then name no picture files (see setTextImageFiles).
+    bool textImageFiles = true;
     int32_t paletteMode = 0;
     int32_t ditherMethod = 0;
     std::vector<uint32_t> palette;
@@ -362,15 +369,13 @@ public:
     };
     std::vector<DerivedColor> derivedColours;
     std::string searchPath;
-    std::vector<std::string> fontTable;
-    std::string resolvedFontName;  // the text resolveFontName hands out
+    ulm::FontTable fontTable;
     struct NamedObject {
         std::string name;
         std::unique_ptr<DrawArea> object;
     };
     std::vector<NamedObject> namedObjects;
-    int32_t gammaKey = -1;
-    uint8_t gammaTables[512] = {};
+    ulm::GammaTables gamma;  // ClearType blending, for the text mode's gamma
     // Work arrays of the edge shapes: the integer ellipse's quadrant runs
     // (lo, hi per row, for the radii last asked) and points of arcs.
     std::vector<int32_t> quadrantRuns;

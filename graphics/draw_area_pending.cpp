@@ -81,23 +81,6 @@ uint32_t DrawAreaImpl::decodeMetalColor(uint32_t) { return kTransparent; }
 int DrawAreaImpl::effectOrientation(int) { return 0; }
 
 // ---- Text and fonts ----
-void DrawAreaImpl::text2w(const char16_t*, const char*, int, double, double, double, bool, int, int,
-                          int, int) {}
-void DrawAreaImpl::text2(const char*, const char*, int, double, double, double, bool, int, int, int,
-                         int) {}
-TTFText* DrawAreaImpl::createTextW(const char16_t*, const char*, int, double, double, double, bool,
-                                   int, int) {
-    return nullptr;
-}
-TTFText* DrawAreaImpl::createText(const char*, const char*, int, double, double, double, bool, int,
-                                  int) {
-    return nullptr;
-}
-void DrawAreaImpl::close(TTFText*) {}
-void DrawAreaImpl::drawGlyphs(const ulm::CharRecord*, int, int, int, int, int) {}
-void DrawAreaImpl::setDefaultFonts(const char*, const char*, const char*, const char*) {}
-void DrawAreaImpl::setFontTable(int, const char*) {}
-const char* DrawAreaImpl::resolveFontName(const char*) { return nullptr; }
 
 // ---- Image output ----
 bool DrawAreaImpl::out(const char*) { return false; }

@@ -1,7 +1,6 @@
 #include "graphics/text_antialias.h"
 
 #include <atomic>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +8,8 @@
 #include <strings.h>
 
 #include "core/core.h"
+#include "core/number_text.h"
+#include "graphics/effect_codes.h"
 
 namespace ulm {
 
@@ -23,23 +24,7 @@ std::string trimBlanks(std::string s) {
     return s.substr(b, e - b + 1);
 }
 
-// A number with "." as decimal point whatever the locale; 0 when malformed.
-double parseGamma(const std::string& text) {
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t') ++p;
-    if (*p == '+') ++p;
-    double value = 0;
-    auto [end, error] = std::from_chars(p, p + strlen(p), value);
-    return error == std::errc() ? value : 0;
-}
-
 }  // namespace
-
-int32_t clearTypeModeWord(int32_t mode, double gamma) {
-    double hundredths = std::floor(gamma * 100 + 0.5);
-    int32_t packed = !(hundredths > 0) ? 0 : hundredths > 1023 ? 1023 : int32_t(hundredths);
-    return (packed << 6) | mode;
-}
 
 int32_t parseTextAntiAliasSetting(const char* setting) {
     std::string text = trimBlanks(setting ? setting : "");
@@ -47,7 +32,7 @@ int32_t parseTextAntiAliasSetting(const char* setting) {
     double gamma = 0;
     size_t comma = text.find(',');
     if (comma != std::string::npos) {
-        gamma = parseGamma(text.substr(comma + 1));
+        gamma = parseDouble(text.c_str() + comma + 1);
         word = text.substr(0, comma);
         word.erase(word.find_last_not_of(" \t") + 1);
     }
@@ -60,8 +45,8 @@ int32_t parseTextAntiAliasSetting(const char* setting) {
                                   {"cleartype", kTextClearType}};
     for (const Word& w : kWords)
         if (strcasecmp(word.c_str(), w.name) == 0) return w.mode;
-    if (strcasecmp(word.c_str(), "cleartypemono") == 0) return clearTypeModeWord(kTextClearTypeMono, gamma);
-    if (strcasecmp(word.c_str(), "cleartypecolor") == 0) return clearTypeModeWord(kTextClearTypeColor, gamma);
+    if (strcasecmp(word.c_str(), "cleartypemono") == 0) return ClearTypeMono(gamma);
+    if (strcasecmp(word.c_str(), "cleartypecolor") == 0) return ClearTypeColor(gamma);
     return kTextClearTypeColor;
 }
 

@@ -23,9 +23,6 @@ enum : int32_t {
 // a gamma ("cleartypecolor, 1.8").
 constexpr const char* kTextAntiAliasVariable = "PLOTWR_TEXT_ANTIALIAS";
 
-// A ClearType mode word with its gamma packed into bits 6 to 15.
-int32_t clearTypeModeWord(int32_t mode, double gamma);
-
 // The mode word a setting text stands for; an unknown word gives ClearType
 // colour with the default gamma.
 int32_t parseTextAntiAliasSetting(const char* setting);

@@ -15,5 +15,6 @@
 #include "plotwr/fonts.h"
 #include "plotwr/output_cache.h"
 #include "plotwr/draw_area.h"
+#include "plotwr/ttf_text.h"
 
 #endif /* PLOTWR_H */

@@ -14,6 +14,6 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWR_SAN
 cmake --build build/test -j "$jobs" -- -l "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test --output-on-failure -j "$jobs" --test-load "$jobs"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 bash scripts/fuzz-replay.sh

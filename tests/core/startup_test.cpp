@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/library_path.h"
 #include "core/startup_steps.h"
+#include "core/value_formatter.h"
 
 namespace {
 
@@ -32,10 +33,10 @@ TEST(Startup, SiblingPathSplitsAtTheLastSlash) {
 TEST(Startup, ConstantsAreMadeAtLoad) {
     EXPECT_DOUBLE_EQ(ulm::log10Of2, std::log10(2.0));
     EXPECT_DOUBLE_EQ(ulm::log10Of5, std::log10(5.0));
-    EXPECT_TRUE(ulm::isDateValue(56770934400.0));
-    EXPECT_FALSE(ulm::isDateValue(56770934399.0));
-    EXPECT_TRUE(ulm::isDateValue(69393715200.0));
-    EXPECT_FALSE(ulm::isDateValue(69393715201.0));
+    EXPECT_TRUE(ulm::isInDateRange(56770934400.0));
+    EXPECT_FALSE(ulm::isInDateRange(56770934399.0));
+    EXPECT_TRUE(ulm::isInDateRange(69393715200.0));
+    EXPECT_FALSE(ulm::isInDateRange(69393715201.0));
 }
 
 TEST(LibraryInfo, VersionTextsAndFontSearchPath) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "graphics/effect_codes.h"
 #include "graphics/text_antialias.h"
 
 namespace {
@@ -26,8 +27,8 @@ TEST(GammaTables, GammaComesFromTheModeWord) {
         int32_t word;
         int32_t key;
     };
-    const Case cases[] = {{ulm::clearTypeModeWord(5, 2.2), 220}, {ulm::clearTypeModeWord(5, 0), 140},
-                          {ulm::clearTypeModeWord(4, 1.8), 180}, {3, 140}, {ulm::clearTypeModeWord(5, 20), 1023}};
+    const Case cases[] = {{ulm::ClearTypeColor(2.2), 220}, {ulm::ClearTypeColor(0), 140},
+                          {ulm::ClearTypeMono(1.8), 180}, {3, 140}, {ulm::ClearTypeColor(20), 1023}};
     for (const Case& c : cases) {
         ulm::GammaTables t;
         t.update(c.word);
@@ -35,8 +36,8 @@ TEST(GammaTables, GammaComesFromTheModeWord) {
         int i = 200;
         EXPECT_EQ(t.decode[i], int(std::floor(std::pow(i / 255.0, c.key / 100.0) * 255 + 0.5)));
     }
-    EXPECT_EQ(ulm::clearTypeModeWord(5, 1.5), 9605);
-    EXPECT_EQ(ulm::clearTypeModeWord(4, 20), 65476);
+    EXPECT_EQ(ulm::ClearTypeColor(1.5), 9605);
+    EXPECT_EQ(ulm::ClearTypeMono(20), 65476);
 }
 
 TEST(ClearTypeBlend, MixesThroughTheGammaTables) {

@@ -1,3 +1,4 @@
+#include "graphics/effect_codes.h"
 #include "graphics/text_antialias.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ TEST(TextAntiAlias, SettingWordsAndGamma) {
         {"autoantialias", 2},
         {"compatantialias", 2},
         {"CLEARTYPE", 3},
-        {"cleartypemono , 1.8", ulm::clearTypeModeWord(4, 1.8)},
-        {"cleartypecolor,2.2", ulm::clearTypeModeWord(5, 2.2)},
+        {"cleartypemono , 1.8", ulm::ClearTypeMono(1.8)},
+        {"cleartypecolor,2.2", ulm::ClearTypeColor(2.2)},
         {"cleartypecolor,", 5},
         {"cleartypecolor,abc", 5},  // a malformed gamma reads as 0
         {"cleartypemono", 4},
@@ -31,7 +32,7 @@ TEST(TextAntiAlias, SettingWordsAndGamma) {
         EXPECT_EQ(ulm::parseTextAntiAliasSetting(c.setting), c.mode);
     }
     EXPECT_EQ(ulm::parseTextAntiAliasSetting(nullptr), 5);
-    EXPECT_EQ(ulm::clearTypeModeWord(4, 1.8), (180 << 6) | 4);
+    EXPECT_EQ(ulm::ClearTypeMono(1.8), (180 << 6) | 4);
 }
 
 TEST(TextAntiAlias, ProcessDefaultIsReadOnceFromTheEnvironment) {
@@ -58,7 +59,7 @@ TEST(TextAntiAlias, RenderKindOfAModeWord) {
     };
     const Case cases[] = {
         {0, 0}, {1, 1}, {3, 4}, {4, 4}, {5, 5}, {6, 2},
-        {ulm::clearTypeModeWord(5, 2.2), 5}, {ulm::clearTypeModeWord(3, 2.2), 4},
+        {ulm::ClearTypeColor(2.2), 5}, {ulm::ClearTypeColor(2.2) - 2, 4},
         {(220 << 6) | 2, 2},  // gamma bits with mode 2: automatic by size
     };
     for (const Case& c : cases) EXPECT_EQ(ulm::renderKindForMode(c.mode), c.kind) << c.mode;

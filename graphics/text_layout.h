@@ -1,0 +1,185 @@
+// The three kinds of laid-out text behind TTFText: a block of lines
+// (TTFBlocks, the whole text is one), a run of characters on one line that
+// can be broken into parts (TTFTextImpl) and an inline picture, symbol or
+// shape (TTFImage). Construction, wrapping of a top-level block and
+// destruction run under fontLock().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/char_record.h"
+#include "graphics/pwml_markup.h"
+#include "graphics/ttf_text.h"
+
+class DrawArea;
+
+namespace ulm {
+class Shape;
+}
+
+// A run of characters, or a part of one after a line break. Parts share the
+// first part's records.
+class TTFTextImpl : public TTFText {
+public:
+    static constexpr int32_t kInitialRecords = 30;
+
+    // Builds the run from the style's position to the end of the piece.
+    TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical, bool tightLast);
+    ~TTFTextImpl() override;
+
+    void destroy() override { delete this; }
+    int getWidth() override { return width_; }
+    int getHeight() override { return height_; }
+    int getLineWidth() override { return width_; }
+    int getLineHeight() override { return height_; }
+    int getLineDistance() override { return lineDistance_; }
+    int getAscent() override { return ascent_; }
+    int getDescent() override { return descent_; }
+    bool wrap(int startX, int maxWidth, int maxLines) override;
+    TTFText* nextPart() override;
+    void draw(int x, int y, int color, int alignment) override { draw(canvas_, x, y, color, alignment); }
+    void draw(DrawArea* canvas, int x, int y, int color, int alignment) override;
+
+    std::vector<ulm::CharRecord>& records() { return *records_; }
+    // Bidi embedding levels, one per record; empty when the run is all
+    // left to right.
+    std::vector<int32_t>& levels() { return *levels_; }
+    int32_t start() const { return start_; }
+    int32_t end() const { return end_; }
+    bool hasRtl() const { return hasRtl_; }
+    // Gives the record another character (its glyph from the record's face);
+    // 0xFFFF leaves it without glyph and advance. False when the face has no
+    // glyph for it (nor a box).
+    static bool changeChar(ulm::CharRecord& r, uint16_t ch);
+
+private:
+    struct Part {};
+    TTFTextImpl(Part, TTFTextImpl& owner, int32_t start);
+    void addChar(ulm::InlineStyle& style, uint32_t c);
+    void addSpacing(ulm::InlineStyle& style);
+    bool fetchFace(ulm::InlineStyle& style);
+    void place(ulm::CharRecord& r, double x, double y, double startX) const;
+    int32_t findBreak(int startX, int maxWidth, bool truncate);
+    void undoTruncation();
+    void layoutVertical();
+
+    DrawArea* canvas_;
+    TTFTextImpl* owner_;  // the first part, which owns the records
+    std::unique_ptr<TTFTextImpl> next_;
+    std::unique_ptr<std::vector<ulm::CharRecord>> ownRecords_;
+    std::unique_ptr<std::vector<int32_t>> ownLevels_;
+    std::vector<ulm::CharRecord>* records_;
+    std::vector<int32_t>* levels_;
+    // Characters the ellipsis overwrote, and the run's length before it, so
+    // that a later wrap starts from the text itself.
+    std::vector<std::pair<int32_t, uint16_t>> truncated_;
+    int32_t recordsBeforeTruncation_ = -1;
+    int32_t start_ = 0, end_ = 0;
+    int32_t width_ = 0, height_ = 0, ascent_ = 0, descent_ = 0, lineDistance_ = 0;
+    bool vertical_;
+    bool tightLast_;
+    bool hasRtl_ = false;
+};
+
+// A block of lines: the whole text, or a nested "block" tag.
+class TTFBlocks : public TTFText {
+public:
+    // The top-level block of a text.
+    TTFBlocks(DrawArea* canvas, std::u16string text, const char* font, int32_t faceIndex, double height,
+              double width, double angle, bool vertical, int32_t renderKind);
+    ~TTFBlocks() override;
+
+    void destroy() override { delete this; }
+    int getWidth() override { return width_; }
+    int getHeight() override { return height_; }
+    int getLineWidth() override { return width_; }
+    int getLineHeight() override;
+    int getLineDistance() override { return lineDistance_; }
+    int getAscent() override { return ascent_; }
+    int getDescent() override { return descent_; }
+    bool wrap(int startX, int maxWidth, int maxLines) override;
+    TTFText* nextPart() override { return nullptr; }
+    void draw(int x, int y, int color, int alignment) override { draw(canvas_, x, y, color, alignment); }
+    void draw(DrawArea* canvas, int x, int y, int color, int alignment) override;
+
+    // Deeper "block" tags are read as part of the block at this depth.
+    static constexpr int kMaxDepth = 16;
+    // Rotated blocks up to this size are drawn whole (lowered only by tests).
+    static inline int64_t maxWholeRotatedPixels = int64_t(1) << 20;
+
+private:
+    struct Item {
+        std::unique_ptr<TTFText> text;
+        int32_t line;
+    };
+    struct Placed {
+        TTFText* text;
+        int32_t x, y, line;
+    };
+    // A nested block.
+    TTFBlocks(DrawArea* canvas, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth);
+    void build(ulm::BlockParser& parser, ulm::InlineStyle& style, int depth, bool tightLast);
+    bool layout(int maxWidth, int maxLines);
+    void drawUnrotated(DrawArea* canvas, int x, int y, int color, int alignment);
+    void drawRotatedWindow(DrawArea* canvas, int x, int y, int32_t w, int32_t h, int color, int alignment);
+
+    DrawArea* canvas_;
+    bool topLevel_;
+    bool vertical_ = false;
+    ulm::BlockAttributes attributes_;
+    std::u16string text_;  // the top-level block's copy, cut by the scanner
+    std::vector<Item> items_;
+    std::vector<Placed> lines_;
+    std::vector<int32_t> lineWidths_;
+    int32_t width_ = 0, height_ = 0, ascent_ = 0, descent_ = 0, lineDistance_ = 0;
+    int32_t boxWidth_ = 0, boxHeight_ = 0;
+};
+
+// An inline picture, data symbol or canvas shape.
+class TTFImage : public TTFText {
+public:
+    TTFImage(DrawArea* canvas, const ulm::BlockAttributes& attributes);
+    ~TTFImage() override;
+
+    void destroy() override { delete this; }
+    int getWidth() override { return width_; }
+    int getHeight() override { return height_; }
+    int getLineWidth() override { return width_; }
+    int getLineHeight() override { return height_; }
+    int getLineDistance() override { return height_; }
+    int getAscent() override { return height_; }
+    int getDescent() override { return 0; }
+    bool wrap(int, int, int) override { return false; }
+    TTFText* nextPart() override { return nullptr; }
+    void draw(int x, int y, int color, int alignment) override { draw(canvas_, x, y, color, alignment); }
+    void draw(DrawArea* canvas, int x, int y, int color, int alignment) override;
+
+private:
+    DrawArea* canvas_;
+    DrawArea* picture_ = nullptr;
+    bool ownsPicture_ = false;
+    ulm::Shape* shape_ = nullptr;
+    ulm::InlineImageSpec spec_;
+    int32_t width_ = 1, height_ = 1;
+};
+
+namespace ulm {
+
+// Largest side of an inline picture file after resizing.
+constexpr int32_t kMarkupMaxImageSide = 4096;
+
+// Right-to-left support of a run, filled by the bidirectional text code:
+// levels, mirrored brackets and Arabic joining after the run is built, and
+// the visual order of each part as it is wrapped.
+void resolveRunDirection(TTFTextImpl& run, int32_t direction);
+void reorderRunPart(TTFTextImpl& part);
+
+// Whether texts drawn on this canvas may load picture files named in
+// mark-up ("<*img=logo.png*>"); sub-canvases follow their parent.
+bool textImageFilesAllowed(DrawArea* canvas);
+void setTextImageFiles(DrawArea* canvas, bool allowed);
+
+}  // namespace ulm

@@ -1,0 +1,50 @@
+#include "core/text_escape.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ulm::treatValue;
+
+TEST(TextEscape, EscapesByFlagInPipelineOrder) {
+    struct Case { const char* name; const char* value; int flags; const char* expected; };
+    const Case cases[] = {
+        {"url", "a b&c=d#e", ulm::kEscapeUrl, "a%20b%26c%3Dd%23e"},
+        {"url also html-escapes quotes", "it's", ulm::kEscapeUrl, "it&#39;s"},
+        {"url percent plus question", "5%+?", ulm::kEscapeUrl, "5%25%2B%3F"},
+        {"js only", "'\"\n\\", ulm::kEscapeJs, "\\'\\\"\\n\\\\"},
+        {"html", "<b a='1' c=\"2\">&", ulm::kEscapeHtml, "<b a=&#39;1&#39; c=&#34;2&#34;&#62;&"},
+        {"js then html", "x'y", ulm::kEscapeJs | ulm::kEscapeHtml, "x\\&#39;y"},
+        {"no flags", "a'b<c", 0, "a'b<c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(treatValue(c.value, c.flags, false), c.expected);
+    }
+}
+
+TEST(TextEscape, StripsMarkup) {
+    struct Case { const char* value; const char* expected; };
+    const Case cases[] = {
+        {"<*color=FF0000*>red<*/*>", "red"},
+        {"one<*br*>two", "one two"},
+        {"keep <*font=arial.ttf", "keep "},
+        {"a <<* b", "a <* b"},
+        {"no tags < * here", "no tags < * here"},
+        {"<*brx*>y", "y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(treatValue(c.value, 0, true), c.expected);
+    }
+}
+
+TEST(TextEscape, EscapeCharsLeavesOutAloneWhenNothingMatches) {
+    std::string out = "kept";
+    EXPECT_FALSE(ulm::escapeChars(out, "plain", "'\"", ulm::EscapeMode::Html));
+    EXPECT_EQ(out, "kept");
+    EXPECT_TRUE(ulm::escapeChars(out, "a\"", "'\"", ulm::EscapeMode::Html));
+    EXPECT_EQ(out, "kepta&#34;");
+}
+
+}  // namespace
