@@ -102,20 +102,6 @@ int DrawAreaImpl::patternColor(const int* colors, int w, int h, int startX, int 
     return patternColor(IntArray(colors, w * h), h, startX, startY);
 }
 
-int DrawAreaImpl::gradientColor2a(const int* colors, double angle, double scale, int startX,
-                                  int startY) {
-    if (!colors) return int(kTransparent);
-    // The list ends with the first pair past 255, that pair included.
-    int pairs = 257;
-    for (int i = 0; i < 257; ++i) {
-        if (colors[2 * i] > 255) {
-            pairs = i + 1;
-            break;
-        }
-    }
-    return gradientColor2(IntArray(colors, 2 * pairs), angle, scale, startX, startY);
-}
-
 int DrawAreaImpl::addTransformedZColor(ulm::ColorBrush* brush) {
     const int word = addBrush(brush);
     if (svgSink && uint32_t(word) != kTransparent) svgSink->addTransformedZColor(word, brush);

@@ -5,22 +5,6 @@
 #include "graphics/draw_area_impl.h"
 #include "graphics/sub_draw_area.h"
 
-// ---- Lines and polygons ----
-void DrawAreaImpl::hline(int, int, int, int) {}
-void DrawAreaImpl::vline(int, int, int, int) {}
-void DrawAreaImpl::line(double, double, double, double, int, int) {}
-void DrawAreaImpl::setLineJoin(double, double, double, double, int) {}
-void DrawAreaImpl::clearLineJoin() {}
-void DrawAreaImpl::joinedLine(double, double, double, double, int, int) {}
-void DrawAreaImpl::polygon(DoubleArray, DoubleArray, int, int) {}
-void DrawAreaImpl::transformedPolygon(IntArray, double, double, double, double, double, int, int) {}
-void DrawAreaImpl::drawLine(double, double, double, double, int, int) {}
-void DrawAreaImpl::solidLine(int, int, int, int, int, int) {}
-void DrawAreaImpl::aaLine(double, double, double, double, int, int) {}
-void DrawAreaImpl::drawLineJoin(double, double, int, int) {}
-DrawAreaImpl::EdgeShape* DrawAreaImpl::createShape(int) { return nullptr; }
-void DrawAreaImpl::fillAASpan(int, const Crossing&, const Crossing&, uint32_t, bool, bool) {}
-
 // ---- Shapes: arcs, ellipses, boxes, shaded triangles, fills between lines ----
 void DrawAreaImpl::arc(int, int, int, int, double, double, int) {}
 void DrawAreaImpl::roundedRect(int, int, int, int, int, int, int, int, int, int, int) {}
@@ -41,44 +25,6 @@ void DrawAreaImpl::drawBox(int, int, int, int, int, int, int, int, int, int, int
 void DrawAreaImpl::fillTriangle(double, double, double, double, double, double, double, double,
                                 double, int) {}
 uint32_t DrawAreaImpl::edgeMask(double, double) { return 0; }
-
-// ---- Brushes, colour factories and effect codes ----
-int DrawAreaImpl::dashLineColor(int, int) { return int(kTransparent); }
-int DrawAreaImpl::patternColor2(const char*, int, int) { return int(kTransparent); }
-int DrawAreaImpl::patternColor(IntArray, int, int, int) { return int(kTransparent); }
-int DrawAreaImpl::gradientColor(int, int, int, int, int, int) { return int(kTransparent); }
-int DrawAreaImpl::gradientColor2(IntArray, double, double, int, int) { return int(kTransparent); }
-int DrawAreaImpl::gradientColor2(IntArray, double, double, int, int, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::linearGradientColor2(int, int, int, int, IntArray, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::linearGradientColor(int, int, int, int, int, int, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::radialGradientColor2(int, int, int, int, IntArray, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::radialGradientColor(int, int, int, int, int, int, bool) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::lightingColor(IntArray, IntArray, int, double, double, int, int) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::linearLightingColor(IntArray, IntArray, int, int, int, int, int) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::radialLightingColor(IntArray, IntArray, int, int, int, int, int) {
-    return int(kTransparent);
-}
-int DrawAreaImpl::xyZoneColor(ulm::SplitLine*, int, int) { return int(kTransparent); }
-int DrawAreaImpl::transformedColor(int, int, int, int, int, int, int) { return int(kTransparent); }
-int DrawAreaImpl::relativeGradientColor(IntArray, double, double, double) {
-    return int(kTransparent);
-}
-uint32_t DrawAreaImpl::decodeMetalColor(uint32_t) { return kTransparent; }
-int DrawAreaImpl::effectOrientation(int) { return 0; }
 
 // ---- Text and fonts ----
 

@@ -12,6 +12,11 @@ packages=(
   locales
   python3-pil pngcheck
 )
+# Reference renderers for the side-by-side benchmarks (scripts/bench.sh
+# passes "bench"); the library never links them.
+if [ "${1:-}" = bench ]; then
+  packages+=(libcairo2-dev libagg-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

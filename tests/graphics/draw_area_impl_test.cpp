@@ -179,7 +179,9 @@ TEST(CanvasStore, LoadPixelsTakesWholeRowsAndNeverStoresCellWords) {
     EXPECT_EQ(c->getHeight(), 2);
     EXPECT_EQ(at(*c, 0, 0), 1u);
     EXPECT_EQ(at(*c, 2, 1), 7u);
-    EXPECT_EQ(at(*c, 3, 1), 0xff000000u);
+    // A metal word is stored as the colour it paints, never as itself.
+    EXPECT_LT(at(*c, 3, 1), 0xff800000u);
+    EXPECT_EQ(at(*c, 3, 1), uint32_t(c->getARGBColor2(int(0xff812345u), 3, 1)));
     c->loadPixels(ulm::makeIntArray(words), 0);
     c->loadPixels(ulm::makeIntArray(words), 11);  // not one full row
     EXPECT_EQ(c->getWidth(), 4);
