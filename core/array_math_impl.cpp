@@ -23,6 +23,8 @@ struct Positions {
 
     template <typename Counts>
     Positions(const std::vector<double>& v, Counts counts) {
+        index.reserve(v.size());
+        value.reserve(v.size());
         for (size_t i = 0; i < v.size(); ++i) {
             if (!counts(i)) continue;
             index.push_back(uint32_t(i));
@@ -83,16 +85,23 @@ ArrayMath* ArrayMathImpl::financeDiv(DoubleArray b, double zeroByZeroValue) {
 
 // ---- running transforms
 
-// value(current, earlier) for every position offset positions after another;
-// the first offset positions become NoValue. A negative offset changes
-// nothing.
+// value(current, earlier) for every element other than NoValue, earlier being
+// the one offset such elements back; the first offset become NoValue. A ring
+// of offset + 1 slots (never more than the elements) holds what is needed. A
+// negative offset changes nothing.
 template <typename Running>
 ArrayMath* ArrayMathImpl::running(int32_t offset, Running value) {
     if (offset < 0) return this;
-    Positions at(values_, [this](size_t i) { return values_[i] != NoValue; });
-    std::vector<double> results(at.size(), NoValue);
-    for (size_t p = size_t(offset); p < at.size(); ++p) results[p] = value(at.value[p], at.value[p - size_t(offset)]);
-    at.scatter(results, values_);
+    size_t k = size_t(offset);
+    std::vector<double> ring(std::min(k, values_.size()) + 1);
+    size_t slot = 0, seen = 0;
+    for (double& v : values_) {
+        if (v == NoValue) continue;
+        ring[slot] = v;
+        if (++slot == ring.size()) slot = 0;
+        // The oldest slot, written next, holds the element k back.
+        v = seen++ >= k ? value(v, ring[slot]) : NoValue;
+    }
     return this;
 }
 

@@ -2,9 +2,90 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace ulm {
+
+LocalSums localSumsPlain(const double* x, const double* y, const double* robustness, size_t from, size_t to,
+                         double xs, double yRef, TricubeScale scale) {
+    LocalSums s;
+    for (size_t j = from; j < to; ++j) {
+        double dx = x[j] - xs;
+        double d = std::fabs(dx);
+        double u = d * scale.inverseH;
+        double t = 1 - u * u * u;
+        double w = d <= scale.near ? 1.0 : t * t * t;
+        w = d <= scale.far ? w : 0.0;
+        if (robustness) w *= robustness[j];
+        double dy = y[j] - yRef;
+        s.sw += w;
+        s.sd += w * dx;
+        s.sdd += w * dx * dx;
+        s.sy += w * dy;
+        s.sdy += w * dx * dy;
+    }
+    return s;
+}
+
+namespace {
+
+typedef double Lanes __attribute__((vector_size(16)));
+
+struct LaneSums {
+    Lanes sw, sd, sdd, sy, sdy;
+};
+
+}  // namespace
+
+// Four points at a time, in two pairs of SSE2 lanes: the sums are the hot
+// loop of LOWESS (n times the neighbourhood size per pass) and plain code
+// cannot reorder floating-point sums into lanes by itself.
+LocalSums localSumsWide(const double* x, const double* y, const double* robustness, size_t from, size_t to,
+                        double xs, double yRef, TricubeScale scale) {
+    const Lanes zero = {0, 0}, one = zero + 1;
+    const Lanes xsV = zero + xs, yRefV = zero + yRef;
+    const Lanes nearV = zero + scale.near, farV = zero + scale.far, inverseHV = zero + scale.inverseH;
+    LaneSums lanes[2] = {{zero, zero, zero, zero, zero}, {zero, zero, zero, zero, zero}};
+    auto step = [&](size_t j, LaneSums& acc) {
+        Lanes xv, yv;
+        std::memcpy(&xv, x + j, sizeof xv);
+        std::memcpy(&yv, y + j, sizeof yv);
+        Lanes dx = xv - xsV;
+        Lanes d = dx < zero ? -dx : dx;
+        Lanes u = d * inverseHV;
+        Lanes t = one - u * u * u;
+        Lanes w = d <= nearV ? one : t * t * t;
+        w = d <= farV ? w : zero;
+        if (robustness) {
+            Lanes r;
+            std::memcpy(&r, robustness + j, sizeof r);
+            w *= r;
+        }
+        Lanes dy = yv - yRefV;
+        acc.sw += w;
+        acc.sd += w * dx;
+        acc.sdd += w * dx * dx;
+        acc.sy += w * dy;
+        acc.sdy += w * dx * dy;
+    };
+    size_t j = from;
+    for (; j + 4 <= to; j += 4) {
+        step(j, lanes[0]);
+        step(j + 2, lanes[1]);
+    }
+    LocalSums s = localSumsPlain(x, y, robustness, j, to, xs, yRef, scale);
+    for (const LaneSums& l : lanes) {
+        for (int k = 0; k < 2; ++k) {
+            s.sw += l.sw[k];
+            s.sd += l.sd[k];
+            s.sdd += l.sdd[k];
+            s.sy += l.sy[k];
+            s.sdy += l.sdy[k];
+        }
+    }
+    return s;
+}
 
 namespace {
 
@@ -25,22 +106,8 @@ public:
         // coordinates keep their precision. Points the scan passes over
         // without weighting weigh 0.
         double yRef = y_[i];
-        double sw = 0, sd = 0, sdd = 0, sy = 0, sdy = 0;
-        for (size_t j = left; j < end; ++j) {
-            double dx = x_[j] - xs;
-            double d = std::fabs(dx);
-            double u = d * inverseH;
-            double t = 1 - u * u * u;
-            double w = d <= near ? 1.0 : t * t * t;
-            w = d <= far ? w : 0.0;
-            if (robustness_) w *= robustness_[j];
-            double dy = y_[j] - yRef;
-            sw += w;
-            sd += w * dx;
-            sdd += w * dx * dx;
-            sy += w * dy;
-            sdy += w * dx * dy;
-        }
+        LocalSums sums = localSumsWide(x_, y_, robustness_, left, end, xs, yRef, {near, far, inverseH});
+        double sw = sums.sw, sd = sums.sd, sdd = sums.sdd, sy = sums.sy, sdy = sums.sdy;
         if (!(sw > 0)) return false;
         double meanY = sy / sw;
         value = yRef + meanY;

@@ -12,4 +12,19 @@ namespace ulm {
 void lowessSmooth(const double* x, const double* y, size_t n, double span, int iterations,
                   double delta, double* fitted);
 
+// The weighted sums of one local fit over the points from..to-1 about
+// (xs, yRef): tricube weights of the distance to xs (1 within near, 0 beyond
+// far), times the robustness weights when given. The wide form computes the
+// same sums four points at a time.
+struct LocalSums {
+    double sw = 0, sd = 0, sdd = 0, sy = 0, sdy = 0;
+};
+struct TricubeScale {
+    double near, far, inverseH;
+};
+LocalSums localSumsPlain(const double* x, const double* y, const double* robustness, size_t from, size_t to,
+                         double xs, double yRef, TricubeScale scale);
+LocalSums localSumsWide(const double* x, const double* y, const double* robustness, size_t from, size_t to,
+                        double xs, double yRef, TricubeScale scale);
+
 }  // namespace ulm

@@ -339,3 +339,42 @@ TEST(ArrayMath, StatisticsMatchReferenceOnRandomData) {
 }
 
 }  // namespace
+
+namespace {
+
+// shift, delta and rate against the values other than NoValue listed first.
+TEST(ArrayMath, RunningTransformsMatchListedValues) {
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<double> v(500);
+    for (double& e : v) e = unit(rng) < 0.2 ? NV : (unit(rng) < 0.05 ? 0 : unit(rng) * 10);
+    for (int k : {0, 1, 3, 50, 499, 800}) {
+        SCOPED_TRACE(k);
+        std::vector<double> listed;
+        for (double e : v)
+            if (e != NV) listed.push_back(e);
+        ArrayMathPtr shifted = make(v), delta = make(v), rate = make(v);
+        shifted->shift(k, -1);
+        delta->delta(k);
+        rate->rate(k);
+        size_t p = 0;
+        for (size_t i = 0; i < v.size(); ++i) {
+            double wantShift = NV, wantDelta = NV, wantRate = NV;
+            if (v[i] != NV) {
+                if (p >= size_t(k)) {
+                    double earlier = listed[p - size_t(k)];
+                    wantShift = earlier;
+                    wantDelta = v[i] - earlier;
+                    wantRate = earlier == 0 ? (v[i] == 0 ? 1 : NV) : v[i] / earlier;
+                }
+                ++p;
+            }
+            if (i < size_t(k)) wantShift = -1;
+            ASSERT_EQ(shifted->result()[int32_t(i)], v[i] == NV && i >= size_t(k) ? NV : wantShift) << i;
+            ASSERT_EQ(delta->result()[int32_t(i)], wantDelta) << i;
+            ASSERT_EQ(rate->result()[int32_t(i)], wantRate) << i;
+        }
+    }
+}
+
+}  // namespace

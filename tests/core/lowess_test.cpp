@@ -180,3 +180,32 @@ TEST(Lowess, TiesShareOneFitAndBadInputEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lowess, WideSumsAgreeWithPlainSums) {
+    std::mt19937_64 rng(17);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::vector<double> x(103), y(103), r(103);
+    for (size_t i = 0; i < x.size(); ++i) {
+        x[i] = unit(rng) * 10;
+        y[i] = 1e6 + unit(rng);
+        r[i] = unit(rng) * 0.5 + 0.5;
+    }
+    for (int trial = 0; trial < 200; ++trial) {
+        size_t from = size_t(trial) % 7, to = x.size() - size_t(trial) % 5;
+        double xs = unit(rng) * 10, h = std::fabs(unit(rng)) * 12;
+        ulm::TricubeScale scale{0.001 * h, 0.999 * h, h > 0 ? 1 / h : 0};
+        const double* robust = trial % 2 ? r.data() : nullptr;
+        ulm::LocalSums plain = ulm::localSumsPlain(x.data(), y.data(), robust, from, to, xs, 1e6, scale);
+        ulm::LocalSums wide = ulm::localSumsWide(x.data(), y.data(), robust, from, to, xs, 1e6, scale);
+        SCOPED_TRACE("trial " + std::to_string(trial) + " xs " + std::to_string(xs) + " h " + std::to_string(h));
+        EXPECT_NEAR(wide.sw, plain.sw, 1e-12 * (1 + std::fabs(plain.sw)));
+        EXPECT_NEAR(wide.sd, plain.sd, 1e-11 * (1 + std::fabs(plain.sd)));
+        EXPECT_NEAR(wide.sdd, plain.sdd, 1e-10 * (1 + std::fabs(plain.sdd)));
+        EXPECT_NEAR(wide.sy, plain.sy, 1e-12 * (1 + std::fabs(plain.sy)));
+        EXPECT_NEAR(wide.sdy, plain.sdy, 1e-11 * (1 + std::fabs(plain.sdy)));
+    }
+}
+
+}  // namespace
