@@ -148,6 +148,11 @@ void CalendarTime::add(int32_t years, int32_t months, int32_t days, int32_t hour
             ++year;
         }
     }
+    storeSaturated(year, month, day, hour, minute, second);
+}
+
+void CalendarTime::storeSaturated(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
+                                  int64_t second) {
     year_ = saturate(year);
     month_ = saturate(month);
     day_ = saturate(day);
@@ -193,12 +198,7 @@ void CalendarTime::subtract(int32_t years, int32_t months, int32_t days, int32_t
     normaliseMonth(year, month);
     year -= years;
 
-    year_ = saturate(year);
-    month_ = saturate(month);
-    day_ = saturate(day);
-    hour_ = saturate(hour);
-    minute_ = saturate(minute);
-    second_ = saturate(second);
+    storeSaturated(year, month, day, hour, minute, second);
 }
 
 int32_t CalendarTime::dayOfWeek() const { return chartTimeDayOfWeek(toChartTime()); }

@@ -55,6 +55,8 @@ public:
     int32_t dayOfWeek() const;
 
 private:
+    // Stores carried fields, each saturated to 32 bits.
+    void storeSaturated(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute, int64_t second);
     void setFromDays(int64_t days);
 
     int32_t year_ = 1;

@@ -1,5 +1,5 @@
-// Number and date format specifications from hosts: the first 8 bytes are
-// the value, the rest the specification.
+// Number and date format strings from hosts: the first 8 bytes are the
+// value, the rest the format.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

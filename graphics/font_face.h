@@ -20,7 +20,7 @@ enum : int32_t {
     kRenderClearTypeColor = 5,
 };
 
-// Synthetic style flags carried from a font specification into a sized face.
+// Synthetic style flags carried from a font name into a sized face.
 enum : int32_t {
     kStyleType1 = 1,  // set by the driver for Type 1 outline files
     kStyleBold = 2,

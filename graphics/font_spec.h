@@ -8,7 +8,7 @@ namespace ulm {
 
 constexpr int kFontNameBufferSize = 1024;  // names are cut to 1023 characters
 
-// Splits one specification (leading blanks already removed). Trailing
+// Splits one font name (leading blanks already removed). Trailing
 // blanks, then " bold" / " italic" words, then the last "|face" are taken
 // off the end. faceIndex keeps the caller's value unless a bar gives one.
 // Returns spec itself when nothing was removed, else the kept name copied

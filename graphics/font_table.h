@@ -19,7 +19,7 @@ public:
     // Grows the table as needed; indices outside 0 to 255 are ignored.
     void setFontTable(int index, const char* font);
 
-    // The file or specification a name stands for. The result points into
+    // The file or font name a table name stands for. The result points into
     // the table or at name and stays valid until the table changes.
     const char* resolveFontName(const char* name) const;
 

@@ -109,7 +109,7 @@ void parseInlineTag(InlineStyle& style) {
         } else if (is("font")) {
             pushStyle(style);
             if (hasValue) {
-                // Trim the specification, then cut it like every mark-up name.
+                // Trim the font name, then cut it like every mark-up name.
                 while (value < valueEnd && isMarkupBlank(*value)) ++value;
                 while (valueEnd > value && isMarkupBlank(valueEnd[-1])) --valueEnd;
                 style.fontName = markupToUtf8(value, valueEnd, kMarkupMaxNameUnits);

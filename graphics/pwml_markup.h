@@ -76,7 +76,7 @@ struct InlineStyle {
 
     std::unique_ptr<InlineStyle> saved;  // the state "/font" restores
     const char16_t* position = nullptr;
-    std::string fontName;  // a font specification, resolved per canvas
+    std::string fontName;  // a font name with its face and styles, resolved per canvas
     int32_t faceIndex = 0;
     double height = 0;  // points
     double width = 0;   // points; 0 = the height
