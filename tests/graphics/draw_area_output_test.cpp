@@ -62,10 +62,14 @@ TEST(CanvasOutput, FileFormatFollowsTheExtension) {
     Canvas c = makePicture();
     const std::string png = block(c->outPNG2());
     const std::string jpeg80 = block(c->outJPG2(80));
+    const std::string gif = block(c->outGIF2());
+    const std::string bmp = block(c->outBMP2());
+    const std::string wbmp = block(c->outWMP2());
     struct Case { const char* name; const std::string* expected; };
     const Case cases[] = {
         {"a.png", &png},   {"b.PNG", &png},         {"c.tif", &png}, {"noextension", &png},
         {"x.svg.txt", &png}, {"d.jpg", &jpeg80},    {"e.JPEG", &jpeg80}, {"f.Jpg", &jpeg80},
+        {"g.Gif", &gif},     {"h.bmp", &bmp},       {"i.wbmp", &wbmp},   {"j.WMP", &wbmp},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -88,6 +92,9 @@ TEST(CanvasOutput, FailedFilesAreReportedForEveryForm) {
         EXPECT_FALSE(c->out(k.path));
         EXPECT_FALSE(c->outPNG(k.path));
         EXPECT_FALSE(c->outJPG(k.path, 80));
+        EXPECT_FALSE(c->outGIF(k.path));
+        EXPECT_FALSE(c->outBMP(k.path));
+        EXPECT_FALSE(c->outWMP(k.path));
     }
 }
 
