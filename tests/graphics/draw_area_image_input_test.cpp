@@ -33,11 +33,8 @@ std::vector<uint32_t> canvasWords(DrawAreaImpl& c) {
 
 std::string block(MemBlock b) { return b.data ? std::string(b.data, size_t(b.len)) : std::string(); }
 
-struct TempDir {
-    std::string path = imagecheck::tempPath("input");
-    TempDir() { mkdir(path.c_str(), 0700); }
-    ~TempDir() { std::string out; imagecheck::runCommand("rm -rf " + path, out); }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
+struct TempDir : imagecheck::TempDir {
+    TempDir() : imagecheck::TempDir("input") {}
 };
 
 TEST(CanvasImageInput, LoadChoosesTheReaderByName) {

@@ -50,11 +50,8 @@ std::vector<uint32_t> decodedWords(const std::string& png) {
 bool isPng(const std::string& b) { return b.size() > 8 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 bool isJpeg(const std::string& b) { return b.size() > 3 && uint8_t(b[0]) == 0xff && uint8_t(b[1]) == 0xd8; }
 
-struct TempDir {
-    std::string path = imagecheck::tempPath("out");
-    TempDir() { mkdir(path.c_str(), 0700); }
-    ~TempDir() { std::string out; imagecheck::runCommand("rm -rf " + path, out); }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
+struct TempDir : imagecheck::TempDir {
+    TempDir() : imagecheck::TempDir("out") {}
 };
 
 TEST(CanvasOutput, FileFormatFollowsTheExtension) {
