@@ -46,6 +46,29 @@ public:
     std::vector<uint8_t> bytes;
 };
 
+// The shortcut below takes the picture to be opaque along its edges, apart
+// from the rounded corners; a canvas without a background colour in its
+// palette (or one that left its edges transparent) is not, and must be
+// blurred whole.
+bool opaqueEdges(DrawAreaImpl& c, int r, int tl, int tr, int br, int bl) {
+    auto opaque = [&](int x0, int x1, int y0, int y1) {  // half-open, clamped
+        x0 = std::max(x0, 0);
+        y0 = std::max(y0, 0);
+        x1 = std::min(x1, c.width);
+        y1 = std::min(y1, c.height);
+        for (int y = y0; y < y1; ++y) {
+            const uint32_t* p = c.row(y);
+            for (int x = x0; x < x1; ++x) {
+                if (p[x] >= 0x01000000u) return false;
+            }
+        }
+        return true;
+    };
+    const int depth = 2 * r, w = c.width, h = c.height;
+    return opaque(tl, w - tr, 0, depth) && opaque(bl, w - br, h - depth, h) &&
+           opaque(0, depth, tl, h - bl) && opaque(w - depth, w, tr, h - br);
+}
+
 }  // namespace
 
 void DrawAreaImpl::dropShadow(int color, int offsetX, int offsetY, int blurRadius, int bgColor) {
@@ -87,7 +110,7 @@ void DrawAreaImpl::dropShadow(int color, int offsetX, int offsetY, int blurRadiu
         const int64_t W = width, H = height, r2 = 2 * r;
         const bool wholeMask = uint32_t(getARGBColor(int(0xffff0000u))) == kTransparent ||
                                tl + tr + r2 > W || tr + br + r2 > H || br + bl + r2 > W ||
-                               bl + tl + r2 > H;
+                               bl + tl + r2 > H || !opaqueEdges(*this, r, tl, tr, br, bl);
         if (wholeMask) {
             ulm::blurRect(mask->bytes.data(), mask->width, 0, 0, mask->width, mask->height, kernel);
         } else {
