@@ -414,7 +414,7 @@ TEST(DataSymbol, ManySpheresDrawnDirectlyAllShow) {
     DataSymbol symbol;
     symbol.setSymbol(15, 9, 0xcc3333, 0xcc3333, 1);
     // More direct draws than the canvas has brush slots for three apiece.
-    for (int i = 0; i < 22000; ++i) symbol.paint(&canvas, 5 + i % 190, 5 + (i / 190) % 110, 8, 8);
+    for (int i = 0; i < 22000; ++i) symbol.paint(&canvas, 5, 5, 8, 8);
     symbol.paint(&canvas, 100, 60, 8, 8);
     EXPECT_NE(uint32_t(canvas.getPixel(100, 60)) & 0xffffff, 0xffffffu);
 }
