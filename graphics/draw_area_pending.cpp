@@ -9,52 +9,9 @@
 // ---- Text and fonts ----
 
 // ---- Image output: GIF, WBMP, BMP and SVG ----
-MemBlock DrawAreaImpl::outGIF2() { return {}; }
-bool DrawAreaImpl::outGIF2(const char** data, int* length) {
-    if (data) *data = nullptr;
-    if (length) *length = 0;
-    return false;
-}
-bool DrawAreaImpl::outGIF(const char*) { return false; }
-MemBlock DrawAreaImpl::outWMP2() { return {}; }
-bool DrawAreaImpl::outWMP2(const char** data, int* length) {
-    if (data) *data = nullptr;
-    if (length) *length = 0;
-    return false;
-}
-bool DrawAreaImpl::outWMP(const char*) { return false; }
-MemBlock DrawAreaImpl::outBMP2() { return {}; }
-bool DrawAreaImpl::outBMP2(const char** data, int* length) {
-    if (data) *data = nullptr;
-    if (length) *length = 0;
-    return false;
-}
-bool DrawAreaImpl::outBMP(const char*) { return false; }
 bool DrawAreaImpl::outSVG(const char*, const char*) { return false; }
 MemBlock DrawAreaImpl::outSVG2(const char*) { return {}; }
 
-// ---- Image input: GIF, WBMP and the choice by extension ----
-bool DrawAreaImpl::loadGIF(const char*) { return false; }
-bool DrawAreaImpl::loadWMP(const char*) { return false; }
-bool DrawAreaImpl::load(const char*) { return false; }
-
-// ---- Transforms and whole-canvas operations (resampling filters, blocks, merges) ----
-void DrawAreaImpl::resize(int, int, int, double) {}
-void DrawAreaImpl::dropShadow(int, int, int, int, int) {}
-void DrawAreaImpl::rotate(double, int, double, double, int, double) {}
-void DrawAreaImpl::hFlip() {}
-void DrawAreaImpl::vFlip() {}
-void DrawAreaImpl::clone(DrawArea*, int, int, int, int, int, int, double) {}
-void DrawAreaImpl::putPixels(IntArray, int, int, int) {}
-void DrawAreaImpl::merge(DrawArea*, int, int, int, int) {}
-void DrawAreaImpl::rAffineTransform(double, double, double, double, double, double, int, int,
-                                    double) {}
-void DrawAreaImpl::sphereTransform(int, int, int, int, double) {}
-void DrawAreaImpl::hCylinderTransform(int, int, int, double) {}
-void DrawAreaImpl::vCylinderTransform(int, int, int, double) {}
-void DrawAreaImpl::vTriangleTransform(int, int, int, double) {}
-void DrawAreaImpl::hTriangleTransform(int, int, int, double) {}
-void DrawAreaImpl::waveTransform(int, double, double, double, bool, int, int, double) {}
 
 // ---- SVG ----
 DrawSVG* createDrawSVG(DrawArea*) { return nullptr; }
