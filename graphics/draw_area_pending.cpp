@@ -30,8 +30,6 @@ bool DrawAreaImpl::outBMP2(const char** data, int* length) {
     return false;
 }
 bool DrawAreaImpl::outBMP(const char*) { return false; }
-bool DrawAreaImpl::outSVG(const char*, const char*) { return false; }
-MemBlock DrawAreaImpl::outSVG2(const char*) { return {}; }
 
 // ---- Image input: GIF, WBMP and the choice by extension ----
 bool DrawAreaImpl::loadGIF(const char*) { return false; }
@@ -58,6 +56,3 @@ void DrawAreaImpl::hTriangleTransform(int, int, int, double) {}
 void DrawAreaImpl::waveTransform(int, double, double, double, bool, int, int, double) {}
 double DrawAreaImpl::resampleSupport(int) { return 1.0; }
 void SubDrawArea::commitAtAngle(int, int, double, double, double) {}
-
-// ---- SVG ----
-DrawSVG* createDrawSVG(DrawArea*) { return nullptr; }
