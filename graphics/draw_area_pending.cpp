@@ -43,7 +43,6 @@ void DrawAreaImpl::rotate(double, int, double, double, int, double) {}
 void DrawAreaImpl::hFlip() {}
 void DrawAreaImpl::vFlip() {}
 void DrawAreaImpl::clone(DrawArea*, int, int, int, int, int, int, double) {}
-int DrawAreaImpl::getPixel(double, double, int, double, double) { return int(kTransparent); }
 void DrawAreaImpl::putPixels(IntArray, int, int, int) {}
 void DrawAreaImpl::merge(DrawArea*, int, int, int, int) {}
 void DrawAreaImpl::rAffineTransform(double, double, double, double, double, double, int, int,
@@ -54,5 +53,3 @@ void DrawAreaImpl::vCylinderTransform(int, int, int, double) {}
 void DrawAreaImpl::vTriangleTransform(int, int, int, double) {}
 void DrawAreaImpl::hTriangleTransform(int, int, int, double) {}
 void DrawAreaImpl::waveTransform(int, double, double, double, bool, int, int, double) {}
-double DrawAreaImpl::resampleSupport(int) { return 1.0; }
-void SubDrawArea::commitAtAngle(int, int, double, double, double) {}
