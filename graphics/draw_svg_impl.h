@@ -133,7 +133,11 @@ private:
     SVGShape* currentShape;
     int64_t documentId;
     DrawArea* canvas;
-    std::map<int32_t, int32_t> brushIndex;
+    // A value type of our own keeps the map's code out of the exported symbols.
+    struct BrushSlot {
+        int32_t index;
+    };
+    std::map<int32_t, BrushSlot> brushIndex;
     std::vector<std::unique_ptr<SVGBrush>> brushes;
     std::vector<std::string> body;
     std::vector<std::string> definitions;

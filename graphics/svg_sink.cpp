@@ -44,12 +44,12 @@ SVGBrush* DrawSVGImpl::getBrush(int color) {
     const uint32_t c = uint32_t(canvas ? canvas->getARGBColor(color) : color);
     if (!isDynamicWord(c)) return nullptr;
     const auto it = brushIndex.find(int32_t(c));
-    return it == brushIndex.end() ? nullptr : brushes[size_t(it->second)].get();
+    return it == brushIndex.end() ? nullptr : brushes[size_t(it->second.index)].get();
 }
 
 int DrawSVGImpl::registerBrush(int number, std::unique_ptr<SVGBrush> brush) {
     if (!brush) return number;
-    brushIndex[number] = int32_t(brushes.size());
+    brushIndex[number] = BrushSlot{int32_t(brushes.size())};
     brushes.push_back(std::move(brush));
     return number;
 }

@@ -126,7 +126,7 @@ inline std::set<std::string> references(const std::string& svg) {
 
 // Identifier numbers replaced by N, so two documents compare by structure.
 inline std::string withoutNumbers(const std::string& svg) {
-    static const std::regex n("([#'(])([bgps])[0-9]+");
+    static const std::regex n("([#'(])([bgps]|ucp|lcp)[0-9]+");
     return std::regex_replace(svg, n, "$1$2N");
 }
 
