@@ -11,11 +11,12 @@ packages=(
   clang libclang-rt-14-dev
   locales
   python3-pil pngcheck python3-numpy python3-scipy netpbm giflib-tools
+  libxml2-utils librsvg2-bin
 )
 # Reference renderers for the side-by-side benchmarks (scripts/bench.sh
 # passes "bench"); the library never links them.
 if [ "${1:-}" = bench ]; then
-  packages+=(libcairo2-dev libagg-dev libgif-dev)
+  packages+=(libcairo2-dev libagg-dev libgif-dev gnuplot-nox)
 fi
 
 missing=()
