@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   locales
   python3-pil pngcheck
+  unicode-data libfribidi-bin
 )
 # Reference renderers for the side-by-side benchmarks (scripts/bench.sh
 # passes "bench"); the library never links them.
