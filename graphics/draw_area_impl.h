@@ -24,6 +24,11 @@
 #include "graphics/gamma_tables.h"
 #include "graphics/shape.h"
 
+namespace ulm {
+struct ResampleFilter;
+class XYTransform;
+}  // namespace ulm
+
 class DrawAreaImpl : public DrawArea {
 public:
     // Pixel words at or above this refer to antialias cells.
@@ -366,8 +371,20 @@ public:
     int effectOrientation(int code);
 
     // ---- Transforms ----
-    // Half-width of a resampling filter's kernel, in pixels.
+    // Half-width of a resampling filter's kernel, in pixels; 0 for an index
+    // outside the filter table.
     double resampleSupport(int filter);
+    // The filtered sample at (x, y), the kernel widened by the scales; cell
+    // words are read as their colours. Scales not above 0 sample the
+    // nearest pixel.
+    uint32_t filteredSample(const ulm::ResampleFilter& filter, double x, double y, double scaleX,
+                            double scaleY) const;
+    // Replaces the clip rectangle's pixels by sampling the old picture
+    // through an inverse map (graphics/transform_engine.cpp).
+    void applyTransform(ulm::XYTransform& map, int bgColor, int filter, double blur);
+    // Lays a block of pixels over the canvas with a common transparency
+    // (the body of putPixels).
+    void putPixelsBody(IntArray pixels, int width, int x, int y, int transparency);
 
     // ---- The store ----
     double joinEndX = NoValue, joinEndY = 0, joinStartX = 0, joinStartY = 0;

@@ -38,26 +38,6 @@ bool DrawAreaImpl::loadGIF(const char*) { return false; }
 bool DrawAreaImpl::loadWMP(const char*) { return false; }
 bool DrawAreaImpl::load(const char*) { return false; }
 
-// ---- Transforms and whole-canvas operations (resampling filters, blocks, merges) ----
-void DrawAreaImpl::resize(int, int, int, double) {}
-void DrawAreaImpl::dropShadow(int, int, int, int, int) {}
-void DrawAreaImpl::rotate(double, int, double, double, int, double) {}
-void DrawAreaImpl::hFlip() {}
-void DrawAreaImpl::vFlip() {}
-void DrawAreaImpl::clone(DrawArea*, int, int, int, int, int, int, double) {}
-int DrawAreaImpl::getPixel(double, double, int, double, double) { return int(kTransparent); }
-void DrawAreaImpl::putPixels(IntArray, int, int, int) {}
-void DrawAreaImpl::merge(DrawArea*, int, int, int, int) {}
-void DrawAreaImpl::rAffineTransform(double, double, double, double, double, double, int, int,
-                                    double) {}
-void DrawAreaImpl::sphereTransform(int, int, int, int, double) {}
-void DrawAreaImpl::hCylinderTransform(int, int, int, double) {}
-void DrawAreaImpl::vCylinderTransform(int, int, int, double) {}
-void DrawAreaImpl::vTriangleTransform(int, int, int, double) {}
-void DrawAreaImpl::hTriangleTransform(int, int, int, double) {}
-void DrawAreaImpl::waveTransform(int, double, double, double, bool, int, int, double) {}
-double DrawAreaImpl::resampleSupport(int) { return 1.0; }
-void SubDrawArea::commitAtAngle(int, int, double, double, double) {}
 
 // ---- SVG ----
 DrawSVG* createDrawSVG(DrawArea*) { return nullptr; }

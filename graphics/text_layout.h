@@ -18,6 +18,7 @@ class DrawArea;
 
 namespace ulm {
 class Shape;
+class DataSymbol;
 }
 
 // A run of characters, or a part of one after a line break. Parts share the
@@ -167,6 +168,7 @@ private:
     DrawArea* picture_ = nullptr;
     bool ownsPicture_ = false;
     ulm::Shape* shape_ = nullptr;
+    std::unique_ptr<ulm::DataSymbol> symbol_;  // its picture is picture_
     ulm::InlineImageSpec spec_;
     int32_t width_ = 1, height_ = 1;
 };

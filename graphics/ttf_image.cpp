@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "graphics/align_offset.h"
+#include "graphics/data_symbol.h"
 #include "graphics/draw_area.h"
 #include "graphics/shape.h"
 #include "graphics/text_layout.h"
@@ -61,7 +62,17 @@ TTFImage::TTFImage(DrawArea* canvas, const ulm::BlockAttributes& attributes)
                 height_ = picture_->getHeight();
             }
             break;
-        case Spec::kSymbol:  // drawn by the data symbol; measured here
+        case Spec::kSymbol:
+            // Rendered once into its own picture, then merged like a file.
+            symbol_ = std::make_unique<ulm::DataSymbol>();
+            symbol_->setShape(spec_.symbolCode, spec_.width, spec_.height, int(spec_.fillColor),
+                              int(spec_.edgeColor), 1);
+            symbol_->createImage(canvas);
+            symbol_->renderImage(canvas, int(spec_.fillColor), int(spec_.edgeColor));
+            picture_ = symbol_->getImage();
+            width_ = picture_ ? picture_->getWidth() : spec_.width;
+            height_ = picture_ ? picture_->getHeight() : spec_.height;
+            break;
         case Spec::kSpacer:
             width_ = spec_.width;
             height_ = spec_.height;

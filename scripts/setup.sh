@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
   locales
-  python3-pil pngcheck
+  python3-pil pngcheck python3-numpy python3-scipy
   unicode-data libfribidi-bin
 )
 # Reference renderers for the side-by-side benchmarks (scripts/bench.sh
