@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "graphics/resample_filters.h"
 #include "graphics/sub_draw_area.h"
 
 namespace {
@@ -231,9 +232,12 @@ void DrawAreaImpl::paintVerticalRun(int y0, int y1, int x, uint32_t color) {
 }
 
 void DrawAreaImpl::move(double dx, double dy, int bgColor, int filter, double blur) {
+    const ulm::ResampleFilter* f = ulm::resampleFilter(filter);
+    if (!f) return;
     const bool whole = std::isfinite(dx) && std::isfinite(dy) && dx == std::floor(dx) &&
                        dy == std::floor(dy);
-    if (!whole || !(blur * resampleSupport(filter) <= 1.001)) {
+    // A blur that widens the kernel past one pixel filters even whole shifts.
+    if (!whole || ulm::usableBlur(blur, *f) * f->support > 1.001) {
         rAffineTransform(1, 0, dx, 0, 1, -dy, bgColor, filter, blur);
         return;
     }

@@ -371,9 +371,6 @@ public:
     int effectOrientation(int code);
 
     // ---- Transforms ----
-    // Half-width of a resampling filter's kernel, in pixels; 0 for an index
-    // outside the filter table.
-    double resampleSupport(int filter);
     // The filtered sample at (x, y), the kernel widened by the scales; cell
     // words are read as their colours. Scales not above 0 sample the
     // nearest pixel.

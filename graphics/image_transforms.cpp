@@ -105,46 +105,39 @@ private:
     std::vector<double>& columns_;
 };
 
-class VTriangleTransform : public ulm::XYTransform {
+// The picture squeezed into a triangle: each line across the triangle's
+// axis keeps the fraction g of the picture's extent, centred. g runs from 0
+// at the apex to 1 at the base; the lines past the apex have no source.
+class TriangleTransform : public ulm::XYTransform {
 public:
-    VTriangleTransform(int n, int w, int h) : n_(n), w_(w), h_(h) {}
+    // vertical: apex and base are rows (the squeeze is horizontal).
+    TriangleTransform(bool vertical, int n, int w, int h)
+        : vertical_(vertical), n_(n), extent_(vertical ? w : h), length_(vertical ? h : w) {}
     void map(int x, int y, double& sx, double& sy, double& kx, double& ky) override {
-        const double g = n_ > 0 ? (n_ - h_ + y) / n_ : (n_ + y) / n_;
-        sy = y;
-        ky = 1;
-        if (!(g >= 0)) return;  // also NaN (no height)
-        if (g == 0) {
-            sx = std::trunc(w_ / 2);
-            kx = w_;
+        const double along = vertical_ ? y : x, across = vertical_ ? x : y;
+        double g;
+        if (vertical_) {
+            g = n_ > 0 ? (n_ - length_ + along) / n_ : (n_ + along) / n_;
         } else {
-            sx = (x - (1 - g) * w_ * 0.5) / g;
-            kx = 1 / g;
+            g = n_ > 0 ? (n_ - along) / n_ : (length_ + n_ - along) / n_;
         }
+        double s = -1, k = 1;
+        if (g == 0) {
+            s = std::trunc(extent_ / 2);
+            k = extent_;
+        } else if (g > 0) {  // false for NaN (no height) too
+            s = (across - (1 - g) * extent_ * 0.5) / g;
+            k = 1 / g;
+        }
+        (vertical_ ? sx : sy) = s;
+        (vertical_ ? kx : ky) = k;
+        (vertical_ ? sy : sx) = along;
+        (vertical_ ? ky : kx) = 1;
     }
 
 private:
-    double n_, w_, h_;
-};
-
-class HTriangleTransform : public ulm::XYTransform {
-public:
-    HTriangleTransform(int n, int w, int h) : n_(n), w_(w), h_(h) {}
-    void map(int x, int y, double& sx, double& sy, double& kx, double& ky) override {
-        const double g = n_ > 0 ? (n_ - x) / n_ : (w_ + n_ - x) / n_;
-        sx = x;
-        kx = 1;
-        if (!(g >= 0)) return;
-        if (g == 0) {
-            sy = std::trunc(h_ / 2);
-            ky = h_;
-        } else {
-            sy = (y - (1 - g) * h_ * 0.5) / g;
-            ky = 1 / g;
-        }
-    }
-
-private:
-    double n_, w_, h_;
+    bool vertical_;
+    double n_, extent_, length_;
 };
 
 class WaveTransform : public ulm::XYTransform {
@@ -207,12 +200,12 @@ void DrawAreaImpl::vCylinderTransform(int xDiameter, int bgColor, int filter, do
 }
 
 void DrawAreaImpl::vTriangleTransform(int tHeight, int bgColor, int filter, double blur) {
-    VTriangleTransform map(tHeight == -1 ? height : tHeight, width, height);
+    TriangleTransform map(true, tHeight == -1 ? height : tHeight, width, height);
     applyTransform(map, bgColor, filter, blur);
 }
 
 void DrawAreaImpl::hTriangleTransform(int tWidth, int bgColor, int filter, double blur) {
-    HTriangleTransform map(tWidth == -1 ? width : tWidth, width, height);
+    TriangleTransform map(false, tWidth == -1 ? width : tWidth, width, height);
     applyTransform(map, bgColor, filter, blur);
 }
 

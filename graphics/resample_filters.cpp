@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "graphics/draw_area_impl.h"
-
 namespace ulm {
 namespace {
 
@@ -166,8 +164,3 @@ double usableBlur(double blur, const ResampleFilter& filter) {
 }
 
 }  // namespace ulm
-
-double DrawAreaImpl::resampleSupport(int filter) {
-    const ulm::ResampleFilter* f = ulm::resampleFilter(filter);
-    return f ? f->support : 0.0;
-}

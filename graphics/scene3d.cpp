@@ -111,7 +111,8 @@ Edge3D* Scene3D::addEdge(Point3D* a, Point3D* b, int color) {
     return edgeList_.back().get();
 }
 
-Face3D* Scene3D::addFace(Edge3D** edges, Point3D** vertexNormals, int count, int color) {
+Face3D* Scene3D::addFace(Edge3D* const* edges, Point3D* const* vertexNormals, int count,
+                         int color) {
     auto face = std::make_unique<Face3D>();
     face->color = color;
     for (int i = 0; edges && i < count; ++i) {
@@ -125,12 +126,12 @@ Face3D* Scene3D::addFace(Edge3D** edges, Point3D** vertexNormals, int count, int
     return faceList_.back().get();
 }
 
-Face3D* Scene3D::addFace2(Edge3D** edges, int count, int color) {
+Face3D* Scene3D::addFace2(Edge3D* const* edges, int count, int color) {
     return addFace(edges, nullptr, count, color);
 }
 
 Face3D* Scene3D::addFace3(const std::vector<Edge3D*>& edges, int color) {
-    return addFace(const_cast<Edge3D**>(edges.data()), nullptr, int(edges.size()), color);
+    return addFace(edges.data(), nullptr, int(edges.size()), color);
 }
 
 Point3D* Scene3D::project(Point3D* p) const {

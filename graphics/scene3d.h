@@ -109,8 +109,8 @@ public:
     Point3D* addDirection(double x, double y, double z);
     Point3D* addNormal(double x, double y, double z);
     Edge3D* addEdge(Point3D* a, Point3D* b, int color);
-    Face3D* addFace(Edge3D** edges, Point3D** vertexNormals, int count, int color);
-    Face3D* addFace2(Edge3D** edges, int count, int color);
+    Face3D* addFace(Edge3D* const* edges, Point3D* const* vertexNormals, int count, int color);
+    Face3D* addFace2(Edge3D* const* edges, int count, int color);
     Face3D* addFace3(const std::vector<Edge3D*>& edges, int color);
 
     // Translation, rotation, then perspective while the distance is below

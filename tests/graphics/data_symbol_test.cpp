@@ -262,6 +262,52 @@ TEST(DataSymbol, PaintStampsOnlyWhatThePictureHolds) {
     }
 }
 
+// The stamp is the picture the symbol drew of itself: it must look like the
+// symbol drawn at the point.
+TEST(DataSymbol, StampedSymbolsLookLikeDrawnOnes) {
+    const int types[] = {1, 2, 7, 8, 13 | 5 << 12, 15, 16, 17, 8 | 1500 << 12};
+    for (int type : types) {
+        SCOPED_TRACE(testing::Message() << "type 0x" << std::hex << type);
+        DrawAreaImpl stamped, drawn;
+        stamped.setSize(30, 30, 0xffffff);
+        drawn.setSize(30, 30, 0xffffff);
+        DataSymbol symbol;
+        symbol.setSymbol(type, 11, 0x3366cc, 0x202020, 2);
+        symbol.createImage(&stamped);
+        symbol.renderImage(&stamped, 0, 0);
+        symbol.paint(&stamped, 15, 14, 11, 11);
+        symbol.drawShape(&drawn, 10, 9, 11, 11);
+        int worst = 0, ink = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const uint32_t a = uint32_t(stamped.getPixel(x, y)), b = uint32_t(drawn.getPixel(x, y));
+                ink += (b & 0xffffff) != 0xffffff;
+                for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int(a >> shift & 255) - int(b >> shift & 255)));
+            }
+        EXPECT_GT(ink, 20);
+        EXPECT_LE(worst, 8);
+    }
+}
+
+TEST(DataSymbol, PicturesAreScaledToTheRequestedSize) {
+    DrawAreaImpl picture;
+    picture.setSize(3, 3, 0xff0000);
+    DrawAreaImpl canvas;
+    canvas.setSize(20, 20, 0xffffff);
+    DataSymbol symbol;
+    symbol.setImage(&picture);
+    symbol.createImage(&canvas);
+    symbol.renderImage(&canvas, 0, 0);
+    symbol.paint(&canvas, 10, 10, 6, 6);
+    // Centred: the 6 x 6 box starts at 10 - 3.
+    for (int y = 5; y < 15; ++y)
+        for (int x = 5; x < 15; ++x) {
+            const bool inside = x >= 7 && x < 13 && y >= 7 && y < 13;
+            EXPECT_EQ(uint32_t(canvas.getPixel(x, y)) & 0xffffff, inside ? 0xff0000u : 0xffffffu)
+                << x << "," << y;
+        }
+}
+
 TEST(DataSymbol, PaintDrawsCentredAndNothingWhenEmpty) {
     RecordingCanvas canvas(40, 40);
     DataSymbol symbol;
@@ -368,7 +414,7 @@ TEST(DataSymbol, ManySpheresDrawnDirectlyAllShow) {
     DataSymbol symbol;
     symbol.setSymbol(15, 9, 0xcc3333, 0xcc3333, 1);
     // More direct draws than the canvas has brush slots for three apiece.
-    for (int i = 0; i < 22000; ++i) symbol.paint(&canvas, 5 + i % 190, 5 + (i / 190) % 110, 8, 8);
+    for (int i = 0; i < 22000; ++i) symbol.paint(&canvas, 5, 5, 8, 8);
     symbol.paint(&canvas, 100, 60, 8, 8);
     EXPECT_NE(uint32_t(canvas.getPixel(100, 60)) & 0xffffff, 0xffffffu);
 }

@@ -51,6 +51,13 @@ TEST(ImageTransforms, FractionalMoveSamplesBetweenPixels) {
     EXPECT_EQ(c.row(0)[1], 0x00643219u);
     EXPECT_EQ(c.row(0)[2], 0x00000000u);
     EXPECT_EQ(c.row(0)[3], kBg);  // 3.5 lies past the last pixel
+    const std::vector<uint32_t> before = c.pixels;
+    c.move(1, 0, int(kBg), 14, 1.0);  // no such filter, even for a whole shift
+    c.move(0.5, 0, int(kBg), -1, 1.0);
+    c.move(NAN, 0, int(kBg), 1, 1.0);
+    EXPECT_EQ(c.pixels, before);
+    c.move(0, 0, int(kBg), 1, NAN);  // no blur factor: blur 1, nothing moves
+    EXPECT_EQ(c.pixels, before);
 }
 
 TEST(ImageTransforms, AffineSamplesTheInverseMap) {
