@@ -1,12 +1,15 @@
-// The canvas's PNG and JPEG output to files and to its own memory buffer,
+// The canvas's raster output (PNG, JPEG, GIF, BMP, WBMP) to files and to its own memory buffer,
 // the choice of encoder by file name, colour reduction and the hand-over of
 // the last in-memory output to the output cache.
 #include "core/output_cache.h"
+#include "graphics/bmp_codec.h"
 #include "graphics/draw_area_impl.h"
+#include "graphics/gif_codec.h"
 #include "graphics/image_output.h"
 #include "graphics/jpeg_codec.h"
 #include "graphics/palette_builder.h"
 #include "graphics/png_codec.h"
+#include "graphics/wbmp_codec.h"
 
 namespace {
 
@@ -30,6 +33,14 @@ bool encodePng(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodePNG(fl
 
 bool encodeJpeg(DrawAreaImpl& d, ulm::ostream* stream, int quality) {
     return ulm::encodeJPEG(flatRows(d), d.interlace, stream, quality);
+}
+
+bool encodeGif(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodeGIF(flatRows(d), settingsOf(d), stream); }
+
+bool encodeBmp(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodeBMP(flatRows(d), settingsOf(d), stream); }
+
+bool encodeWbmp(DrawAreaImpl& d, ulm::ostream* stream) {
+    return ulm::encodeWBMP(flatRows(d), d.ditherMethod, stream);
 }
 
 }  // namespace
@@ -66,6 +77,36 @@ bool DrawAreaImpl::outJPG2(const char** data, int* length, int quality) {
 
 bool DrawAreaImpl::outJPG(const char* fileName, int quality) {
     return ulm::writeImageFile(fileName, [this, quality](ulm::ostream* s) { return encodeJpeg(*this, s, quality); });
+}
+
+MemBlock DrawAreaImpl::outGIF2() {
+    return ulm::writeImageMemory(output, [this](ulm::ostream* s) { return encodeGif(*this, s); });
+}
+
+bool DrawAreaImpl::outGIF2(const char** data, int* length) { return ulm::blockToOutParameters(outGIF2(), data, length); }
+
+bool DrawAreaImpl::outGIF(const char* fileName) {
+    return ulm::writeImageFile(fileName, [this](ulm::ostream* s) { return encodeGif(*this, s); });
+}
+
+MemBlock DrawAreaImpl::outBMP2() {
+    return ulm::writeImageMemory(output, [this](ulm::ostream* s) { return encodeBmp(*this, s); });
+}
+
+bool DrawAreaImpl::outBMP2(const char** data, int* length) { return ulm::blockToOutParameters(outBMP2(), data, length); }
+
+bool DrawAreaImpl::outBMP(const char* fileName) {
+    return ulm::writeImageFile(fileName, [this](ulm::ostream* s) { return encodeBmp(*this, s); });
+}
+
+MemBlock DrawAreaImpl::outWMP2() {
+    return ulm::writeImageMemory(output, [this](ulm::ostream* s) { return encodeWbmp(*this, s); });
+}
+
+bool DrawAreaImpl::outWMP2(const char** data, int* length) { return ulm::blockToOutParameters(outWMP2(), data, length); }
+
+bool DrawAreaImpl::outWMP(const char* fileName) {
+    return ulm::writeImageFile(fileName, [this](ulm::ostream* s) { return encodeWbmp(*this, s); });
 }
 
 void DrawAreaImpl::cacheOutput(const char* name) { ulm::cacheStreamOutput(name, output); }

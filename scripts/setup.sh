@@ -10,13 +10,13 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
   locales
-  python3-pil pngcheck python3-numpy python3-scipy
+  python3-pil pngcheck python3-numpy python3-scipy netpbm giflib-tools
   unicode-data libfribidi-bin
 )
 # Reference renderers for the side-by-side benchmarks (scripts/bench.sh
 # passes "bench"); the library never links them.
 if [ "${1:-}" = bench ]; then
-  packages+=(libcairo2-dev libagg-dev)
+  packages+=(libcairo2-dev libagg-dev libgif-dev)
 fi
 
 missing=()

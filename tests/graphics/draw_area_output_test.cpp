@@ -50,11 +50,8 @@ std::vector<uint32_t> decodedWords(const std::string& png) {
 bool isPng(const std::string& b) { return b.size() > 8 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 bool isJpeg(const std::string& b) { return b.size() > 3 && uint8_t(b[0]) == 0xff && uint8_t(b[1]) == 0xd8; }
 
-struct TempDir {
-    std::string path = imagecheck::tempPath("out");
-    TempDir() { mkdir(path.c_str(), 0700); }
-    ~TempDir() { std::string out; imagecheck::runCommand("rm -rf " + path, out); }
-    std::string operator/(const std::string& name) const { return path + "/" + name; }
+struct TempDir : imagecheck::TempDir {
+    TempDir() : imagecheck::TempDir("out") {}
 };
 
 TEST(CanvasOutput, FileFormatFollowsTheExtension) {
@@ -62,10 +59,14 @@ TEST(CanvasOutput, FileFormatFollowsTheExtension) {
     Canvas c = makePicture();
     const std::string png = block(c->outPNG2());
     const std::string jpeg80 = block(c->outJPG2(80));
+    const std::string gif = block(c->outGIF2());
+    const std::string bmp = block(c->outBMP2());
+    const std::string wbmp = block(c->outWMP2());
     struct Case { const char* name; const std::string* expected; };
     const Case cases[] = {
         {"a.png", &png},   {"b.PNG", &png},         {"c.tif", &png}, {"noextension", &png},
         {"x.svg.txt", &png}, {"d.jpg", &jpeg80},    {"e.JPEG", &jpeg80}, {"f.Jpg", &jpeg80},
+        {"g.Gif", &gif},     {"h.bmp", &bmp},       {"i.wbmp", &wbmp},   {"j.WMP", &wbmp},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -88,6 +89,9 @@ TEST(CanvasOutput, FailedFilesAreReportedForEveryForm) {
         EXPECT_FALSE(c->out(k.path));
         EXPECT_FALSE(c->outPNG(k.path));
         EXPECT_FALSE(c->outJPG(k.path, 80));
+        EXPECT_FALSE(c->outGIF(k.path));
+        EXPECT_FALSE(c->outBMP(k.path));
+        EXPECT_FALSE(c->outWMP(k.path));
     }
 }
 

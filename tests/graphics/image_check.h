@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -248,6 +249,17 @@ public:
 
 private:
     int64_t budget_;
+};
+
+// A folder under /tmp for one test, removed with everything in it.
+struct TempDir {
+    explicit TempDir(const std::string& name) : path(tempPath(name)) { mkdir(path.c_str(), 0700); }
+    ~TempDir() {
+        std::string out;
+        runCommand("rm -rf " + path, out);
+    }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+    std::string path;
 };
 
 }  // namespace imagecheck

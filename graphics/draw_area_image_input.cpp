@@ -1,17 +1,22 @@
-// PNG and JPEG files loaded into the canvas. The file is decoded apart from
-// the canvas first, so a file that fails changes nothing: not the picture,
-// its size, its settings or the SVG record.
+// GIF, PNG, JPEG and WBMP files loaded into the canvas, chosen by the name's
+// extension. The file is decoded apart from the canvas first, so a file
+// that fails changes nothing: not the picture, its size, its settings or
+// the SVG record.
 #include <cstdio>
 #include <vector>
 
 #include "graphics/draw_area_impl.h"
 #include "graphics/draw_svg.h"
+#include "graphics/gif_codec.h"
+#include "graphics/image_output.h"
 #include "graphics/jpeg_codec.h"
 #include "graphics/png_codec.h"
+#include "graphics/wbmp_codec.h"
 
 namespace {
 
-// Image files read whole for the SVG record are refused past this size.
+// Image files read whole (for the SVG record, or to decode GIF and WBMP)
+// are refused past this size.
 constexpr size_t kMaxImageFileBytes = size_t(1) << 28;
 
 bool readWholeFile(FILE* file, std::vector<uint8_t>& bytes) {
@@ -37,15 +42,19 @@ ulm::DecodeLimits canvasLimits() {
 using FileDecoder = bool (*)(FILE*, ulm::DecodedImage&, const ulm::DecodeLimits&);
 using BytesDecoder = bool (*)(const uint8_t*, size_t, ulm::DecodedImage&, const ulm::DecodeLimits&);
 
+// fromFile may be null: the file is then read whole and decoded as bytes.
+// toSink says whether the SVG record embeds the file.
 bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, BytesDecoder fromBytes,
-               ulm::DecodedImage& image) {
+               ulm::DecodedImage& image, bool toSink = true) {
     FILE* file = d.resolvePath(fileName, "rb");
     if (file == nullptr) return false;
+    const bool passToSink = toSink && d.svgSink;
     // With vector output on, the file's bytes go to the SVG record as well:
     // read them once and decode those.
     std::vector<uint8_t> bytes;
     bool decoded;
-    if (d.svgSink) decoded = readWholeFile(file, bytes) && fromBytes(bytes.data(), bytes.size(), image, canvasLimits());
+    if (passToSink || fromFile == nullptr)
+        decoded = readWholeFile(file, bytes) && fromBytes(bytes.data(), bytes.size(), image, canvasLimits());
     else decoded = fromFile(file, image, canvasLimits());
     fclose(file);
     if (!decoded) return false;
@@ -53,7 +62,7 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
     const int32_t w = image.width, h = image.height;
     d.loadPixels(IntArray(reinterpret_cast<const int32_t*>(image.pixels.data()), int32_t(image.pixels.size())), w);
     if (d.width != w || d.height != h) return false;  // no memory for the new size
-    if (d.svgSink) d.svgSink->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
+    if (passToSink) d.svgSink->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
     return true;
 }
 
@@ -70,4 +79,24 @@ bool DrawAreaImpl::loadJPG(const char* fileName) {
     // A progressive file is written back progressive.
     interlace = image.progressive;
     return true;
+}
+
+bool DrawAreaImpl::loadGIF(const char* fileName) {
+    ulm::DecodedImage image;
+    return loadImage(*this, fileName, nullptr, ulm::decodeGIF, image);
+}
+
+// WBMP pictures are not embedded in the SVG record.
+bool DrawAreaImpl::loadWMP(const char* fileName) {
+    ulm::DecodedImage image;
+    return loadImage(*this, fileName, nullptr, ulm::decodeWBMP, image, false);
+}
+
+bool DrawAreaImpl::load(const char* fileName) {
+    if (fileName == nullptr) return false;
+    if (ulm::hasExtension(fileName, ".gif")) return loadGIF(fileName);
+    if (ulm::hasExtension(fileName, ".jpg") || ulm::hasExtension(fileName, ".jpeg")) return loadJPG(fileName);
+    if (ulm::hasExtension(fileName, ".png")) return loadPNG(fileName);
+    if (ulm::hasExtension(fileName, ".wbmp") || ulm::hasExtension(fileName, ".wmp")) return loadWMP(fileName);
+    return loadGIF(fileName);  // ".bmp" included: there is no BMP reader
 }
