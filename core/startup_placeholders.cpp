@@ -11,7 +11,4 @@ void teardownScriptMethodTable() {}
 void makeRootTextStyle() {}
 void destroyRootTextStyle() {}
 
-void makeSvgIdLock() {}
-void destroySvgIdLock() {}
-
 }  // namespace ulm

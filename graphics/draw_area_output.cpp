@@ -1,6 +1,7 @@
-// The canvas's raster output (PNG, JPEG, GIF, BMP, WBMP) to files and to its own memory buffer,
-// the choice of encoder by file name, colour reduction and the hand-over of
-// the last in-memory output to the output cache.
+// The canvas's raster output (PNG, JPEG, GIF, BMP, WBMP) to files and to
+// its own memory buffer, the choice of encoder by file name, colour
+// reduction and the hand-over of the last in-memory output to the output
+// cache.
 #include "core/output_cache.h"
 #include "graphics/bmp_codec.h"
 #include "graphics/draw_area_impl.h"

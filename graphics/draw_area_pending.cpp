@@ -9,9 +9,3 @@
 // ---- Text and fonts ----
 
 // ---- Image output: GIF, WBMP, BMP and SVG ----
-bool DrawAreaImpl::outSVG(const char*, const char*) { return false; }
-MemBlock DrawAreaImpl::outSVG2(const char*) { return {}; }
-
-
-// ---- SVG ----
-DrawSVG* createDrawSVG(DrawArea*) { return nullptr; }

@@ -65,8 +65,6 @@ void DrawAreaImpl::polygon(DoubleArray x, DoubleArray y, int edgeColor, int fill
     // One bad vertex would leave its neighbours' edges unpaired: draw none.
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
-    if (svgSink && antiAlias)
-        svgSink->polygon(DoubleArray(x.data, n), DoubleArray(y.data, n), int(edge), int(fill));
     std::unique_ptr<EdgeShape> shape(createShape(n));
     shape->addLine(x[n - 1], y[n - 1], x[0], y[0], edge, false);
     for (int i = 1; i < n; ++i) shape->addLine(x[i - 1], y[i - 1], x[i], y[i], edge, false);

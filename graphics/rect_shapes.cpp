@@ -6,6 +6,7 @@
 
 #include "graphics/draw_area_impl.h"
 #include "graphics/effect_codes.h"
+#include "graphics/svg_shape.h"
 
 namespace {
 
@@ -263,6 +264,8 @@ void DrawAreaImpl::drawBox(int x1, int y1, int x2, int y2, int r1, int r2, int r
         svgSink->box(x1, y1, x2, y2, r1, r2, r3, r4, leftColor, topColor, rightColor, bottomColor,
                      fillColor);
     }
+    // The box is recorded whole; its rounded outline's shape is not.
+    ulm::SvgShapeMute mute(svgSink.get());
     if (r1 >= 1 || r2 >= 1 || r3 >= 1 || r4 >= 1) {
         drawRoundedBox(x1, y1, x2, y2, r1, r2, r3, r4, uint32_t(leftColor), uint32_t(topColor),
                        uint32_t(rightColor), uint32_t(bottomColor), uint32_t(fillColor));

@@ -8,15 +8,16 @@ packages=(
   libgtest-dev libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
   fonts-liberation2 fonts-dejavu-core
+  unicode-data libfribidi-bin
   clang libclang-rt-14-dev
   locales
   python3-pil pngcheck python3-numpy python3-scipy netpbm giflib-tools
-  unicode-data libfribidi-bin
+  libxml2-utils librsvg2-bin
 )
 # Reference renderers for the side-by-side benchmarks (scripts/bench.sh
 # passes "bench"); the library never links them.
 if [ "${1:-}" = bench ]; then
-  packages+=(libcairo2-dev libagg-dev libgif-dev)
+  packages+=(libcairo2-dev libagg-dev libgif-dev gnuplot-nox)
 fi
 
 missing=()

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -306,6 +309,37 @@ TEST(DataSymbol, PicturesAreScaledToTheRequestedSize) {
             EXPECT_EQ(uint32_t(canvas.getPixel(x, y)) & 0xffffff, inside ? 0xff0000u : 0xffffffu)
                 << x << "," << y;
         }
+}
+
+TEST(DataSymbol, ImageFilesAreLoadedAlongTheSearchPath) {
+    char folder[] = "/tmp/plotwr_symbol_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/marker.png";
+    {
+        DrawAreaImpl source;
+        source.setSize(5, 3, 0x00aa00);
+        ASSERT_TRUE(source.outPNG(path.c_str()));
+    }
+    DrawAreaImpl canvas;
+    canvas.setSize(30, 30, 0xffffff);
+    canvas.setSearchPath(folder);
+    DataSymbol symbol;
+    symbol.setImageFile("marker.png");
+    symbol.createImage(&canvas);
+    symbol.renderImage(&canvas, 0, 0);
+    ASSERT_NE(symbol.getImage(), nullptr);
+    EXPECT_EQ(symbol.getImage()->getWidth(), 5);
+    EXPECT_EQ(symbol.getImage()->getHeight(), 3);
+    // Drawn at the size asked for, centred on the point.
+    symbol.paint(&canvas, 15, 15, 5, 3);
+    symbol.paint(&canvas, 15, 5, 10, 6);
+    auto green = [&](int x, int y) { return (uint32_t(canvas.getPixel(x, y)) & 0xffffff) == 0x00aa00u; };
+    EXPECT_TRUE(green(13, 14) && green(17, 16));
+    EXPECT_FALSE(green(12, 14) || green(18, 16) || green(15, 13) || green(15, 17));
+    EXPECT_TRUE(green(10, 2) && green(19, 7));
+    EXPECT_FALSE(green(9, 5) || green(20, 5) || green(15, 1) || green(15, 8));
+    unlink(path.c_str());
+    rmdir(folder);
 }
 
 TEST(DataSymbol, PaintDrawsCentredAndNothingWhenEmpty) {
