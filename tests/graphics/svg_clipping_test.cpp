@@ -220,12 +220,7 @@ TEST(SvgCanvasWholePicture, ShadowAndCornersMatchTheRasterPicture) {
     EXPECT_NE(svg.find("viewBox='0 0 " + std::to_string(W) + " " + std::to_string(H) + "'"),
               std::string::npos)
         << W << "x" << H << " " << svg.substr(0, 400);
-    const imagecheck::RgbaImage rendered =
-        svgcheck::render(svg, W, H, "/tmp/plotwr_svg_compare_shadow_svg.png");
-    const MemBlock png = d->outPNG2();
-    const std::string raster(png.data, size_t(png.len));
-    svgcheck::writeFile("/tmp/plotwr_svg_compare_shadow_raster.png", raster);
-    EXPECT_LT(svgcheck::rmse(imagecheck::readPngWithLibpng(raster), rendered), 14);
+    EXPECT_LT(svgcheck::rasterVersusRendered(d, svg, "shadow"), 14);
     d->destroy();
 }
 

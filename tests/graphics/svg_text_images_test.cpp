@@ -244,12 +244,11 @@ TEST(SvgTextRendering, TextLandsWhereTheRasterPutsIt) {
     const std::string svg = svgcheck::svgOf(d);
     EXPECT_WELL_FORMED(svg);
     EXPECT_NE(svg.find("x&#60;y &#38; z&#62;0"), std::string::npos) << svg;
-    const imagecheck::RgbaImage rendered =
-        svgcheck::render(svg, W, H, "/tmp/plotwr_svg_compare_text_svg.png");
-    const MemBlock png = d->outPNG2();
-    const std::string raster(png.data, size_t(png.len));
-    svgcheck::writeFile("/tmp/plotwr_svg_compare_text_raster.png", raster);
-    const imagecheck::RgbaImage picture = imagecheck::readPngWithLibpng(raster);
+    svgcheck::rasterVersusRendered(d, svg, "text");
+    const imagecheck::RgbaImage rendered = imagecheck::readPngWithLibpng(
+        svgcheck::readFile("/tmp/plotwr_svg_compare_text_svg.png"));
+    const imagecheck::RgbaImage picture = imagecheck::readPngWithLibpng(
+        svgcheck::readFile("/tmp/plotwr_svg_compare_text_raster.png"));
     ASSERT_TRUE(rendered.ok && picture.ok);
     for (const auto& [x0, x1] : {std::pair{0, 200}, std::pair{200, W}}) {
         SCOPED_TRACE(x0);
