@@ -1,6 +1,6 @@
 /* Draws marked-up chart texts (fonts, sizes, colours, sub- and superscript,
- * a wrapped and centred block, a measured label, rotated labels) and writes
- * text_sample.png into the current folder. */
+ * a wrapped and centred block, inline symbols, a measured label, rotated
+ * labels) and writes text_sample.png into the current folder. */
 #include <stdio.h>
 
 #include "plotwr.h"
@@ -20,6 +20,10 @@ int main(void) {
                    "<*block,width=180,bgcolor=ffffcc,edgecolor=999999,margin=4,halign=center*>"
                    "A block of wrapped text centred in 180 pixels<*/*>",
                    font, 10, 10, 120, 0x000000);
+    CDrawArea_text(d,
+                   "Keys: <*img=@square,width=10,color=3366cc*> Sales  <*img=@star(5),width=12,color=cc3333*> "
+                   "Peaks  <*img=@glasssphere2,width=12,color=33aa33*> Targets",
+                   font, 11, 10, 200, 0x000000);
     TTFText* label = CDrawArea_text4(d, "A laid-out label, measured and then drawn", font, 0, 10, 10, 0, 0);
     CTTFText_draw(label, 10, 330 - CTTFText_getHeight(label), 0x336699, 7);
     CTTFText_destroy(label);

@@ -93,6 +93,17 @@ TEST(DrawAreaTextPicture, SampleSheet) {
     ASSERT_FALSE(up.empty());
     EXPECT_GT(up.bottom - up.top, 3 * (up.right - up.left));
     EXPECT_NEAR((up.top + up.bottom) / 2, 200, 4);
+    // Text at 45 degrees rises to the right around its centre point: its ink
+    // box is about square and the top-left and bottom-right corners stay blank.
+    Box slant = inkBox(c, 330, 100, 420, 300);
+    ASSERT_FALSE(slant.empty());
+    int slantW = slant.right - slant.left, slantH = slant.bottom - slant.top;
+    EXPECT_GT(slantW, 40);
+    EXPECT_NEAR(slantW, slantH, 6);
+    EXPECT_NEAR((slant.left + slant.right) / 2, 380, 4);
+    EXPECT_NEAR((slant.top + slant.bottom) / 2, 200, 4);
+    EXPECT_TRUE(inkBox(c, slant.left, slant.top, slant.left + slantW / 4, slant.top + slantH / 4).empty());
+    EXPECT_TRUE(inkBox(c, slant.right - slantW / 4, slant.bottom - slantH / 4, slant.right, slant.bottom).empty());
     // The truncated label keeps within its 120 pixels.
     Box cutBox = inkBox(c, 10, 228, 300, 250);
     EXPECT_LE(cutBox.right, 10 + 120);

@@ -8,6 +8,7 @@
 #include "graphics/draw_area_impl.h"
 #include "graphics/font_driver_store.h"
 #include "graphics/text_layout.h"
+#include "tests/graphics/image_check.h"
 #include "tests/graphics/test_fonts.h"
 
 namespace {
@@ -185,6 +186,35 @@ TEST(DrawAreaText, PicturesAndSymbolsTakeTheirSize) {
     EXPECT_EQ(spacer->getHeight(), 20);
     Text unknownShape = layOut(c.get(), "<*img=@@99*>", 10);
     EXPECT_GE(unknownShape->getWidth(), 0);
+}
+
+// A picture file named in the mark-up is loaded once per canvas and size,
+// scaled as asked and drawn in the line.
+TEST(DrawAreaText, PictureFilesLoadScaleAndDraw) {
+    SKIP_WITHOUT_FONTS();
+    imagecheck::TempDir dir("text_pictures");
+    Canvas red = newCanvas(20, 10);
+    red->setBgColor(0xff0000);
+    std::string file = dir / "red.png";
+    ASSERT_TRUE(red->outPNG(file.c_str()));
+
+    Canvas c = newCanvas();
+    Text natural = layOut(c.get(), ("<*img=" + file + "*>").c_str(), 10);
+    EXPECT_EQ(natural->getWidth(), 20);
+    EXPECT_EQ(natural->getHeight(), 10);
+    Text wide = layOut(c.get(), ("<*img=" + file + ",width=40*>").c_str(), 10);
+    EXPECT_EQ(wide->getWidth(), 40);
+    EXPECT_EQ(wide->getHeight(), 20);  // the height follows the aspect ratio
+    Text missing = layOut(c.get(), ("<*img=" + (dir / "none.png") + "*>").c_str(), 10);
+    EXPECT_LE(missing->getWidth(), 1);
+
+    wide->draw(100, 100, 0x000000, 7);
+    int redPixels = 0;
+    for (int y = 90; y < 130; ++y)
+        for (int x = 90; x < 150; ++x) redPixels += (uint32_t(c->getPixel(x, y)) & 0xffffffu) == 0xff0000u;
+    EXPECT_EQ(redPixels, 40 * 20);
+    EXPECT_EQ(c->getPixel(100, 100), 0xff0000);
+    EXPECT_EQ(c->getPixel(139, 119), 0xff0000);
 }
 
 TEST(DrawAreaText, UntrustedCanvasLoadsNoPictureFiles) {
