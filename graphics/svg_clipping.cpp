@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "graphics/draw_area.h"
 #include "graphics/draw_svg_impl.h"
 #include "graphics/svg_id.h"
 #include "graphics/svg_number_text.h"
@@ -62,8 +63,9 @@ std::string DrawSVGImpl::shadowFilterText() {
         w.closeElement();
         last = "brR";
     }
-    if (shadowColour != 0) {
-        const uint32_t c = uint32_t(shadowColour);
+    // A palette word is resolved here: the channels go into the matrix.
+    const uint32_t c = uint32_t(canvas ? canvas->getARGBColor(shadowColour) : shadowColour);
+    if (c != 0) {
         const double R = (c >> 16 & 0xff) / 255.0, G = (c >> 8 & 0xff) / 255.0,
                      B = (c & 0xff) / 255.0, A = (c >> 24) / 255.0;
         w.openElement("feColorMatrix");

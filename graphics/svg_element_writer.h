@@ -63,7 +63,8 @@ private:
     const char* names_[kMaxDepth] = {};
     bool started_[kMaxDepth] = {};
     int depth_ = -1;
-    ulm::ostrstream text_;
+    // Most pieces are one short element: start small.
+    ulm::ostrstream text_{256};
 };
 
 namespace ulm {

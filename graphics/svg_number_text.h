@@ -11,6 +11,8 @@ constexpr int kSvgNumberSize = 48;
 
 // Coordinates are rounded to three decimals first, then 6 significant digits.
 char* svgCoordinate(char* buffer, double v);
+// The same through the C library's %g: the fast form's reference.
+char* svgCoordinateReference(char* buffer, double v);
 // Widths, heights, scale factors, angles: 6 significant digits, not rounded.
 char* svgReal(char* buffer, double v);
 // Opacities: 4 significant digits.

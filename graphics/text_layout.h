@@ -55,6 +55,10 @@ public:
     // 0xFFFF leaves it without glyph and advance. False when the face has no
     // glyph for it (nor a box).
     static bool changeChar(ulm::CharRecord& r, uint16_t ch);
+    // The logical index of each of the part's records in drawing order,
+    // while the part is reordered (empty otherwise).
+    const std::vector<int32_t>& visualOrderOfPart() const { return visualOrder_; }
+    void setVisualOrder(std::vector<int32_t> order) { visualOrder_ = std::move(order); }
 
 private:
     struct Part {};
@@ -78,6 +82,7 @@ private:
     // that a later wrap starts from the text itself.
     std::vector<std::pair<int32_t, uint16_t>> truncated_;
     int32_t recordsBeforeTruncation_ = -1;
+    std::vector<int32_t> visualOrder_;
     int32_t start_ = 0, end_ = 0;
     int32_t width_ = 0, height_ = 0, ascent_ = 0, descent_ = 0, lineDistance_ = 0;
     bool vertical_;
@@ -172,12 +177,6 @@ namespace ulm {
 
 // Largest side of an inline picture file after resizing.
 constexpr int32_t kMarkupMaxImageSide = 4096;
-
-// Right-to-left support of a run, filled by the bidirectional text code:
-// levels, mirrored brackets and Arabic joining after the run is built, and
-// the visual order of each part as it is wrapped.
-void resolveRunDirection(TTFTextImpl& run, int32_t direction);
-void reorderRunPart(TTFTextImpl& part);
 
 // Whether texts drawn on this canvas may load picture files named in
 // mark-up ("<*img=logo.png*>"); sub-canvases follow their parent.

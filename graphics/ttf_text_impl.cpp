@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "graphics/align_offset.h"
+#include "graphics/bidi.h"
 #include "graphics/draw_area.h"
 #include "graphics/font_driver_store.h"
 #include "graphics/text_layout.h"
@@ -53,7 +54,11 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
     }
     if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(style);
     hasRtl_ = style.hasRtl;
-    if (hasRtl_) ulm::resolveRunDirection(*this, direction);
+    if (hasRtl_) {
+        ulm::resolveBidiLevels(*this, direction);
+        ulm::mirrorBrackets(*this);
+        ulm::joinArabicRuns(*this);
+    }
     end_ = int32_t(records_->size());
 }
 
@@ -99,7 +104,7 @@ void TTFTextImpl::addSpacing(ulm::InlineStyle& style) {
 
 void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
     if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(style);
-    if (c >= 0x0590 && c <= 0x08FF) style.hasRtl = true;
+    if (ulm::needsBidi(c)) style.hasRtl = true;
     if (!fetchFace(style)) return;
     CharRecord r;
     r.ch = c > 0xFFFF ? uint16_t(0xD800 + ((c - 0x10000) >> 10)) : uint16_t(c);
@@ -216,6 +221,9 @@ int32_t TTFTextImpl::findBreak(int startX, int maxWidth, bool truncate) {
 }
 
 bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
+    // Breaking works on the logical order: undo the visual order of this
+    // part and of the parts that followed it.
+    for (TTFTextImpl* p = this; p; p = p->next_.get()) ulm::restoreLogicalOrder(*p);
     if (owner_ == this) undoTruncation();
     width_ = height_ = ascent_ = descent_ = lineDistance_ = 0;
     next_.reset();
@@ -262,7 +270,16 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
         lineDistance_ = ascent_ + gap;
         baseline = ascent_;
     }
-    if (!levels_->empty()) ulm::reorderRunPart(*this);
+    if (!levels_->empty()) {
+        ulm::reorderPart(*this);
+        double at = 0;
+        for (int32_t i = start_; i < end_; ++i) {
+            CharRecord& r = recs[size_t(i)];
+            const double advance = r.xEnd - r.x;
+            r.x = at;
+            r.xEnd = at += advance;
+        }
+    }
     for (int32_t i = start_; i < end_; ++i) recs[size_t(i)].y -= baseline;
     return end_ < n && maxLines <= 1;
 }

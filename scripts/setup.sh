@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
   fonts-liberation2 fonts-dejavu-core
+  unicode-data libfribidi-bin
   clang libclang-rt-14-dev
   locales
   python3-pil pngcheck python3-numpy python3-scipy netpbm giflib-tools

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "graphics/draw_area.h"
+#include "graphics/data_symbol.h"
+#include "graphics/draw_svg.h"
 
 namespace {
 
@@ -70,28 +72,53 @@ void BM_SvgLine(benchmark::State& state) {
     }
     state.counters["bytes"] = double(bytes);
 }
-BENCHMARK(BM_SvgLine)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SvgLine)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Diamond symbols, 9 pixels across, filled with an edge, as a scatter
-// layer draws them.
+// Diamond data symbols, 11 pixels across, filled with an edge, as a scatter
+// layer draws them: one picture prepared on a sub-canvas and stamped.
 void BM_SvgSymbols(benchmark::State& state) {
     const Series s = makeScatter(int(state.range(0)));
     size_t bytes = 0;
     for (auto _ : state) {
         DrawArea* d = vectorCanvas();
-        for (size_t i = 0; i < s.x.size(); ++i) {
-            const double px[] = {s.x[i], s.x[i] + 4, s.x[i], s.x[i] - 4};
-            const double py[] = {s.y[i] - 4, s.y[i], s.y[i] + 4, s.y[i]};
-            d->polygon(DoubleArray(px, 4), DoubleArray(py, 4), 0x000000, 0xcc3333);
-        }
+        ulm::DataSymbol symbol;
+        symbol.setSymbol(2, 11, 0xcc3333, 0x000000, 1);
+        symbol.createImage(d);
+        symbol.renderImage(d, -1, -1);
+        for (size_t i = 0; i < s.x.size(); ++i) symbol.paint(d, int(s.x[i]), int(s.y[i]), 11, 11);
         const MemBlock out = d->outSVG2(nullptr);
         bytes = size_t(out.len);
         benchmark::DoNotOptimize(out.data);
+        symbol.clear();
         d->destroy();
     }
     state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(BM_SvgSymbols)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Diamonds as separate polygons given to the sink alone: recording and
+// writing one path per symbol, without the raster canvas's own drawing.
+void BM_SvgSymbolsSinkOnly(benchmark::State& state) {
+    const Series s = makeScatter(int(state.range(0)));
+    DrawArea* canvas = createDrawArea();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        DrawSVG* sink = createDrawSVG(canvas);
+        sink->setSize(kWidth, kHeight, 0xffffff);
+        for (size_t i = 0; i < s.x.size(); ++i) {
+            const double px[] = {s.x[i], s.x[i] + 4, s.x[i], s.x[i] - 4};
+            const double py[] = {s.y[i] - 4, s.y[i], s.y[i] + 4, s.y[i]};
+            sink->polygon(DoubleArray(px, 4), DoubleArray(py, 4), 0x000000, 0xcc3333);
+        }
+        ulm::ostrstream out;
+        sink->writeDocument(out);
+        bytes = size_t(out.length());
+        sink->destroy();
+    }
+    canvas->destroy();
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_SvgSymbolsSinkOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // ---- gnuplot's SVG terminal on the same data ----
 
@@ -133,11 +160,11 @@ void runGnuplot(benchmark::State& state, const Series& s, const char* style) {
 void BM_GnuplotLine(benchmark::State& state) {
     runGnuplot(state, makeWalk(int(state.range(0))), "lines lc rgb '#3366cc'");
 }
-BENCHMARK(BM_GnuplotLine)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GnuplotLine)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GnuplotSymbols(benchmark::State& state) {
     runGnuplot(state, makeScatter(int(state.range(0))), "points pt 13 ps 0.6 lc rgb '#cc3333'");
 }
-BENCHMARK(BM_GnuplotSymbols)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GnuplotSymbols)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -165,15 +165,9 @@ TEST(DrawAreaSvgOutput, RenderedDocumentMatchesTheRasterPicture) {
         k.draw(c.d);
         const std::string svg = svgcheck::svgOf(c.d);
         EXPECT_WELL_FORMED(svg);
-        std::string base = std::string("/tmp/plotwr_svg_compare_") + k.name;
-        for (char& ch : base) if (ch == ' ') ch = '_';
-        const imagecheck::RgbaImage rendered = svgcheck::render(svg, W, H, base + "_svg.png");
-        const MemBlock png = c.d->outPNG2();
-        const std::string raster(png.data, size_t(png.len));
-        svgcheck::writeFile(base + "_raster.png", raster);
-        const imagecheck::RgbaImage picture = imagecheck::readPngWithLibpng(raster);
-        ASSERT_TRUE(rendered.ok);
-        EXPECT_LT(svgcheck::rmse(picture, rendered), k.limit);
+        std::string name = k.name;
+        for (char& ch : name) if (ch == ' ') ch = '_';
+        EXPECT_LT(svgcheck::rasterVersusRendered(c.d, svg, name), k.limit);
     }
 }
 

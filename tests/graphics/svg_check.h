@@ -106,6 +106,18 @@ inline double rmse(const imagecheck::RgbaImage& a, const imagecheck::RgbaImage& 
     return std::sqrt(sum / (3.0 * a.width * a.height));
 }
 
+// The canvas's raster picture against its SVG rendered by rsvg-convert;
+// both pictures are kept as /tmp/plotwr_svg_compare_<name>_{raster,svg}.png
+// for looking at. The RMSE of the two.
+inline double rasterVersusRendered(DrawArea* d, const std::string& svg, const std::string& name) {
+    const std::string base = "/tmp/plotwr_svg_compare_" + name;
+    const imagecheck::RgbaImage rendered = render(svg, d->getWidth(), d->getHeight(), base + "_svg.png");
+    const MemBlock png = d->outPNG2();
+    const std::string raster(png.data ? png.data : "", size_t(png.len));
+    writeFile(base + "_raster.png", raster);
+    return rmse(imagecheck::readPngWithLibpng(raster), rendered);
+}
+
 // Every identifier the document defines; duplicates counted in dup.
 inline std::multiset<std::string> ids(const std::string& svg) {
     std::multiset<std::string> out;

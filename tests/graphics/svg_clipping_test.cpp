@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/data_symbol.h"
 #include "graphics/draw_area.h"
 #include "graphics/draw_svg_impl.h"
 #include "svg_check.h"
@@ -163,6 +164,91 @@ TEST(SvgShadowRendering, ShadowFallsBehindAndBelowThePicture) {
     EXPECT_GT(shadow & 0xff, 0x60u);
     EXPECT_EQ(shadow >> 16, shadow & 0xff);  // grey
     canvas->destroy();
+}
+
+}  // namespace
+
+namespace {
+
+DrawArea* vectorCanvas(int w, int h, int bg) {
+    DrawArea* d = createDrawArea();
+    d->enableVectorOutput();
+    d->setSize(w, h, bg);
+    return d;
+}
+
+// The canvas operations that act on the whole picture reach the document.
+TEST(SvgCanvasWholePicture, MergeCloneResizeAndBlocks) {
+    DrawArea* target = vectorCanvas(200, 120, 0xffffff);
+    DrawArea* source = vectorCanvas(40, 30, int(0xff000000u));
+    source->circle(20, 15, 12, 12, 0x000000, source->linearGradientColor(0, 0, 40, 0, kRed, 0x0000ff, false));
+    target->merge(source, 10, 10, 7, 0);
+    target->merge(source, 60, 10, 7, 100);
+    source->clone(target, 110, 10, 7, 80, 60, 1, 1);
+    const int block[] = {kRed, kRed, 0x00ff00, 0x00ff00};
+    target->putPixels(IntArray(block, 4), 2, 5, 100);
+    std::string svg = svgcheck::svgOf(target);
+    EXPECT_EQ(svgcheck::count(svg, "<symbol id='g"), 1u) << svg;
+    EXPECT_EQ(svgcheck::count(svg, "xlink:href='#g"), 3u);
+    EXPECT_NE(svg.find("width='80' height='60' xlink:href='#g"), std::string::npos);
+    EXPECT_NE(svg.find("<image x='5' y='100' width='2' height='2'"), std::string::npos);
+    target->resize(400, 60, 1, 1);
+    svg = svgcheck::svgOf(target);
+    EXPECT_NE(svg.find("viewBox='0 0 400 60'"), std::string::npos);
+    EXPECT_NE(svg.find("<g transform='scale(2,0.5)'>"), std::string::npos);
+    for (const std::string& doc : {svg, svgcheck::svgOf(source)}) {
+        EXPECT_WELL_FORMED(doc);
+        const auto defined = svgcheck::ids(doc);
+        for (const std::string& ref : svgcheck::references(doc))
+            EXPECT_EQ(defined.count(ref), 1u) << "#" << ref;
+    }
+    source->destroy();
+    target->destroy();
+}
+
+// The canvas's drop shadow and rounded corners, rendered from the document,
+// come out close to the raster picture.
+TEST(SvgCanvasWholePicture, ShadowAndCornersMatchTheRasterPicture) {
+    if (!svgcheck::haveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert not installed";
+    DrawArea* d = vectorCanvas(140, 90, 0xddeeff);
+    d->rect(10, 10, 129, 79, 0x336699, 0xffffff, 0);
+    d->line(20, 70, 120, 20, kRed, 3);
+    d->roundCorners(12, 12, 12, 12, 0xffffff);
+    d->dropShadow(0x808080, 5, 5, 8, 0xffffff);
+    const int W = d->getWidth(), H = d->getHeight();
+    const std::string svg = svgcheck::svgOf(d);
+    EXPECT_WELL_FORMED(svg);
+    EXPECT_NE(svg.find("viewBox='0 0 " + std::to_string(W) + " " + std::to_string(H) + "'"),
+              std::string::npos)
+        << W << "x" << H << " " << svg.substr(0, 400);
+    EXPECT_LT(svgcheck::rasterVersusRendered(d, svg, "shadow"), 14);
+    d->destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// A data symbol is prepared once on a sub-canvas and stamped by cloning: the
+// document holds its picture once as a symbol and one use per point.
+TEST(SvgCanvasWholePicture, DataSymbolsAreOneSymbolUsedPerPoint) {
+    DrawArea* d = vectorCanvas(160, 120, 0xffffff);
+    ulm::DataSymbol symbol;
+    symbol.setSymbol(2, 11, 0xcc3333, 0x000000, 1);  // diamond
+    symbol.createImage(d);
+    symbol.renderImage(d, -1, -1);
+    const int points[][2] = {{20, 20}, {80, 60}, {140, 100}, {40, 90}};
+    for (const auto& p : points) symbol.paint(d, p[0], p[1], 11, 11);
+    const std::string svg = svgcheck::svgOf(d);
+    EXPECT_EQ(svgcheck::count(svg, "<symbol id='g"), 1u) << svg;
+    EXPECT_EQ(svgcheck::count(svg, "xlink:href='#g"), 4u) << svg;
+    EXPECT_WELL_FORMED(svg);
+    const auto defined = svgcheck::ids(svg);
+    for (const std::string& ref : svgcheck::references(svg)) EXPECT_EQ(defined.count(ref), 1u) << ref;
+    if (svgcheck::haveTool("rsvg-convert"))
+        EXPECT_LT(svgcheck::rasterVersusRendered(d, svg, "symbols"), 12);
+    symbol.clear();
+    d->destroy();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <memory>
 #include <regex>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "graphics/draw_area.h"
@@ -160,6 +162,24 @@ TEST(SvgDocument, CoordinatesAreRoundedToThreeDecimals) {
         SCOPED_TRACE(k.v);
         EXPECT_STREQ(ulm::svgCoordinate(buffer, k.v), k.coordinate);
         EXPECT_STREQ(ulm::svgReal(buffer, k.v), k.real);
+    }
+}
+
+TEST(SvgDocument, FastCoordinatesAgreeWithTheReference) {
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> small(-1000, 1000), wide(-2e6, 2e6);
+    std::uniform_int_distribution<int> thousandths(-999999, 999999);
+    char fast[ulm::kSvgNumberSize], reference[ulm::kSvgNumberSize];
+    for (int i = 0; i < 200000; ++i) {
+        double v = i % 3 == 0 ? small(rng) : i % 3 == 1 ? wide(rng) : thousandths(rng) / 1000.0;
+        if (i % 7 == 0) v = std::round(v * 2) / 2 + 0.0005;  // ties at the rounding digit
+        ASSERT_STREQ(ulm::svgCoordinate(fast, v), ulm::svgCoordinateReference(reference, v))
+            << std::hexfloat << v;
+    }
+    for (double v : {0.0, -0.0, 0.0004, -0.0004, 0.0005, -0.0005, 999.9994, 999.9995, -999.9996,
+                     1e-300, -1e300, 123456.789}) {
+        SCOPED_TRACE(v);
+        EXPECT_STREQ(ulm::svgCoordinate(fast, v), ulm::svgCoordinateReference(reference, v));
     }
 }
 

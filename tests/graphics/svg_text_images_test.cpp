@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "graphics/draw_svg_impl.h"
 #include "graphics/svg_image_sniffing.h"
 #include "svg_check.h"
+#include "tests/graphics/test_fonts.h"
 
 namespace {
 
@@ -200,6 +202,64 @@ TEST(SvgImages, FileSizesFromHeaders) {
         EXPECT_STREQ(ulm::imageMimeType(k.data.data(), k.data.size()), k.mime);
         for (size_t n = 0; n < k.data.size(); ++n) ulm::imageFileSize(k.data.data(), n);  // short data
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct InkBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+// Where the dark pixels are (text on white).
+InkBox inkOf(const imagecheck::RgbaImage& image, int x0, int x1) {
+    InkBox box;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t p = image.at(x, y);
+            const double a = (p >> 24) / 255.0;
+            const double g = (p & 0xff) * a + 255 * (1 - a);
+            if (g > 110) continue;
+            box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+        }
+    return box;
+}
+
+// Text drawn on the canvas and the same text rendered by rsvg-convert from
+// the document cover the same places: each text's ink box agrees within a
+// few pixels (glyph outlines and hinting differ between the two renderers).
+TEST(SvgTextRendering, TextLandsWhereTheRasterPutsIt) {
+    SKIP_WITHOUT_FONTS();
+    if (!svgcheck::haveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert not installed";
+    const int W = 260, H = 120;
+    DrawArea* d = createDrawArea();
+    d->enableVectorOutput();
+    d->setSize(W, H, 0xffffff);
+    const std::string sans = test_fonts::kSans;
+    d->text("Revenue 2024", sans.c_str(), 16, 10, 10, 0x000000);
+    d->text("x<y & z>0", sans.c_str(), 12, 10, 60, 0x000000);
+    d->text2("Units", sans.c_str(), 0, 14, 14, 90, false, 230, 60, 0x000000, 5);
+    const std::string svg = svgcheck::svgOf(d);
+    EXPECT_WELL_FORMED(svg);
+    EXPECT_NE(svg.find("x&#60;y &#38; z&#62;0"), std::string::npos) << svg;
+    svgcheck::rasterVersusRendered(d, svg, "text");
+    const imagecheck::RgbaImage rendered = imagecheck::readPngWithLibpng(
+        svgcheck::readFile("/tmp/plotwr_svg_compare_text_svg.png"));
+    const imagecheck::RgbaImage picture = imagecheck::readPngWithLibpng(
+        svgcheck::readFile("/tmp/plotwr_svg_compare_text_raster.png"));
+    ASSERT_TRUE(rendered.ok && picture.ok);
+    for (const auto& [x0, x1] : {std::pair{0, 200}, std::pair{200, W}}) {
+        SCOPED_TRACE(x0);
+        const InkBox a = inkOf(picture, x0, x1), b = inkOf(rendered, x0, x1);
+        ASSERT_GE(a.right, 0);
+        EXPECT_NEAR(a.left, b.left, 3);
+        EXPECT_NEAR(a.top, b.top, 3);
+        EXPECT_NEAR(a.right, b.right, 6);
+        EXPECT_NEAR(a.bottom, b.bottom, 3);
+    }
+    d->destroy();
 }
 
 }  // namespace

@@ -205,12 +205,7 @@ TEST(SvgBrushRendering, GradientsMatchTheRasterPicture) {
     d->rect(100, 10, 150, 110, kTransparent, d->linearGradientColor2(100, 10, 100, 110, IntArray(stops, 6), false), 0);
     const std::string svg = svgcheck::svgOf(d);
     EXPECT_WELL_FORMED(svg);
-    const imagecheck::RgbaImage rendered =
-        svgcheck::render(svg, W, H, "/tmp/plotwr_svg_compare_gradients_svg.png");
-    const MemBlock png = d->outPNG2();
-    const std::string raster(png.data, size_t(png.len));
-    svgcheck::writeFile("/tmp/plotwr_svg_compare_gradients_raster.png", raster);
-    EXPECT_LT(svgcheck::rmse(imagecheck::readPngWithLibpng(raster), rendered), 10);
+    EXPECT_LT(svgcheck::rasterVersusRendered(d, svg, "gradients"), 10);
     d->destroy();
 }
 
