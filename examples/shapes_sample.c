@@ -1,6 +1,7 @@
 /* Draws the canvas primitives a chart is made of (antialiased lines and
  * polygons, sectors, rings, a cylinder, raised and gradient boxes) and writes
- * shapes_sample.png into the current folder. */
+ * them as shapes_sample.png and, from the same calls recorded as vectors,
+ * shapes_sample.svg into the current folder. */
 #include <math.h>
 #include <stdio.h>
 
@@ -8,6 +9,7 @@
 
 int main(void) {
     DrawArea* d = CDrawArea_create();
+    CDrawArea_enableVectorOutput(d);
     CDrawArea_setSize(d, 640, 360, 0xffffff);
     CDrawArea_setAntiAlias(d, true, 0);
 
@@ -42,6 +44,9 @@ int main(void) {
 
     int ok = CDrawArea_outPNG(d, "shapes_sample.png");
     printf(ok ? "wrote shapes_sample.png\n" : "shapes_sample.png: PNG output not available\n");
+    int svgOk = CDrawArea_outSVG(d, "shapes_sample.svg", "");
+    printf(svgOk ? "wrote shapes_sample.svg\n" : "shapes_sample.svg: SVG output failed\n");
+    ok = ok && svgOk;
     CDrawArea_destroy(d);
     return ok ? 0 : 1;
 }

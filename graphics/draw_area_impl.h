@@ -5,7 +5,7 @@
 // Where things live: the store, pixels, cells and colour words are defined
 // in draw_area_impl.cpp, antialias_cells.cpp, color_words.cpp, sub_draw_area.cpp,
 // dynamic_layer.cpp and flood_fill.cpp; every other operation is defined in
-// the file of its area (draw_area_pending.cpp holds those not written yet).
+// the file of its area.
 #pragma once
 
 #include <cstdint>

@@ -105,7 +105,7 @@ void DrawAreaImpl::fillTriangle(double x1, double y1, double b1, double x2, doub
         if (!std::isfinite(v)) return;
     }
     const uint32_t c = uint32_t(color);
-    if (c == kTransparent || isCellWord(c) && !isDynamicWord(c)) return;
+    if (c == kTransparent || (isCellWord(c) && !isDynamicWord(c))) return;
     const double d = ((y3 - y1) * (x2 - x1) - (x3 - x1) * (y2 - y1)) / 1024;
     if (!(std::fabs(d) >= (antiAlias ? 1e-10 : 1e-5))) return;
 
