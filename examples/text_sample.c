@@ -1,6 +1,7 @@
 /* Draws marked-up chart texts (fonts, sizes, colours, sub- and superscript,
  * a wrapped and centred block, inline symbols, a measured label, rotated
- * labels) and writes text_sample.png into the current folder. */
+ * labels) and writes text_sample.png and text_sample.svg into the current
+ * folder. */
 #include <stdio.h>
 
 #include "plotwr.h"
@@ -8,6 +9,7 @@
 int main(void) {
     const char* font = "arial.ttf";
     DrawArea* d = CDrawArea_create();
+    CDrawArea_enableVectorOutput(d);
     CDrawArea_setSize(d, 640, 360, 0xffffff);
     CDrawArea_text(d, "Plain 12 point text", font, 12, 10, 10, 0x000000);
     CDrawArea_text(d, "<*font=bold*>Bold<*/font*> and <*font=italic*>italic<*/font*> words", font, 12, 10, 35,
@@ -35,6 +37,9 @@ int main(void) {
     }
     int ok = CDrawArea_outPNG(d, "text_sample.png");
     printf(ok ? "wrote text_sample.png\n" : "text_sample.png: PNG output not available\n");
+    int svgOk = CDrawArea_outSVG(d, "text_sample.svg", "");
+    printf(svgOk ? "wrote text_sample.svg\n" : "text_sample.svg: SVG output failed\n");
+    ok = ok && svgOk;
     CDrawArea_destroy(d);
     return ok ? 0 : 1;
 }
