@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "graphics/draw_area.h"
+#include "graphics/data_symbol.h"
 #include "graphics/draw_svg.h"
 
 namespace {
@@ -73,29 +74,30 @@ void BM_SvgLine(benchmark::State& state) {
 }
 BENCHMARK(BM_SvgLine)->Arg(10)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Diamond symbols, 9 pixels across, filled with an edge, as a scatter
-// layer draws them.
+// Diamond data symbols, 11 pixels across, filled with an edge, as a scatter
+// layer draws them: one picture prepared on a sub-canvas and stamped.
 void BM_SvgSymbols(benchmark::State& state) {
     const Series s = makeScatter(int(state.range(0)));
     size_t bytes = 0;
     for (auto _ : state) {
         DrawArea* d = vectorCanvas();
-        for (size_t i = 0; i < s.x.size(); ++i) {
-            const double px[] = {s.x[i], s.x[i] + 4, s.x[i], s.x[i] - 4};
-            const double py[] = {s.y[i] - 4, s.y[i], s.y[i] + 4, s.y[i]};
-            d->polygon(DoubleArray(px, 4), DoubleArray(py, 4), 0x000000, 0xcc3333);
-        }
+        ulm::DataSymbol symbol;
+        symbol.setSymbol(2, 11, 0xcc3333, 0x000000, 1);
+        symbol.createImage(d);
+        symbol.renderImage(d, -1, -1);
+        for (size_t i = 0; i < s.x.size(); ++i) symbol.paint(d, int(s.x[i]), int(s.y[i]), 11, 11);
         const MemBlock out = d->outSVG2(nullptr);
         bytes = size_t(out.len);
         benchmark::DoNotOptimize(out.data);
+        symbol.clear();
         d->destroy();
     }
     state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(BM_SvgSymbols)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The same symbols given to the sink alone: recording and writing without
-// the raster canvas's own drawing.
+// Diamonds as separate polygons given to the sink alone: recording and
+// writing one path per symbol, without the raster canvas's own drawing.
 void BM_SvgSymbolsSinkOnly(benchmark::State& state) {
     const Series s = makeScatter(int(state.range(0)));
     DrawArea* canvas = createDrawArea();

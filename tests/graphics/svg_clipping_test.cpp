@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "graphics/data_symbol.h"
 #include "graphics/draw_area.h"
 #include "graphics/draw_svg_impl.h"
 #include "svg_check.h"
@@ -221,6 +222,32 @@ TEST(SvgCanvasWholePicture, ShadowAndCornersMatchTheRasterPicture) {
               std::string::npos)
         << W << "x" << H << " " << svg.substr(0, 400);
     EXPECT_LT(svgcheck::rasterVersusRendered(d, svg, "shadow"), 14);
+    d->destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// A data symbol is prepared once on a sub-canvas and stamped by cloning: the
+// document holds its picture once as a symbol and one use per point.
+TEST(SvgCanvasWholePicture, DataSymbolsAreOneSymbolUsedPerPoint) {
+    DrawArea* d = vectorCanvas(160, 120, 0xffffff);
+    ulm::DataSymbol symbol;
+    symbol.setSymbol(2, 11, 0xcc3333, 0x000000, 1);  // diamond
+    symbol.createImage(d);
+    symbol.renderImage(d, -1, -1);
+    const int points[][2] = {{20, 20}, {80, 60}, {140, 100}, {40, 90}};
+    for (const auto& p : points) symbol.paint(d, p[0], p[1], 11, 11);
+    const std::string svg = svgcheck::svgOf(d);
+    EXPECT_EQ(svgcheck::count(svg, "<symbol id='g"), 1u) << svg;
+    EXPECT_EQ(svgcheck::count(svg, "xlink:href='#g"), 4u) << svg;
+    EXPECT_WELL_FORMED(svg);
+    const auto defined = svgcheck::ids(svg);
+    for (const std::string& ref : svgcheck::references(svg)) EXPECT_EQ(defined.count(ref), 1u) << ref;
+    if (svgcheck::haveTool("rsvg-convert"))
+        EXPECT_LT(svgcheck::rasterVersusRendered(d, svg, "symbols"), 12);
+    symbol.clear();
     d->destroy();
 }
 
