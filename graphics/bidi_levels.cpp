@@ -14,6 +14,22 @@ bool isStrong(int32_t c) { return c == kBidiL || c == kBidiR || c == kBidiAL; }
 // Numbers count as right-to-left when neutrals look at their neighbours.
 int32_t asStrong(int32_t c) { return c == kBidiEN || c == kBidiAN ? kBidiR : c; }
 
+// Calls f(first, end) for each maximal stretch of one class.
+template <class F>
+void forEachStretch(const std::vector<int32_t>& c, int32_t cls, F f) {
+    const int32_t n = int32_t(c.size());
+    for (int32_t i = 0; i < n;) {
+        if (c[size_t(i)] != cls) {
+            ++i;
+            continue;
+        }
+        int32_t end = i;
+        while (end < n && c[size_t(end)] == cls) ++end;
+        f(i, end);
+        i = end;
+    }
+}
+
 }  // namespace
 
 void resolveBidiLevels(const int32_t* classes, int32_t n, int32_t direction, int32_t* levels) {
@@ -61,17 +77,10 @@ void resolveBidiLevels(const int32_t* classes, int32_t n, int32_t direction, int
     }
 
     // W5: terminators next to a European number belong to it.
-    for (int32_t i = 0; i < n;) {
-        if (c[i] != kBidiET) {
-            ++i;
-            continue;
-        }
-        int32_t end = i;
-        while (end < n && c[end] == kBidiET) ++end;
+    forEachStretch(c, kBidiET, [&](int32_t i, int32_t end) {
         if ((i > 0 && c[i - 1] == kBidiEN) || (end < n && c[end] == kBidiEN))
             for (int32_t j = i; j < end; ++j) c[j] = kBidiEN;
-        i = end;
-    }
+    });
 
     // W6.
     for (int32_t& x : c)
@@ -85,19 +94,12 @@ void resolveBidiLevels(const int32_t* classes, int32_t n, int32_t direction, int
     }
 
     // N1/N2: neutrals between two of one direction take it, else the paragraph's.
-    for (int32_t i = 0; i < n;) {
-        if (c[i] != kBidiNeutral) {
-            ++i;
-            continue;
-        }
-        int32_t end = i;
-        while (end < n && c[end] == kBidiNeutral) ++end;
+    forEachStretch(c, kBidiNeutral, [&](int32_t i, int32_t end) {
         const int32_t before = i > 0 ? asStrong(c[i - 1]) : dirClass;
         const int32_t after = end < n ? asStrong(c[end]) : dirClass;
         const int32_t resolved = before == after ? before : dirClass;
         for (int32_t j = i; j < end; ++j) c[j] = resolved;
-        i = end;
-    }
+    });
 
     for (int32_t i = 0; i < n; ++i) {
         if (c[i] == kBidiR) levels[i] = 1;

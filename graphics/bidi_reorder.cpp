@@ -55,6 +55,7 @@ void restoreLogicalOrder(TTFTextImpl& part) {
     if (order.empty()) return;
     std::vector<CharRecord>& recs = part.records();
     const size_t start = size_t(part.start());
+    if (start + order.size() > recs.size()) return;
     const std::vector<CharRecord> visual(recs.begin() + long(start), recs.begin() + long(start + order.size()));
     for (size_t k = 0; k < order.size(); ++k) recs[start + size_t(order[k])] = visual[k];
     part.setVisualOrder({});
