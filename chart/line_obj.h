@@ -3,6 +3,8 @@
 // flag of the data point that produced it. Line layers implement it.
 #pragma once
 
+#include "core/arrays.h"
+
 class LineObj {
 public:
     virtual ~LineObj() = default;
@@ -12,3 +14,22 @@ public:
     virtual double getYAt(double position) = 0;
     bool alternate = false;
 };
+
+// Both lines at one step position, as the fills between them read it: each
+// line is asked once and its flag read right after the answer; a position
+// at or past count, and an answer out of the value range, give NoValue.
+struct LinePairSample {
+    double v1 = NoValue, v2 = NoValue;
+    bool alternate = false;
+};
+
+inline LinePairSample sampleLinePair(LineObj* line1, LineObj* line2, int position, int count) {
+    LinePairSample s;
+    if (position >= count) return s;
+    auto valueOrNone = [](double v) { return v < NoValue && v > -NoValue ? v : NoValue; };
+    s.v1 = valueOrNone(line1->getYAt(position));
+    s.alternate = line1->alternate;
+    s.v2 = valueOrNone(line2->getYAt(position));
+    s.alternate = s.alternate || line2->alternate;
+    return s;
+}

@@ -9,7 +9,6 @@
 
 namespace {
 
-bool hasValue(double v) { return v < NoValue && v > -NoValue; }
 
 // How steeply a line runs through the step, for the span's fringe: the
 // neighbour on the side the fill leaves through, or none at a peak.
@@ -35,22 +34,8 @@ void DrawAreaImpl::fillBetween(bool horizontal, LineObj* line1, LineObj* line2, 
     const uint32_t colors[4] = {uint32_t(getARGBColor(colorBelow)), uint32_t(getARGBColor(colorAbove)),
                                 uint32_t(getARGBColor(altColorBelow)),
                                 uint32_t(getARGBColor(altColorAbove))};
-    // Each position is asked once, its flag read right after the answer.
-    struct Sample {
-        double v1 = NoValue, v2 = NoValue;
-        bool alternate = false;
-    };
-    auto sampleAt = [&](int i) {
-        Sample s;
-        if (i >= count) return s;
-        s.v1 = line1->getYAt(i);
-        s.alternate = line1->alternate;
-        s.v2 = line2->getYAt(i);
-        s.alternate = s.alternate || line2->alternate;
-        if (!hasValue(s.v1)) s.v1 = NoValue;
-        if (!hasValue(s.v2)) s.v2 = NoValue;
-        return s;
-    };
+    using Sample = LinePairSample;
+    auto sampleAt = [&](int i) { return sampleLinePair(line1, line2, i, count); };
     const double extent = std::max(valueExtent, 1);
     Sample prev = sampleAt(0), cur = sampleAt(1);
     for (int i = 1; i < count; ++i) {

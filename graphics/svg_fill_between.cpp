@@ -13,10 +13,7 @@ namespace {
 
 constexpr int kTransparent = int(0xff000000u);
 
-struct Sample {
-    double v1 = NoValue, v2 = NoValue;
-    bool alternate = false;
-};
+using Sample = LinePairSample;
 
 struct Run {
     int colour = kTransparent;
@@ -42,15 +39,7 @@ void DrawSVGImpl::fillBetween(bool horizontal, LineObj* line1, LineObj* line2, i
                               int colorAbove, int altColorBelow, int altColorAbove,
                               int stepOffset, int valueOffset, int count, int valueExtent) {
     if (!line1 || !line2 || count < 2) return;
-    auto sampleAt = [&](int i) {
-        Sample s;
-        if (i >= count) return s;
-        s.v1 = line1->getYAt(i);
-        s.alternate = line1->alternate;
-        s.v2 = line2->getYAt(i);
-        s.alternate = s.alternate || line2->alternate;
-        return s;
-    };
+    auto sampleAt = [&](int i) { return sampleLinePair(line1, line2, i, count); };
     const double low = std::min(0.5, valueExtent - 0.5), high = std::max(0.5, valueExtent - 0.5);
     auto limit = [&](double v) { return std::clamp(v, low, high); };
     Run run;

@@ -29,16 +29,8 @@ inline std::string tempPath(const std::string& suffix) {
     return "/tmp/plotwr_svg_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + suffix;
 }
 
-inline void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-}
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using imagecheck::readFile;
+using imagecheck::writeFile;
 
 // Runs a shell command; its exit status, output (both streams) in text.
 inline int run(const std::string& command, std::string& text) {
