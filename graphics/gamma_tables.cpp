@@ -12,11 +12,17 @@ int32_t gammaOfModeWord(int32_t modeWord) {
 void GammaTables::update(int32_t modeWord) {
     int32_t g = gammaOfModeWord(modeWord);
     if (g == gammaKey) return;
-    gammaKey = g;
-    for (int i = 0; i < 256; ++i) {
-        decode[i] = uint8_t(std::floor(std::pow(i / 255.0, g / 100.0) * 255 + 0.5));
-        encode[i] = uint8_t(std::floor(std::pow(i / 255.0, 100.0 / g) * 255 + 0.5));
+    // Every rotated label draws on a fresh sub-canvas with empty tables: the
+    // last tables this thread computed save it 512 calls of pow.
+    thread_local GammaTables recent;
+    if (recent.gammaKey != g) {
+        recent.gammaKey = g;
+        for (int i = 0; i < 256; ++i) {
+            recent.decode[i] = uint8_t(std::floor(std::pow(i / 255.0, g / 100.0) * 255 + 0.5));
+            recent.encode[i] = uint8_t(std::floor(std::pow(i / 255.0, 100.0 / g) * 255 + 0.5));
+        }
     }
+    *this = recent;
 }
 
 uint8_t gammaMix(const GammaTables& t, uint8_t a, uint8_t b, int32_t wa, int32_t wb) {
