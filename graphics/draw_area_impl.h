@@ -376,6 +376,9 @@ public:
     // nearest pixel.
     uint32_t filteredSample(const ulm::ResampleFilter& filter, double x, double y, double scaleX,
                             double scaleY) const;
+    // The same sample for the bilinear filter at scale 1, the one rotated
+    // text commits through, without the general filter's window set-up.
+    uint32_t bilinearSample(double x, double y) const;
     // Replaces the clip rectangle's pixels by sampling the old picture
     // through an inverse map (graphics/transform_engine.cpp).
     void applyTransform(ulm::XYTransform& map, int bgColor, int filter, double blur);

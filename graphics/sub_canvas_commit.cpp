@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/resample_filters.h"
 #include "graphics/sub_draw_area.h"
 
 void SubDrawArea::commitAtAngle(int x, int y, double angle, double originX, double originY) {
     const double t = angle * M_PI / 180;
     const double s = std::sin(t), k = std::cos(t);
-    const ulm::ResampleFilter& bilinear = *ulm::resampleFilter(1);
     const DrawArea::ClipRect clip = parent_->getClipRect();
     // The bounding box, limited to the parent's clip: the parent ignores
     // writes outside it anyway.
@@ -23,8 +21,7 @@ void SubDrawArea::commitAtAngle(int x, int y, double angle, double originX, doub
         const double di = double(i) - originY;
         for (int64_t j = left; j <= right; ++j) {
             const double dj = double(j) - originX;
-            const uint32_t sample =
-                filteredSample(bilinear, k * dj - s * di, s * dj + k * di, 1.0, 1.0);
+            const uint32_t sample = bilinearSample(k * dj - s * di, s * dj + k * di);
             if (sample != kTransparent) parent_->pixel(int(j), int(i), int(sample));
         }
     }

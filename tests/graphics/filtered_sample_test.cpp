@@ -69,6 +69,31 @@ TEST(FilteredSample, AgreesWithThePlainWindowSum) {
     }
 }
 
+// Rotated text commits through the bilinear shortcut: it must give the
+// general sample's answer, at whole and half pixels and off the edges too.
+TEST(FilteredSample, BilinearShortcutAgreesWithTheGeneralSample) {
+    std::mt19937 rng(11);
+    DrawAreaImpl c;
+    c.setSize(10, 7, 0);
+    for (uint32_t& p : c.pixels) {
+        p = rng() & 0x00ffffffu;
+        if (rng() % 3 == 0) p |= uint32_t(rng() % 256) << 24;
+        if (rng() % 5 == 0) p = 0xff000000u;
+    }
+    const ulm::ResampleFilter& bilinear = *ulm::resampleFilter(1);
+    std::uniform_real_distribution<double> pos(-2, 12);
+    for (int i = 0; i < 6000; ++i) {
+        double x = pos(rng), y = pos(rng);
+        if (i % 3 == 0) x = std::round(x * 2) / 2;
+        if (i % 5 == 0) y = std::round(y);
+        const uint32_t got = c.bilinearSample(x, y), want = c.filteredSample(bilinear, x, y, 1, 1);
+        ASSERT_LE(byteDistance(got, want), 1) << std::hex << got << " vs " << want << std::dec << " at " << x << "," << y;
+        ASSERT_EQ(got == 0xff000000u, want == 0xff000000u) << x << "," << y;
+    }
+    EXPECT_EQ(c.bilinearSample(std::nan(""), 1), 0xff000000u);
+    EXPECT_EQ(c.bilinearSample(1, 1e300), 0xff000000u);
+}
+
 TEST(FilteredSample, EdgesAndFailures) {
     DrawAreaImpl c;
     c.setSize(4, 4, 0x0000ff);
