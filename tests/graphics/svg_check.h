@@ -15,6 +15,7 @@
 #include <string>
 
 #include "graphics/draw_area.h"
+#include "graphics/draw_svg_impl.h"
 #include "image_check.h"
 
 namespace svgcheck {
@@ -138,6 +139,22 @@ inline size_t count(const std::string& text, const std::string& piece) {
     size_t n = 0;
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
     return n;
+}
+
+// What a sink recorded so far (joined lines completed), identifier numbers
+// replaced by N.
+inline std::string recordedBody(DrawSVGImpl& sink) {
+    sink.completeJoinedLine();
+    std::string all;
+    for (const std::string& piece : sink.bodyPieces()) all += piece;
+    return withoutNumbers(all);
+}
+
+// The whole document a sink writes now.
+inline std::string documentOf(DrawSVGImpl& sink) {
+    ulm::ostrstream out;
+    sink.writeDocument(out);
+    return std::string(out.data(), size_t(out.length()));
 }
 
 }  // namespace svgcheck

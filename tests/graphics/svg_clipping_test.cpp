@@ -17,12 +17,7 @@ std::string documentOf(DrawSVGImpl& sink) {
     return std::string(out.data(), size_t(out.length()));
 }
 
-std::string bodyOf(DrawSVGImpl& sink) {
-    sink.completeJoinedLine();
-    std::string all;
-    for (const std::string& piece : sink.bodyPieces()) all += piece;
-    return svgcheck::withoutNumbers(all);
-}
+std::string bodyOf(DrawSVGImpl& sink) { return svgcheck::recordedBody(sink); }
 
 struct Clipping : ::testing::Test {
     DrawArea* canvas = createDrawArea();

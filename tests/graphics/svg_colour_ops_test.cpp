@@ -17,11 +17,7 @@ struct ColourOps : ::testing::Test {
     DrawArea* canvas = createDrawArea();
     DrawSVGImpl sink{canvas};
     ~ColourOps() override { canvas->destroy(); }
-    std::string document() {
-        ulm::ostrstream out;
-        sink.writeDocument(out);
-        return std::string(out.data(), size_t(out.length()));
-    }
+    std::string document() { return svgcheck::documentOf(sink); }
     // The use elements that fill a square with the colour.
     std::string paintOf(int colour) {
         const double x[] = {0, 10, 10, 0}, y[] = {0, 0, 10, 10};

@@ -17,17 +17,8 @@ struct SinkFixture : ::testing::Test {
     DrawArea* canvas = createDrawArea();
     DrawSVGImpl sink{canvas};
     ~SinkFixture() override { canvas->destroy(); }
-    std::string body() {
-        sink.completeJoinedLine();
-        std::string all;
-        for (const std::string& piece : sink.bodyPieces()) all += piece;
-        return svgcheck::withoutNumbers(all);
-    }
-    std::string document() {
-        ulm::ostrstream out;
-        sink.writeDocument(out);
-        return std::string(out.data(), size_t(out.length()));
-    }
+    std::string body() { return svgcheck::recordedBody(sink); }
+    std::string document() { return svgcheck::documentOf(sink); }
 };
 
 TEST_F(SinkFixture, LineIsShiftedToPixelCentres) {

@@ -64,11 +64,7 @@ struct TextFixture : ::testing::Test {
         for (const std::string& piece : sink.bodyPieces()) all += piece;
         return svgcheck::withoutNumbers(all);
     }
-    std::string document() {
-        ulm::ostrstream out;
-        sink.writeDocument(out);
-        return std::string(out.data(), size_t(out.length()));
-    }
+    std::string document() { return svgcheck::documentOf(sink); }
 };
 
 TEST_F(TextFixture, OneRunIsOneTspanWithEscapedMarkup) {
