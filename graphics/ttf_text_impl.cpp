@@ -194,20 +194,18 @@ int32_t TTFTextImpl::findBreak(int startX, int maxWidth, bool truncate) {
             if (!changeChar(r, '.')) return j;
             double dot = r.glyph->advance;
             if (r.x + 3 * dot <= limit) {
+                // A copy: r moves when the run grows.
+                const CharRecord dotRecord = r;
                 for (int32_t k = j + 1; k <= j + 2; ++k) {
+                    dotRecord.face->addRef();
+                    dotRecord.glyph->addRef();
                     if (k < int32_t(recs.size())) {
                         owner.truncated_.push_back({k, recs[size_t(k)].ch});
-                        CharRecord copy = r;
-                        copy.face->addRef();
-                        copy.glyph->addRef();
                         releaseRecord(recs[size_t(k)]);
-                        recs[size_t(k)] = copy;
+                        recs[size_t(k)] = dotRecord;
                     } else {
                         if (owner.recordsBeforeTruncation_ < 0) owner.recordsBeforeTruncation_ = int32_t(recs.size());
-                        CharRecord copy = r;
-                        copy.face->addRef();
-                        copy.glyph->addRef();
-                        recs.push_back(copy);
+                        recs.push_back(dotRecord);
                     }
                 }
                 return j + 3;
