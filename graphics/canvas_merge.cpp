@@ -2,12 +2,12 @@
 // caller's block of pixel words (putPixels), optionally made more
 // transparent by a common amount.
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <optional>
 
 #include "graphics/align_offset.h"
 #include "graphics/draw_area_impl.h"
+#include "graphics/fixed_point.h"
 #include "graphics/plain_picture.h"
 
 namespace {
@@ -18,8 +18,6 @@ uint32_t moreTransparent(uint32_t p, int q) {
     const uint32_t t = 255 - (255 - s) * uint32_t(255 - q) / 255;
     return t << 24 | (p & 0x00ffffffu);
 }
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 // The part of a w x h block placed at (x0, y0) that lies inside the clip:
 // block columns [u0, u1) and rows [v0, v1).
@@ -37,8 +35,8 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int alignment, int tran
     const int64_t y0 = int64_t(y) - ulm::alignOffsetY(sh, alignment);
     auto* src = dynamic_cast<DrawAreaImpl*>(source);
     if (svgSink) {
-        svgSink->merge(src ? src->svgSink.get() : nullptr, clampToInt(x0), clampToInt(y0), sw, sh,
-                       transparency);
+        svgSink->merge(src ? src->svgSink.get() : nullptr, ulm::clampToInt(x0),
+                       ulm::clampToInt(y0), sw, sh, transparency);
     }
     const BlockRange range{std::max<int64_t>(clipLeft - x0, 0),
                            std::min<int64_t>(int64_t(clipRight) - x0 + 1, sw),

@@ -1,12 +1,12 @@
 // Scaling the picture: resize in place and clone onto another canvas, both
 // through the separable resampler.
 #include <algorithm>
-#include <climits>
 #include <new>
 #include <vector>
 
 #include "graphics/align_offset.h"
 #include "graphics/draw_area_impl.h"
+#include "graphics/fixed_point.h"
 #include "graphics/plain_picture.h"
 #include "graphics/resample_filters.h"
 #include "graphics/resampler.h"
@@ -39,8 +39,6 @@ private:
     uint32_t* pixels_;
     int width_;
 };
-
-int clampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 }  // namespace
 
@@ -93,7 +91,7 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int alignment, int newW
     }
     auto* targetImpl = dynamic_cast<DrawAreaImpl*>(target);
     if (targetImpl && targetImpl->svgSink) {
-        targetImpl->svgSink->merge(svgSink.get(), clampToInt(x0), clampToInt(y0), newWidth,
-                                   newHeight, 0);
+        targetImpl->svgSink->merge(svgSink.get(), ulm::clampToInt(x0), ulm::clampToInt(y0),
+                                   newWidth, newHeight, 0);
     }
 }
