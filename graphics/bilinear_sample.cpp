@@ -1,16 +1,10 @@
 // The bilinear sample at scale 1: the four pixels around a point, weighted
 // by its distance to them; transparency with the plain weights, colours with
 // the weights times opacity, as the general filtered sample does.
-#include <algorithm>
 #include <cmath>
 
 #include "graphics/draw_area_impl.h"
-
-namespace {
-
-uint8_t roundedByte(double v) { return uint8_t(std::clamp(std::floor(v + 0.5), 0.0, 255.0)); }
-
-}  // namespace
+#include "graphics/opacity_weighted_sum.h"
 
 uint32_t DrawAreaImpl::bilinearSample(double x, double y) const {
     if (!(x > -1 && x < width && y > -1 && y < height)) return kTransparent;  // NaN too
@@ -26,16 +20,7 @@ uint32_t DrawAreaImpl::bilinearSample(double x, double y) const {
                            colorAt(x0 + 1, y0 + 1)};
     if (p[0] == p[1] && p[0] == p[2] && p[0] == p[3]) return p[0];
     const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-    double opacity = 0, red = 0, green = 0, blue = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double o = double(255 - (p[i] >> 24)) * w[i];
-        opacity += o;
-        red += double((p[i] >> 16) & 0xff) * o;
-        green += double((p[i] >> 8) & 0xff) * o;
-        blue += double(p[i] & 0xff) * o;
-    }
-    const double meanTransparency = 255 - opacity;
-    if (!(meanTransparency < 254.5) || !(opacity > 0)) return kTransparent;
-    return uint32_t(roundedByte(meanTransparency)) << 24 | uint32_t(roundedByte(red / opacity)) << 16 |
-           uint32_t(roundedByte(green / opacity)) << 8 | roundedByte(blue / opacity);
+    ulm::OpacityWeightedSum sum;
+    for (int i = 0; i < 4; ++i) sum.add(p[i], double(255 - (p[i] >> 24)) * w[i]);
+    return sum.word(255 - sum.opacity);
 }

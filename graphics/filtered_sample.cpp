@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/draw_area_impl.h"
+#include "graphics/opacity_weighted_sum.h"
 #include "graphics/resample_filters.h"
 
 namespace {
@@ -38,11 +39,6 @@ struct AxisWeights {
         }
     }
 };
-
-uint8_t roundedByte(double v) {
-    const double r = std::floor(v + 0.5);
-    return uint8_t(std::clamp(r, 0.0, 255.0));
-}
 
 }  // namespace
 
@@ -93,26 +89,18 @@ uint32_t DrawAreaImpl::filteredSample(const ulm::ResampleFilter& f, double x, do
     const double total = wx.total * wy.total;
     if (!(total > 0)) return nearest();  // no usable weights: never divide
 
-    double opacity = 0, red = 0, green = 0, blue = 0;
+    ulm::OpacityWeightedSum sum;
     for (int64_t r = wy.insideFirst; r <= wy.insideLast; ++r) {
         const double rowWeight = wy.w[r - wy.insideFirst];
         if (rowWeight == 0) continue;
         for (int64_t c = wx.insideFirst; c <= wx.insideLast; ++c) {
             const uint32_t p = colorAt(c, r);
-            const double o = double(255 - (p >> 24)) * wx.w[c - wx.insideFirst] * rowWeight;
-            opacity += o;
-            red += double((p >> 16) & 0xff) * o;
-            green += double((p >> 8) & 0xff) * o;
-            blue += double(p & 0xff) * o;
+            sum.add(p, double(255 - (p >> 24)) * wx.w[c - wx.insideFirst] * rowWeight);
         }
     }
     // Every weight times 255 splits into opacity and transparency, and
     // pixels outside the canvas are transparent.
-    const double meanTransparency = (255 * total - opacity) / total;
-    if (!(meanTransparency < 254.5) || !(opacity > 0)) return kTransparent;
-    return uint32_t(roundedByte(meanTransparency)) << 24 |
-           uint32_t(roundedByte(red / opacity)) << 16 |
-           uint32_t(roundedByte(green / opacity)) << 8 | roundedByte(blue / opacity);
+    return sum.word((255 * total - sum.opacity) / total);
 }
 
 int DrawAreaImpl::getPixel(double x, double y, int filter, double scaleX, double scaleY) {
