@@ -5,13 +5,6 @@
 
 namespace ulm {
 
-namespace {
-
-// Share of an error of weight w sixteenths, rounded, arithmetic shift.
-inline int32_t share(int32_t e, int32_t w) { return (e * w + 8) >> 4; }
-
-}  // namespace
-
 void ditherDiffusion(const PixelRows& pixels, Quantizer& quantizer, uint8_t* indexes, int32_t t,
                      uint32_t transparentColor) {
     const uint32_t skipKey = t >= 0 && t <= 255 ? colorKey(transparentColor) : 0xff000000u;
@@ -36,11 +29,11 @@ void ditherDiffusion(const PixelRows& pixels, Quantizer& quantizer, uint8_t* ind
             out[x] = static_cast<uint8_t>(quantizer.nearest(chosen[0], chosen[1], chosen[2]));
             for (int32_t c = 0; c < 3; ++c) {
                 int32_t e = v[c] - chosen[c];
-                next[static_cast<size_t>(x) * 3 + c] += share(e, 5);
-                if (x > 0) next[static_cast<size_t>(x - 1) * 3 + c] += share(e, 3);
+                next[static_cast<size_t>(x) * 3 + c] += diffusionShare(e, 5);
+                if (x > 0) next[static_cast<size_t>(x - 1) * 3 + c] += diffusionShare(e, 3);
                 if (x + 1 < width) {
-                    current[static_cast<size_t>(x + 1) * 3 + c] += share(e, 7);
-                    next[static_cast<size_t>(x + 1) * 3 + c] += share(e, 1);
+                    current[static_cast<size_t>(x + 1) * 3 + c] += diffusionShare(e, 7);
+                    next[static_cast<size_t>(x + 1) * 3 + c] += diffusionShare(e, 1);
                 }
             }
         }

@@ -6,13 +6,8 @@ namespace ulm {
 
 namespace {
 
-// The matrix scaled by 51 / 32 (one web level step): v * 51 / 32 toward zero.
-constexpr int32_t kOffsets[4][4] = {
-    {15 * 51 / 32, -1 * 51 / 32, 11 * 51 / 32, -5 * 51 / 32},
-    {-8 * 51 / 32, 7 * 51 / 32, -13 * 51 / 32, 3 * 51 / 32},
-    {9 * 51 / 32, -7 * 51 / 32, 13 * 51 / 32, -3 * 51 / 32},
-    {-15 * 51 / 32, 1 * 51 / 32, -11 * 51 / 32, 5 * 51 / 32},
-};
+// One web level step (51) across the matrix.
+constexpr OrderedOffsets kOffsets = orderedOffsets(51);
 
 }  // namespace
 
@@ -24,7 +19,7 @@ void ditherOrdered(const PixelRows& pixels, Quantizer& quantizer, uint8_t* index
     for (int32_t y = 0; y < pixels.height(); ++y) {
         const uint32_t* row = pixels.row(y);
         uint8_t* out = indexes + static_cast<size_t>(y) * width;
-        const int32_t* offsets = kOffsets[y & 3];
+        const int32_t* offsets = kOffsets.at[y & 3];
         for (int32_t x = 0; x < width; ++x) {
             uint32_t w = row[x];
             if (colorKey(w) == skipKey) {

@@ -4,24 +4,18 @@
 #include <new>
 #include <vector>
 
+#include "graphics/dither.h"
+
 namespace ulm {
 
 namespace {
 
 constexpr int32_t kThreshold = 382;  // of red + green + blue, 0..765
 
-// The 4x4 ordered matrix scaled to the sum of three channels: v * 382 / 32.
-constexpr int32_t kOffsets[4][4] = {
-    {15 * 382 / 32, -1 * 382 / 32, 11 * 382 / 32, -5 * 382 / 32},
-    {-8 * 382 / 32, 7 * 382 / 32, -13 * 382 / 32, 3 * 382 / 32},
-    {9 * 382 / 32, -7 * 382 / 32, 13 * 382 / 32, -3 * 382 / 32},
-    {-15 * 382 / 32, 1 * 382 / 32, -11 * 382 / 32, 5 * 382 / 32},
-};
+// The ordered matrix spans the threshold, the sum's middle.
+constexpr OrderedOffsets kOffsets = orderedOffsets(kThreshold);
 
 int32_t channelSum(uint32_t w) { return int32_t((w >> 16) & 0xff) + int32_t((w >> 8) & 0xff) + int32_t(w & 0xff); }
-
-// Error share of weight w sixteenths, rounded.
-int32_t share(int32_t e, int32_t w) { return (e * w + 8) >> 4; }
 
 void putMultiByte(std::vector<uint8_t>& out, uint32_t v) {
     uint8_t groups[5];
@@ -87,16 +81,16 @@ bool encodeWBMP(const PixelRows& pixels, int32_t ditherMethod, ostream* stream) 
                 const int32_t s = channelSum(in[x]);
                 bool white;
                 if (ditherMethod == 1) {
-                    white = s + kOffsets[y & 3][x & 3] > kThreshold;
+                    white = s + kOffsets.at[y & 3][x & 3] > kThreshold;
                 } else if (ditherMethod == 2) {
                     const int32_t v = std::clamp(s + errors[size_t(x)], 0, 765);
                     white = v > kThreshold;
                     const int32_t e = white ? v - 765 : v;
-                    nextErrors[size_t(x)] += share(e, 5);
-                    if (x > 0) nextErrors[size_t(x) - 1] += share(e, 3);
+                    nextErrors[size_t(x)] += diffusionShare(e, 5);
+                    if (x > 0) nextErrors[size_t(x) - 1] += diffusionShare(e, 3);
                     if (x + 1 < width) {
-                        errors[size_t(x) + 1] += share(e, 7);
-                        nextErrors[size_t(x) + 1] += share(e, 1);
+                        errors[size_t(x) + 1] += diffusionShare(e, 7);
+                        nextErrors[size_t(x) + 1] += diffusionShare(e, 1);
                     }
                 } else {
                     white = s > kThreshold;
