@@ -136,6 +136,19 @@ void putLe16(uint8_t* at, int32_t v) {
 
 }  // namespace
 
+std::vector<int32_t> gifRowOrder(int32_t height, bool interlaced) {
+    std::vector<int32_t> rows;
+    rows.reserve(static_cast<size_t>(height));
+    if (!interlaced) {
+        for (int32_t y = 0; y < height; ++y) rows.push_back(y);
+        return rows;
+    }
+    static constexpr int32_t kPassStart[4] = {0, 4, 2, 1}, kPassStep[4] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int32_t y = kPassStart[pass]; y < height; y += kPassStep[pass]) rows.push_back(y);
+    return rows;
+}
+
 void writeGifStream(ostream* stream, const uint8_t* indexes, int32_t width, int32_t height,
                     const uint32_t* palette, int32_t count, bool interlace, int32_t background,
                     int32_t transparentIndex) {
@@ -183,12 +196,10 @@ void writeGifStream(ostream* stream, const uint8_t* indexes, int32_t width, int3
     if (interlaced) {
         std::vector<uint8_t> ordered(pixelCount);
         uint8_t* out = ordered.data();
-        static constexpr int32_t kPassStart[4] = {0, 4, 2, 1}, kPassStep[4] = {8, 8, 4, 2};
-        for (int pass = 0; pass < 4; ++pass)
-            for (int32_t y = kPassStart[pass]; y < height; y += kPassStep[pass]) {
-                std::copy_n(indexes + static_cast<size_t>(y) * width, width, out);
-                out += width;
-            }
+        for (int32_t y : gifRowOrder(height, true)) {
+            std::copy_n(indexes + static_cast<size_t>(y) * width, width, out);
+            out += width;
+        }
         encoder->compress(ordered.data(), pixelCount);
     } else {
         encoder->compress(indexes, pixelCount);

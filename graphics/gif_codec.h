@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/ostream.h"
 #include "graphics/decoded_image.h"
@@ -22,6 +23,10 @@ bool encodeGIF(const PixelRows& pixels, const ImageSettings& settings, ostream* 
 void writeGifStream(ostream* stream, const uint8_t* indexes, int32_t width, int32_t height,
                     const uint32_t* palette, int32_t count, bool interlace, int32_t background,
                     int32_t transparentIndex);
+
+// Rows in the order a GIF's image data holds them: top to bottom, or the
+// four interlace passes.
+std::vector<int32_t> gifRowOrder(int32_t height, bool interlaced);
 
 // Decodes the first image. The graphic control extension's transparent
 // entry becomes Transparent (0xff000000), every other entry an opaque

@@ -161,20 +161,6 @@ private:
     uint16_t stack_[kMaxCodes + 2];
 };
 
-// Rows in the order the data holds them.
-std::vector<int32_t> rowOrder(int32_t height, bool interlaced) {
-    std::vector<int32_t> rows;
-    rows.reserve(static_cast<size_t>(height));
-    if (!interlaced) {
-        for (int32_t y = 0; y < height; ++y) rows.push_back(y);
-        return rows;
-    }
-    static constexpr int32_t kPassStart[4] = {0, 4, 2, 1}, kPassStep[4] = {8, 8, 4, 2};
-    for (int pass = 0; pass < 4; ++pass)
-        for (int32_t y = kPassStart[pass]; y < height; y += kPassStep[pass]) rows.push_back(y);
-    return rows;
-}
-
 struct ColorMap {
     uint32_t entries[256] = {};
     int32_t size = 0;
@@ -216,7 +202,7 @@ bool decodeImage(ByteReader& in, const uint8_t descriptor[9], const ColorMap& gl
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), kTransparentWord);
     auto decoder = std::make_unique<GifLzwDecoder>(minCodeSize, data);
     bool stopped = false;
-    for (int32_t y : rowOrder(height, (packed & 0x40) != 0)) {
+    for (int32_t y : gifRowOrder(height, (packed & 0x40) != 0)) {
         uint32_t* row = pixels.data() + static_cast<size_t>(y) * width;
         for (int32_t x = 0; x < width && !stopped; ++x) {
             const int32_t v = decoder->next();
