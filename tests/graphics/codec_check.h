@@ -62,10 +62,7 @@ inline uint32_t asPil(uint32_t word) {
     return (255 - (word >> 24)) << 24 | (word & 0xffffff);
 }
 
-inline bool haveTool(const char* name) {
-    std::string out;
-    return imagecheck::runCommand(std::string("command -v ") + name + " >/dev/null 2>&1", out);
-}
+using imagecheck::haveTool;
 
 // Runs "tool < in > out"; the output file's bytes, or nothing on failure.
 inline bool runFilter(const std::string& tool, const std::string& input, std::string& output) {

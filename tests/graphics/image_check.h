@@ -130,10 +130,12 @@ inline const char* pilPython() {
 
 inline bool havePil() { return pilPython() != nullptr; }
 
-inline bool havePngcheck() {
+inline bool haveTool(const char* name) {
     std::string out;
-    return runCommand("command -v pngcheck >/dev/null 2>&1", out);
+    return runCommand(std::string("command -v ") + name + " >/dev/null 2>&1", out);
 }
+
+inline bool havePngcheck() { return haveTool("pngcheck"); }
 
 // PIL's view of an image file: "mode width height progressive" then one
 // line "r g b" per pixel sampled at the given points.
