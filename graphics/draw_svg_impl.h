@@ -116,6 +116,7 @@ public:
     // The body with its frame as a document or symbol writes it.
     void writeBody(ulm::ostream& out);
     std::string shadowFilterText();
+    // The symbol of the source's drawing, once per source.
     void defineSymbol(DrawSVGImpl& source, SvgElementWriter& writer);
     void writeImage(SvgElementWriter& writer, double x, double y, double w, double h,
                     const char* mimeType, const char* base64Text);

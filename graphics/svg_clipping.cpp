@@ -109,6 +109,9 @@ void DrawSVGImpl::resize(int newWidth, int newHeight) {
 }
 
 void DrawSVGImpl::defineSymbol(DrawSVGImpl& source, SvgElementWriter& writer) {
+    if (std::find(symbolIds.begin(), symbolIds.end(), source.documentId) != symbolIds.end())
+        return;
+    symbolIds.push_back(source.documentId);
     if (&source != this) {
         // Copies, not moves: the source keeps defining everything its own
         // document refers to. Late definitions are fixed now, as the
@@ -141,10 +144,7 @@ void DrawSVGImpl::merge(DrawSVG* sourceSink, int x, int y, int w, int h, int tra
     auto* source = dynamic_cast<DrawSVGImpl*>(sourceSink);
     if (!source) return;
     SvgElementWriter writer;
-    if (std::find(symbolIds.begin(), symbolIds.end(), source->documentId) == symbolIds.end()) {
-        symbolIds.push_back(source->documentId);
-        defineSymbol(*source, writer);
-    }
+    defineSymbol(*source, writer);
     int64_t m = -1;
     if (transparency != 0) {
         m = ulm::nextSvgId();
@@ -169,10 +169,7 @@ void DrawSVGImpl::commitSubArea(DrawSVG* subSink, double x, double y, double ang
     auto* sub = dynamic_cast<DrawSVGImpl*>(subSink);
     if (!sub) return;
     SvgElementWriter writer;
-    if (std::find(symbolIds.begin(), symbolIds.end(), sub->documentId) == symbolIds.end()) {
-        symbolIds.push_back(sub->documentId);
-        defineSymbol(*sub, writer);
-    }
+    defineSymbol(*sub, writer);
     writer.openElement("use");
     writer.positionAndSize(x, y, sub->width, sub->height);
     writer.attributeReference("xlink:href", 'g', sub->documentId);
