@@ -1,6 +1,7 @@
 // Gradient and lighting brushes of the SVG sink: linear and radial
 // gradients over colour stops, and brightness profiles as black or white
 // overlays over a colour.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -99,8 +100,16 @@ void SVGRadialGradientBrush::paint(DrawSVG& sink, SvgElementWriter& w, int64_t s
     referencePaint(sink, w, shape, t, "radialGradient", "gradientTransform");
 }
 
+namespace {
+// The brush keeps its own copy: the caller's array does not outlive the call.
+std::vector<int> copyOf(IntArray values) {
+    return values.data ? std::vector<int>(values.data, values.data + std::max(values.len, 0))
+                       : std::vector<int>();
+}
+}  // namespace
+
 SVGRGradientBrush::SVGRGradientBrush(IntArray stops, double angle, double scale, double offset)
-    : stops_(stops.data ? stops.data : nullptr, stops.data ? stops.data + std::max(stops.len, 0) : nullptr),
+    : stops_(copyOf(stops)),
       angle_(angle * M_PI / 180),
       scale_(scale),
       offset_(offset) {}
@@ -112,8 +121,7 @@ bool SVGRGradientBrush::definition(DrawSVG& sink, std::string& text) {
     const double vx = W * scale_ * std::sin(-angle_), vy = H * scale_ * std::cos(-angle_);
     ulm::openLinearGradient(writer_, id(), offset_ * vx, offset_ * vy, (offset_ + 1) * vx,
                             (offset_ + 1) * vy, false);
-    static_cast<DrawSVGImpl&>(sink).writeColourStops(writer_,
-                                                     IntArray(stops_.data(), int(stops_.size())));
+    static_cast<DrawSVGImpl&>(sink).writeColourStops(writer_, ulm::makeIntArray(stops_));
     writer_.closeAll();
     text = writer_.str();
     return true;
@@ -156,8 +164,7 @@ void SVGRadialLightingBrush::paint(DrawSVG& sink, SvgElementWriter& w, int64_t s
 
 SVGRLightingBrush::SVGRLightingBrush(IntArray profile, int color, double angle, double scale,
                                      double offset)
-    : profile_(profile.data ? profile.data : nullptr,
-               profile.data ? profile.data + std::max(profile.len, 0) : nullptr),
+    : profile_(copyOf(profile)),
       color_(color),
       angle_(angle * M_PI / 180),
       scale_(scale),
