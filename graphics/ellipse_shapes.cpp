@@ -42,6 +42,13 @@ bool boxOffCanvas(int64_t cx, int64_t cy, int64_t rx, int64_t ry, int width, int
     return cx + rx < 0 || cy + ry < 0 || cx - rx >= width || cy - ry >= height;
 }
 
+// The point at angle a (radians) of the ellipse of horizontal radius r and
+// vertical ratio k, moved w across the radius (clockwise side for positive w):
+// where a sector's radial side, moved inwards by w, meets a shrunk arc.
+Offset insetSidePoint(double r, double a, double w, double k) {
+    return {r * std::sin(a) + w * std::cos(a), (r * std::cos(a) - w * std::sin(a)) * k};
+}
+
 // Vertical radius of a ring shrunk by w horizontally, in proportion.
 int shrunkRadius(int rx, int ry, int w) {
     const int64_t r = ry - (int64_t(ry) * w + rx / 2) / rx;
@@ -180,8 +187,7 @@ void DrawAreaImpl::ringSectorWithEdges(int cx, int cy, int rx, int ry, int rx2, 
     const int srx = rx - w, sry = shrunkRadius(rx, ry, w);
     const double k = double(sry) / srx;
     const double a = std::sqrt(std::max(0.0, double(srx) * srx - double(w) * w));
-    const Offset shrunkStart{a * std::sin(s) + w * std::cos(s), (a * std::cos(s) - w * std::sin(s)) * k};
-    const Offset shrunkEnd{a * std::sin(en) - w * std::cos(en), (a * std::cos(en) + w * std::sin(en)) * k};
+    const Offset shrunkStart = insetSidePoint(a, s, w, k), shrunkEnd = insetSidePoint(a, en, -w, k);
     shape->addArc(cx, cy, srx, sry, offsetAngle(shrunkStart), offsetAngle(shrunkEnd), shrunkStart.x,
                   shrunkStart.y, shrunkEnd.x, shrunkEnd.y, e, 0);
     const bool apex = (rx2 >= 1 && span < 180 && apexDistance >= rx2 + w) ||
@@ -196,8 +202,7 @@ void DrawAreaImpl::ringSectorWithEdges(int cx, int cy, int rx, int ry, int rx2, 
         const int q2 = ry2 + int(std::floor(w * j + 0.5));
         const double k2 = double(q2) / r2;
         const double b = std::sqrt(std::max(0.0, double(r2) * r2 - double(w) * w));
-        const Offset innerStart{b * std::sin(s) + w * std::cos(s), (b * std::cos(s) - w * std::sin(s)) * k2};
-        const Offset innerEnd{b * std::sin(en) - w * std::cos(en), (b * std::cos(en) + w * std::sin(en)) * k2};
+        const Offset innerStart = insetSidePoint(b, s, w, k2), innerEnd = insetSidePoint(b, en, -w, k2);
         shape->addLine(cx + shrunkEnd.x, cy - shrunkEnd.y, cx + innerEnd.x, cy - innerEnd.y, e, false);
         shape->addArc(cx, cy, r2, q2, offsetAngle(innerStart), offsetAngle(innerEnd), innerStart.x,
                       innerStart.y, innerEnd.x, innerEnd.y, e, 1);
