@@ -431,11 +431,6 @@ public:
     };
     std::vector<NamedObject> namedObjects;
     ulm::GammaTables gamma;  // ClearType blending, for the text mode's gamma
-    // Work arrays of the edge shapes: the integer ellipse's quadrant runs
-    // (lo, hi per row, for the radii last asked) and points of arcs.
-    std::vector<int32_t> quadrantRuns;
-    int32_t quadrantRx = -1, quadrantRy = -1;
-    std::vector<double> arcPoints;
 
 protected:
     // Pixels of the clip rectangle become the colour, evaluated per pixel
