@@ -4,10 +4,6 @@
 
 namespace ulm {
 
-void makeScriptTables() {}
-void destroyScriptTables() {}
-void buildScriptMethodTable() {}
-void teardownScriptMethodTable() {}
 void makeRootTextStyle() {}
 void destroyRootTextStyle() {}
 
