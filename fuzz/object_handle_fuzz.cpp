@@ -56,14 +56,18 @@ bool call(std::initializer_list<std::string> values, std::string* result) {
     return runMethod(&table, argc, argv, result, error) != 0;
 }
 
+// One live canvas for the whole run, destroyed at exit.
+struct LiveCanvas {
+    std::string handle;
+    LiveCanvas() { call({"DrawArea.create"}, &handle); }
+    ~LiveCanvas() { call({"DrawArea.destroy", handle}, nullptr); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string canvas = [] {
-        std::string handle;
-        call({"DrawArea.create"}, &handle);
-        return handle;
-    }();
+    static LiveCanvas live;
+    const std::string& canvas = live.handle;
     std::string text(reinterpret_cast<const char*>(data), size);
     text = text.c_str();
     std::string out;
