@@ -3,6 +3,9 @@
 
 #include <iterator>
 
+#include "chart/box.h"
+#include "chart/line.h"
+#include "chart/multi_chart.h"
 #include "core/array_math.h"
 #include "core/startup_steps.h"
 #include "graphics/draw_area.h"
@@ -17,15 +20,15 @@ constexpr RegistrationStep kSteps[] = {
     {"TTFText", "const TTFText", [] { addCast<const TTFText, TTFText>(); }, {registerTTFTextRows}},
     {"DrawArea", "const DrawArea", [] { addCast<const DrawArea, DrawArea>(); },
      {registerDrawAreaRows, registerDrawObjRows}},
-    {"Box", "DrawObj", nullptr, {}},
-    {"Box", "const Box", nullptr, {registerBoxRows}},
+    {"Box", "DrawObj", [] { addCast<DrawObj, Box>(); }, {}},
+    {"Box", "const Box", [] { addCast<const Box, Box>(); }, {registerBoxRows}},
     {"TextBox", "Box", nullptr, {registerTextBoxRows}},
-    {"Line", "DrawObj", nullptr, {registerLineRows}},
+    {"Line", "DrawObj", [] { addCast<DrawObj, Line>(); }, {registerLineRows}},
     {"PWMLTable", "DrawObj", nullptr, {}},
     {"PWMLTable", "const PWMLTable", nullptr, {registerPWMLTableRows}},
     {"LegendBox", "TextBox", nullptr, {registerLegendBoxRows}},
-    {"BaseChart", "const BaseChart", nullptr, {registerBaseChartRows}},
-    {"MultiChart", "BaseChart", nullptr, {registerMultiChartRows, registerSectorRows}},
+    {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
+    {"MultiChart", "BaseChart", [] { addCast<BaseChart, MultiChart>(); }, {registerMultiChartRows, registerSectorRows}},
     {"PieChart", "BaseChart", nullptr, {registerPieChartRows}},
     {"Mark", "TextBox", nullptr, {registerMarkRows}},
     {"Axis", "const Axis", nullptr, {registerAxisRows}},

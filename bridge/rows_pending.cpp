@@ -4,14 +4,9 @@
 
 namespace ulm {
 
-void registerDrawObjRows() {}
-void registerBoxRows() {}
 void registerTextBoxRows() {}
-void registerLineRows() {}
 void registerPWMLTableRows() {}
 void registerLegendBoxRows() {}
-void registerBaseChartRows() {}
-void registerMultiChartRows() {}
 void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerMarkRows() {}

@@ -7,7 +7,10 @@
 #include <map>
 #include <set>
 
+#include "api/object_handle.h"
 #include "api/script_host.h"
+#include "bridge/script_class_names.h"
+#include "chart/box.h"
 #include "bridge/script_rows.h"
 
 using script_test::HostResult;
@@ -23,6 +26,30 @@ struct Receiver {
     std::string handle;
     std::function<void()> release;
 };
+
+// A box with nothing behind it but its geometry.
+class ProbeBox : public Box {
+public:
+    void paint(DrawArea*) override {}
+    void setPos(int x, int y) override { x_ = x, y_ = y; }
+    void setSize(int w, int h) override { w_ = w, h_ = h; }
+    void setBackground(int, int, int) override {}
+    int getLeftX() const override { return x_; }
+    int getTopY() const override { return y_; }
+    int getWidth() const override { return w_; }
+    int getHeight() const override { return h_; }
+    const char* getImageCoor(int, int) override { return "shape=\"rect\""; }
+
+private:
+    int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+};
+
+Receiver chartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("MultiChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                          HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                          HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
 
 // One recipe per landed class with methods; a class issue adds its own.
 std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
@@ -42,6 +69,35 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                  host.call("DrawArea.destroy", {HostValue::ofText(canvas)});
                              }};
          }},
+        {"BaseChart", chartRecipe},
+        {"MultiChart", chartRecipe},
+        {"Line",
+         [](ScriptHost& host) {
+             Receiver chart = chartRecipe(host);
+             std::string line = host.handle("BaseChart.addLine", {HostValue::ofText(chart.handle), HostValue::ofNumber(1),
+                                                                  HostValue::ofNumber(2), HostValue::ofNumber(30),
+                                                                  HostValue::ofNumber(40), HostValue::ofNumber(0),
+                                                                  HostValue::ofNumber(1)});
+             return Receiver{line, chart.release};
+         }},
+        {"DrawObj",
+         [](ScriptHost& host) {
+             Receiver chart = chartRecipe(host);
+             std::string line = host.handle("BaseChart.addLine", {HostValue::ofText(chart.handle), HostValue::ofNumber(1),
+                                                                  HostValue::ofNumber(2), HostValue::ofNumber(30),
+                                                                  HostValue::ofNumber(40), HostValue::ofNumber(0),
+                                                                  HostValue::ofNumber(1)});
+             return Receiver{line, chart.release};
+         }},
+        {"Box",
+         [](ScriptHost&) {
+             // No landed row hands out a box yet: one made here, handed out
+             // as the bridge would.
+             auto* box = new ProbeBox();
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<Box*>(), box, box);
+             return Receiver{text, [box] { box->destroy(); }};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});
@@ -49,8 +105,6 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
          }},
     };
 }
-
-const std::set<std::string> kLandedClasses = {"", "TTFText", "DrawArea", "ArrayMath"};
 
 // The converter calls that read one argument of a kind, all succeeding.
 std::vector<std::string> readsOf(const std::string& kind) {
@@ -85,7 +139,7 @@ std::string setterOf(const std::string& kind) {
 std::vector<ScriptRow> landedRows() {
     std::vector<ScriptRow> rows;
     for (const ScriptRow& row : script_test::loadScriptRows())
-        if (kLandedClasses.count(row.className())) rows.push_back(row);
+        if (script_test::isLanded(row)) rows.push_back(row);
     return rows;
 }
 
@@ -94,7 +148,7 @@ std::vector<ScriptRow> landedRows() {
 TEST(RowProbe, ArgumentCounts) {
     ScriptHost host;
     std::vector<ScriptRow> rows = landedRows();
-    ASSERT_EQ(rows.size(), 165u);
+    ASSERT_EQ(rows.size(), 235u);
     for (const ScriptRow& row : rows) {
         SCOPED_TRACE(row.name);
         int n = int(row.arguments.size());

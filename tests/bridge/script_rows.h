@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,32 @@ inline std::vector<ScriptRow> loadScriptRows() {
         rows.push_back(row);
     }
     return rows;
+}
+
+// The classes whose rows are registered (the free functions are ""); a
+// class issue adds its name here.
+inline const std::set<std::string>& landedClasses() {
+    static const std::set<std::string> classes = {"",        "TTFText", "DrawArea", "ArrayMath", "DrawObj",
+                                                  "Box",     "Line",    "BaseChart", "MultiChart"};
+    return classes;
+}
+
+// A row is registered once its class and every class it names have landed.
+inline bool isLanded(const ScriptRow& row) {
+    const std::set<std::string>& landed = landedClasses();
+    auto classOf = [](std::string kind) {
+        if (kind.rfind("const ", 0) == 0) kind = kind.substr(6);
+        static const std::set<std::string> plain = {"int",         "double",   "bool",      "char",
+                                                    "text",        "string",   "void",      "DoubleArray",
+                                                    "IntArray",    "StringArray", "MemBlock", "ScaleType",
+                                                    "SymbolType"};
+        return plain.count(kind) ? std::string() : kind;
+    };
+    if (!landed.count(row.className())) return false;
+    if (!landed.count(classOf(row.result))) return false;
+    for (const std::string& a : row.arguments)
+        if (!landed.count(classOf(a))) return false;
+    return true;
 }
 
 // The type text a kind word stands for in messages and handles.
