@@ -120,6 +120,22 @@ try:
 except Exception as e:  # noqa: BLE001 - report any decoding problem as a failure
     failures.append("PNG output does not decode as drawn: %r" % e)
 
+# Without the library beside it or on the search path, start-up fails with
+# the loading text naming the path beside the module.
+with tempfile.TemporaryDirectory() as alone:
+    copy = os.path.join(alone, "phpplotwr.so")
+    with open(module, "rb") as src, open(copy, "wb") as dst:
+        dst.write(src.read())
+    env = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
+    p = subprocess.run([php, "-n", "-d", "extension=" + copy, "-d", "display_errors=stderr", "-r",
+                        'echo function_exists("callmethod") ? "bound" : "unbound";'],
+                       capture_output=True, text=True, env=env)
+    expected = 'Warning: Error loading "%s/libplotwr.so" [error code = ' % alone
+    if expected in p.stderr and "bound" not in p.stdout.replace("unbound", ""):
+        passed += 1
+    else:
+        failures.append("start-up without the library: %r %r" % (p.stdout, p.stderr))
+
 for f in failures:
     print(f)
 print("%d passed, %d failed" % (passed, len(failures)))
