@@ -1,5 +1,6 @@
 /* A framed multi-chart with rounded corners and a drop shadow, holding
- * nested multi-charts and lines at several z-orders. Writes chart_sample.png,
+ * nested multi-charts and lines at several z-orders, with titles on all four
+ * edges and rotated, boxed and rounded free texts. Writes chart_sample.png,
  * chart_sample.svg and chart_sample.html (the picture with its image map)
  * into the current folder. */
 #include <stdio.h>
@@ -45,6 +46,23 @@ int main(void) {
     CDrawObj_setZOrder(under, 100);
     CBaseChart_addLine(outer, 10, 400, 630, 40, 0xcc0066, 6);
 
+    /* Titles on the four edges; the top one follows the rounded frame. */
+    TextBox* titles[4];
+    titles[0] = CBaseChart_addTitle(outer, "Chart framework", "", 14, 0xffffff, 0x4060a0, -1);
+    titles[1] = CBaseChart_addTitle2(outer, 2, "bottom title", "", 10, 0x333333, 0xdde4f0, -1);
+    titles[2] = CBaseChart_addTitle2(outer, 4, "left", "", 10, 0x333333, 0xdde4f0, -1);
+    titles[3] = CBaseChart_addTitle2(outer, 6, "right", "", 10, 0x333333, 0xdde4f0, -1);
+
+    /* Free texts: rotated, boxed with a raised border, rounded. */
+    TextBox* turned = CBaseChart_addText(outer, 160, 230, "?", "", 12, 0x993300, 5, 30, false);
+    CTextBox_setText(turned, "turned 30 degrees");
+    TextBox* boxed = CBaseChart_addText(outer, 60, 330, "boxed <*color=cc0000*>and raised", "", 10, 0x000000, 7, 0, false);
+    CBox_setBackground(TextBox2Box(boxed), 0xffffcc, 0x808080, 2);
+    TextBox* rounded = CBaseChart_addText(outer, 165, 110, "rounded\ntwo lines", "bold", 11, 0xffffff, 5, 0, false);
+    CBox_setBackground(TextBox2Box(rounded), 0x339966, -1, 0);
+    CBox_setRoundedCorners(TextBox2Box(rounded), 8, -1, -1, -1);
+    CTextBox_setMargin(rounded, 6);
+
     const char* data = NULL;
     int len = 0;
     if (!CBaseChart_makeChart(outer, "chart_sample.png")) return 1;
@@ -57,8 +75,15 @@ int main(void) {
     fprintf(html,
             "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Chart framework</title></head>\n"
             "<body>\n<img src=\"chart_sample.png\" usemap=\"#chartmap\" alt=\"chart\">\n"
-            "<map name=\"chartmap\">\n%s</map>\n<p>%s</p>\n</body></html>\n",
-            map ? map : "", CBaseChart_getChartMetrics(outer));
+            "<map name=\"chartmap\">\n%s", map ? map : "");
+    /* The picture grew by the shadow: blur 12 minus offset 6 on each side. */
+    const char* names[4] = {"top", "bottom", "left", "right"};
+    for (int i = 0; i < 4; ++i)
+        fprintf(html, "<area %s href=\"#%s\" title=\"%s title\">\n",
+                CBox_getImageCoor(TextBox2Box(titles[i]), 6, 6), names[i], names[i]);
+    fprintf(html, "<area %s href=\"#turned\" title=\"turned text\">\n",
+            CBox_getImageCoor(TextBox2Box(turned), 6, 6));
+    fprintf(html, "</map>\n<p>%s</p>\n</body></html>\n", CBaseChart_getChartMetrics(outer));
     fclose(html);
 
     CBaseChart_destroy(outer);
