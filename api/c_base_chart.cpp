@@ -80,6 +80,17 @@ PLOTWR_API TextBox* CBaseChart_addTitle2(BaseChart* c, int alignment, const char
     return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
                         c->addTitle2(alignment, text, font, fontSize, fontColor, bgColor, edgeColor));
 }
+PLOTWR_API LegendBox* CBaseChart_addLegend(BaseChart* c, int x, int y, bool vertical,
+                                           const char* font, double fontSize) {
+    return PLOTWR_GUARD(static_cast<LegendBox*>(nullptr), c->addLegend(x, y, vertical, font, fontSize));
+}
+PLOTWR_API LegendBox* CBaseChart_addLegend2(BaseChart* c, int x, int y, int noOfCols,
+                                            const char* font, double fontSize) {
+    return PLOTWR_GUARD(static_cast<LegendBox*>(nullptr), c->addLegend2(x, y, noOfCols, font, fontSize));
+}
+PLOTWR_API LegendBox* CBaseChart_getLegend(BaseChart* c) {
+    return PLOTWR_GUARD(static_cast<LegendBox*>(nullptr), c->getLegend());
+}
 PLOTWR_API Line* CBaseChart_addLine(BaseChart* c, int x1, int y1, int x2, int y2, int color,
                                     int lineWidth) {
     return PLOTWR_GUARD(static_cast<Line*>(nullptr), c->addLine(x1, y1, x2, y2, color, lineWidth));

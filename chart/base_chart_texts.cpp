@@ -1,5 +1,6 @@
 // BaseChartImpl: free texts, titles, the legend and tables.
 #include "chart/base_chart_impl.h"
+#include "chart/legend_box_impl.h"
 #include "chart/saturate.h"
 #include "chart/text_box_impl2.h"
 
@@ -50,16 +51,36 @@ TextBox* BaseChartImpl::addTitle2(int alignment, const char* text, const char* f
     return title;
 }
 
-LegendBox* BaseChartImpl::getLegend() { return legend_; }
+LegendBox* BaseChartImpl::getLegend() {
+    if (legend_ == nullptr) {
+        auto* legend = new LegendBoxImpl();
+        legend->setPos(LegendBoxImpl::kNotPlaced, LegendBoxImpl::kNotPlaced);
+        legend_ = legend;
+        legendObj_ = legend;
+    }
+    return legend_;
+}
 
 LegendBox* BaseChartImpl::addLegend(int x, int y, bool vertical, const char* font,
                                     double fontSize) {
     return addLegend2(x, y, vertical ? 1 : 0, font, fontSize);
 }
 
-LegendBox* BaseChartImpl::addLegend2(int, int, int, const char*, double) { return nullptr; }
+LegendBox* BaseChartImpl::addLegend2(int x, int y, int noOfCols, const char* font,
+                                     double fontSize) {
+    if ((noOfCols < 0 || noOfCols > 1000) && noOfCols != -2) noOfCols = 1;
+    LegendBox* legend = getLegend();
+    legend->setPos(x, y);
+    legend->setCols(noOfCols);
+    legend->setFontStyle(font, 0);
+    legend->setFontSize(fontSize, 0);
+    legend->setBackground(int(0xff000000u), int(0xffff0001u), 0);
+    return legend;
+}
 
-void BaseChartImpl::layoutLegendBox() {}
+void BaseChartImpl::layoutLegendBox() {
+    if (legend_ != nullptr) legend_->layout(canvas_);
+}
 
 // Tables are not part of this chart framework yet.
 PWMLTable* BaseChartImpl::addTable(int, int, int, int, int) { return nullptr; }

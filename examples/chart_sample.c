@@ -1,6 +1,7 @@
 /* A framed multi-chart with rounded corners and a drop shadow, holding
  * nested multi-charts and lines at several z-orders, with titles on all four
- * edges and rotated, boxed and rounded free texts. Writes chart_sample.png,
+ * edges, rotated, boxed and rounded free texts, and a column and a flowing
+ * legend with box, line and icon keys. Writes chart_sample.png,
  * chart_sample.svg and chart_sample.html (the picture with its image map)
  * into the current folder. */
 #include <stdio.h>
@@ -35,8 +36,8 @@ int main(void) {
     BaseChart* right = MultiChart2BaseChart(rightMulti);
     BaseChart* top = panel(250, 140, 0xffeedd, 0xcc3333);
     BaseChart* bottom = panel(250, 140, 0xe8ffe8, 0x339933);
-    CMultiChart_addChart(rightMulti, 20, 20, top);
-    CMultiChart_addChart(rightMulti, 20, 170, bottom);
+    CMultiChart_addChart(rightMulti, 20, 30, top);
+    CMultiChart_addChart(rightMulti, 20, 180, bottom);
     CMultiChart_addChart(outerMulti, 20, 60, left);
     CMultiChart_addChart(outerMulti, 330, 60, right);
     CMultiChart_setMainChart(outerMulti, left);
@@ -63,6 +64,27 @@ int main(void) {
     CBox_setRoundedCorners(TextBox2Box(rounded), 8, -1, -1, -1);
     CTextBox_setMargin(rounded, 6);
 
+    /* A key icon: a small drawn canvas, copied by the legend. */
+    DrawArea* icon = CDrawArea_create();
+    CDrawArea_setSize(icon, 12, 12, 0xff000000);
+    CDrawArea_circle(icon, 6, 6, 5, 5, 0x663399, 0xcc99ff);
+
+    /* A column legend in a box over the left panel. */
+    LegendBox* columns = CBaseChart_addLegend(outer, 190, 262, true, "", 9);
+    CBox_setBackground(TextBox2Box(LegendBox2TextBox(columns)), 0xffffff, 0x888888, 0);
+    CLegendBox_addKey(columns, "blue lines", 0x3366cc, 0, NULL);
+    CLegendBox_addKey(columns, "sash", 0xcc0066, 3, NULL);
+    CLegendBox_addKey(columns, "band", 0xffcc00, 0, NULL);
+    CLegendBox_addKey(columns, "icon key", 0x663399, 0, icon);
+
+    /* A flowing legend along the top of the nested chart. */
+    LegendBox* flowing = CBaseChart_addLegend2(right, 10, 6, 0, "", 8);
+    CTextBox_setMargin(LegendBox2TextBox(flowing), 3);
+    CLegendBox_addKey(flowing, "red", 0xcc3333, 0, NULL);
+    CLegendBox_addKey(flowing, "green", 0x339933, 0, NULL);
+    CLegendBox_addKey(flowing, "marked", 0x663399, 2, icon);
+    CDrawArea_destroy(icon);
+
     const char* data = NULL;
     int len = 0;
     if (!CBaseChart_makeChart(outer, "chart_sample.png")) return 1;
@@ -83,7 +105,10 @@ int main(void) {
                 CBox_getImageCoor(TextBox2Box(titles[i]), 6, 6), names[i], names[i]);
     fprintf(html, "<area %s href=\"#turned\" title=\"turned text\">\n",
             CBox_getImageCoor(TextBox2Box(turned), 6, 6));
-    fprintf(html, "</map>\n<p>%s</p>\n</body></html>\n", CBaseChart_getChartMetrics(outer));
+    const char* keys = CLegendBox_getHTMLImageMap(columns, "legend.html", "", "title='{label}'", 6, 6);
+    const char* nested = CLegendBox_getHTMLImageMap(flowing, "legend.html", "", "title='{label}'", 336, 66);
+    fprintf(html, "%s%s</map>\n<p>%s</p>\n</body></html>\n", keys ? keys : "", nested ? nested : "",
+            CBaseChart_getChartMetrics(outer));
     fclose(html);
 
     CBaseChart_destroy(outer);
