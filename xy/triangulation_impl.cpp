@@ -9,6 +9,17 @@
 
 namespace ulm {
 
+namespace {
+
+// A key type of our own: a set of std pairs would be instantiated with
+// default visibility and leak C++ symbols from the shared library.
+struct VertexSums {
+    int64_t x, y;
+    bool operator<(const VertexSums& o) const { return x != o.x ? x < o.x : y < o.y; }
+};
+
+}  // namespace
+
 Triangulation* Triangulation::create(IntArray x, IntArray y, DoubleArray z) {
     return new TriangulationImpl(x, y, z);
 }
@@ -174,7 +185,7 @@ std::vector<std::array<int32_t, 3>> TriangulationImpl::triangles() const {
     std::vector<std::array<int32_t, 3>> out;
     // Keyed by the vertex sums, which differ between the triangles of one
     // triangulation (their centroids differ).
-    std::set<std::pair<int64_t, int64_t>> seen;
+    std::set<VertexSums> seen;
     for (const auto& [key, edge] : edges_) {
         const int32_t r = edge.a, s = edge.b;
         for (const bool firstSide : {true, false}) {
@@ -185,8 +196,7 @@ std::vector<std::array<int32_t, 3>> TriangulationImpl::triangles() const {
             if (around->other(p) != s) continue;
             const TriPoint &a = points_[size_t(r)], &b = points_[size_t(s)],
                            &c = points_[size_t(p)];
-            const std::pair<int64_t, int64_t> sums{int64_t(a.x) + b.x + c.x,
-                                                   int64_t(a.y) + b.y + c.y};
+            const VertexSums sums{int64_t(a.x) + b.x + c.x, int64_t(a.y) + b.y + c.y};
             if (seen.insert(sums).second) out.push_back({r, s, p});
         }
     }
