@@ -1,5 +1,6 @@
 #include "xy/exact_predicates.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace ulm {
@@ -55,6 +56,27 @@ bool inCircle(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t cx, int32_
     const int64_t adx = int64_t(ax) - dx, ady = int64_t(ay) - dy;
     const int64_t bdx = int64_t(bx) - dx, bdy = int64_t(by) - dy;
     const int64_t cdx = int64_t(cx) - dx, cdy = int64_t(cy) - dy;
+
+    // The differences are exact in doubles, so the rounded determinant is
+    // within a known bound of the true one; only when it is closer to 0
+    // than that do the wide integers decide.
+    {
+        const double ax_ = double(adx), ay_ = double(ady), bx_ = double(bdx), by_ = double(bdy),
+                     cx_ = double(cdx), cy_ = double(cdy);
+        const double al = ax_ * ax_ + ay_ * ay_, bl = bx_ * bx_ + by_ * by_,
+                     cl = cx_ * cx_ + cy_ * cy_;
+        const double bxcy = bx_ * cy_, cxby = cx_ * by_, cxay = cx_ * ay_, axcy = ax_ * cy_,
+                     axby = ax_ * by_, bxay = bx_ * ay_;
+        const double det = al * (bxcy - cxby) + bl * (cxay - axcy) + cl * (axby - bxay);
+        const double permanent = (std::fabs(bxcy) + std::fabs(cxby)) * al +
+                                 (std::fabs(cxay) + std::fabs(axcy)) * bl +
+                                 (std::fabs(axby) + std::fabs(bxay)) * cl;
+        constexpr double kEpsilon = 1.1102230246251565e-16;  // 2^-53
+        constexpr double kBound = (10 + 96 * kEpsilon) * kEpsilon;
+        if (det > kBound * permanent) return true;
+        if (-det > kBound * permanent) return false;
+    }
+
     const i128 alift = i128(adx) * adx + i128(ady) * ady;
     const i128 blift = i128(bdx) * bdx + i128(bdy) * bdy;
     const i128 clift = i128(cdx) * cdx + i128(cdy) * cdy;
