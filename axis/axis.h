@@ -37,7 +37,7 @@ public:
     // Label style, formats and title.
     virtual TextBox* setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) = 0;
     virtual void setLabelFormat(const char* format) = 0;
-    virtual const char* getFormattedLabel(double value, const char* format) = 0;
+    virtual const char* getFormattedLabel(double value, const char* format) const = 0;
     virtual void setLabelGap(int gap) = 0;
     virtual void setMultiFormat2(int filter, const char* format, int labelSpan, bool promoteFirst) = 0;
     virtual void setMultiFormat(int filter1, const char* format1, int filter2, const char* format2,
@@ -60,9 +60,9 @@ public:
     virtual void setIndent(bool indent) = 0;
     virtual void setTickOffset(double offset) = 0;
     virtual void setLabelOffset(double offset) = 0;
-    virtual int getX() = 0;
-    virtual int getY() = 0;
-    virtual int getAlignment() = 0;
+    virtual int getX() const = 0;
+    virtual int getY() const = 0;
+    virtual int getAlignment() const = 0;
 
     // Scale settings.
     virtual void setAutoScale(double topExtension, double bottomExtension, double zeroAffinity) = 0;
@@ -100,46 +100,46 @@ public:
     virtual void addZone(double startValue, double endValue, int color) = 0;
 
     // Queries.
-    virtual int getCoor(double value) = 0;
-    virtual int getLength() = 0;
-    virtual double getMinValue() = 0;
-    virtual double getMaxValue() = 0;
-    virtual DoubleArray getTicks() = 0;
-    virtual const char* getLabel(double value) = 0;
+    virtual int getCoor(double value) const = 0;
+    virtual int getLength() const = 0;
+    virtual double getMinValue() const = 0;
+    virtual double getMaxValue() const = 0;
+    virtual DoubleArray getTicks() const = 0;
+    virtual const char* getLabel(double value) const = 0;
     virtual const char* getAxisImageMap(int noOfSegments, int mapWidth, const char* url, const char* queryFormat,
-                                        const char* extraAttr, int offsetX, int offsetY) = 0;
+                                        const char* extraAttr, int offsetX, int offsetY) const = 0;
     virtual const char* getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
-                                        int offsetX, int offsetY) = 0;
+                                        int offsetX, int offsetY) const = 0;
     virtual BaseChart* getChart() = 0;
     virtual void setPos(int x, int y, int z) = 0;
     virtual void setAlignment(int alignment) = 0;
     virtual void setOffset(int x, int y) = 0;
-    virtual bool containsValue(double value) = 0;
+    virtual bool containsValue(double value) const = 0;
     virtual bool isUsed() = 0;
     virtual int getWidth() = 0;
-    virtual double valueToPixel(double value) = 0;
-    virtual bool isInverted() = 0;
-    virtual bool isVertical() = 0;
-    virtual int getPosition() = 0;
+    virtual double valueToPixel(double value) const = 0;
+    virtual bool isInverted() const = 0;
+    virtual bool isVertical() const = 0;
+    virtual int getPosition() const = 0;
     virtual int getThickness() = 0;
-    virtual bool isLogScale() = 0;
-    virtual double getEdgeTickValue() = 0;
-    virtual double valueToRatio(double value) = 0;
-    virtual double ratioToValue(double ratio) = 0;
-    virtual int getScaleType() = 0;
-    virtual int getScaleKind() = 0;
-    virtual int getEffectiveScaleType() = 0;
+    virtual bool isLogScale() const = 0;
+    virtual double getEdgeTickValue() const = 0;
+    virtual double valueToRatio(double value) const = 0;
+    virtual double ratioToValue(double ratio) const = 0;
+    virtual int getScaleType() const = 0;
+    virtual int getScaleKind() const = 0;
+    virtual int getEffectiveScaleType() const = 0;
     virtual void setUsed(bool used) = 0;
     virtual void setAutoScaleDefaults(double topExtension, double bottomExtension, double zeroAffinity) = 0;
     virtual void setScaleRange(double min, double max) = 0;
     virtual void setPaintLimits(int crossing1, int crossing2) = 0;
-    virtual double getTickOffset() = 0;
-    virtual double getLabelOffset() = 0;
-    virtual int getIndent() = 0;
+    virtual double getTickOffset() const = 0;
+    virtual double getLabelOffset() const = 0;
+    virtual int getIndent() const = 0;
     virtual const char* getFirstLabel() = 0;
     virtual const char* formatAxisLabel(const char* format, double value) = 0;
-    virtual double pixelToValue(double pixel) = 0;
-    virtual DoubleArray getTicks(bool all) = 0;
+    virtual double pixelToValue(double pixel) const = 0;
+    virtual DoubleArray getTicks(bool all) const = 0;
     virtual IntArray getTickPixels(bool withMinor) = 0;
     virtual const char* fillLabelFields(ulm::LabelTemplate* labelTemplate, double value) = 0;
     virtual const AxisLabelEntry* getLabelAt(double value) const = 0;

@@ -51,11 +51,11 @@ void AxisImpl::setPaintLimits(int crossing1, int crossing2) {
     painter.crossing1 = crossing1;
     painter.crossing2 = crossing2;
 }
-int AxisImpl::getX() { return int(std::clamp<int64_t>(int64_t(painter.x) + painter.offsetX, INT32_MIN, INT32_MAX)); }
-int AxisImpl::getY() { return int(std::clamp<int64_t>(int64_t(painter.y) + painter.offsetY, INT32_MIN, INT32_MAX)); }
-int AxisImpl::getAlignment() { return painter.alignment; }
-int AxisImpl::getPosition() { return painter.alignment; }
-bool AxisImpl::isVertical() { return painter.isVertical(); }
+int AxisImpl::getX() const { return int(std::clamp<int64_t>(int64_t(painter.x) + painter.offsetX, INT32_MIN, INT32_MAX)); }
+int AxisImpl::getY() const { return int(std::clamp<int64_t>(int64_t(painter.y) + painter.offsetY, INT32_MIN, INT32_MAX)); }
+int AxisImpl::getAlignment() const { return painter.alignment; }
+int AxisImpl::getPosition() const { return painter.alignment; }
+bool AxisImpl::isVertical() const { return painter.isVertical(); }
 
 AxisImpl::Vector3 AxisImpl::tickDirection3D() const {
     int c = painter.alignment;
@@ -75,14 +75,14 @@ AxisImpl::Vector3 AxisImpl::tickDirection3D() const {
 
 // Scale model settings.
 void AxisImpl::setLength(int length) { this->length = length; }
-int AxisImpl::getLength() { return length; }
+int AxisImpl::getLength() const { return length; }
 void AxisImpl::setMargin(int farMargin) { this->farMargin = farMargin; }
 void AxisImpl::setMargin(int farMargin, int nearMargin) {
     this->farMargin = farMargin;
     this->nearMargin = nearMargin;
 }
 void AxisImpl::setIndent(bool indent) { this->indent = indent ? 1 : 0; }
-int AxisImpl::getIndent() { return indent; }
+int AxisImpl::getIndent() const { return indent; }
 void AxisImpl::setTickOffset(double offset) { tickOffset = offset; }
 void AxisImpl::setLabelOffset(double offset) { labelOffset = offset; }
 void AxisImpl::setRounding(bool roundMin, bool roundMax) {
@@ -95,8 +95,8 @@ void AxisImpl::setTickDensity(int majorSpacing, int minorSpacing) {
 }
 void AxisImpl::setReverse(bool reverse) { reversed = reverse; }
 void AxisImpl::setMinTickInc(double inc) { autoScale.minTickInc = inc; }
-int AxisImpl::getScaleType() { return scaleType; }
-int AxisImpl::getScaleKind() { return autoScale.kind; }
+int AxisImpl::getScaleType() const { return scaleType; }
+int AxisImpl::getScaleKind() const { return autoScale.kind; }
 
 bool AxisImpl::isUsed() { return painter.used || !labels.empty(); }
 
@@ -108,7 +108,7 @@ void AxisImpl::completeLabels() {}
 // the axis, which later parts of the library supply.
 TextBox* AxisImpl::setLabelStyle(const char*, double, int, double) { return nullptr; }
 void AxisImpl::setLabelFormat(const char*) {}
-const char* AxisImpl::getFormattedLabel(double, const char*) { return nullptr; }
+const char* AxisImpl::getFormattedLabel(double, const char*) const { return nullptr; }
 void AxisImpl::setMultiFormat2(int, const char*, int, bool) {}
 void AxisImpl::setMultiFormat(int, const char*, int, const char*, int, bool) {}
 void AxisImpl::setFormatCondition(const char*, double) {}
@@ -134,9 +134,9 @@ void AxisImpl::setDateScale3(const char*) {}
 void AxisImpl::addLabel(double, const char*) {}
 Mark* AxisImpl::addMark(double, int, const char*, const char*, double) { return nullptr; }
 void AxisImpl::addZone(double, double, int) {}
-const char* AxisImpl::getLabel(double) { return nullptr; }
-const char* AxisImpl::getAxisImageMap(int, int, const char*, const char*, const char*, int, int) { return ""; }
-const char* AxisImpl::getHTMLImageMap(const char*, const char*, const char*, int, int) { return ""; }
+const char* AxisImpl::getLabel(double) const { return nullptr; }
+const char* AxisImpl::getAxisImageMap(int, int, const char*, const char*, const char*, int, int) const { return ""; }
+const char* AxisImpl::getHTMLImageMap(const char*, const char*, const char*, int, int) const { return ""; }
 int AxisImpl::getThickness() { return 0; }
 const char* AxisImpl::getFirstLabel() { return nullptr; }
 const char* AxisImpl::formatAxisLabel(const char*, double) { return nullptr; }

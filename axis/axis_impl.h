@@ -32,7 +32,7 @@ public:
 
     TextBox* setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) override;
     void setLabelFormat(const char* format) override;
-    const char* getFormattedLabel(double value, const char* format) override;
+    const char* getFormattedLabel(double value, const char* format) const override;
     void setLabelGap(int gap) override;
     void setMultiFormat2(int filter, const char* format, int labelSpan, bool promoteFirst) override;
     void setMultiFormat(int filter1, const char* format1, int filter2, const char* format2, int labelSpan,
@@ -53,9 +53,9 @@ public:
     void setIndent(bool indent) override;
     void setTickOffset(double offset) override;
     void setLabelOffset(double offset) override;
-    int getX() override;
-    int getY() override;
-    int getAlignment() override;
+    int getX() const override;
+    int getY() const override;
+    int getAlignment() const override;
     void setAutoScale(double topExtension, double bottomExtension, double zeroAffinity) override;
     void setRounding(bool roundMin, bool roundMax) override;
     void setTickDensity(int majorSpacing, int minorSpacing) override;
@@ -83,46 +83,46 @@ public:
     void addLabel(double position, const char* text) override;
     Mark* addMark(double value, int lineColor, const char* text, const char* font, double fontSize) override;
     void addZone(double startValue, double endValue, int color) override;
-    int getCoor(double value) override;
-    int getLength() override;
-    double getMinValue() override;
-    double getMaxValue() override;
-    DoubleArray getTicks() override;
-    const char* getLabel(double value) override;
+    int getCoor(double value) const override;
+    int getLength() const override;
+    double getMinValue() const override;
+    double getMaxValue() const override;
+    DoubleArray getTicks() const override;
+    const char* getLabel(double value) const override;
     const char* getAxisImageMap(int noOfSegments, int mapWidth, const char* url, const char* queryFormat,
-                                const char* extraAttr, int offsetX, int offsetY) override;
+                                const char* extraAttr, int offsetX, int offsetY) const override;
     const char* getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
-                                int offsetY) override;
+                                int offsetY) const override;
     BaseChart* getChart() override;
     void setPos(int x, int y, int z) override;
     void setAlignment(int alignment) override;
     void setOffset(int x, int y) override;
-    bool containsValue(double value) override;
+    bool containsValue(double value) const override;
     bool isUsed() override;
     int getWidth() override;
-    double valueToPixel(double value) override;
-    bool isInverted() override;
-    bool isVertical() override;
-    int getPosition() override;
+    double valueToPixel(double value) const override;
+    bool isInverted() const override;
+    bool isVertical() const override;
+    int getPosition() const override;
     int getThickness() override;
-    bool isLogScale() override;
-    double getEdgeTickValue() override;
-    double valueToRatio(double value) override;
-    double ratioToValue(double ratio) override;
-    int getScaleType() override;
-    int getScaleKind() override;
-    int getEffectiveScaleType() override;
+    bool isLogScale() const override;
+    double getEdgeTickValue() const override;
+    double valueToRatio(double value) const override;
+    double ratioToValue(double ratio) const override;
+    int getScaleType() const override;
+    int getScaleKind() const override;
+    int getEffectiveScaleType() const override;
     void setUsed(bool used) override;
     void setAutoScaleDefaults(double topExtension, double bottomExtension, double zeroAffinity) override;
     void setScaleRange(double min, double max) override;
     void setPaintLimits(int crossing1, int crossing2) override;
-    double getTickOffset() override;
-    double getLabelOffset() override;
-    int getIndent() override;
+    double getTickOffset() const override;
+    double getLabelOffset() const override;
+    int getIndent() const override;
     const char* getFirstLabel() override;
     const char* formatAxisLabel(const char* format, double value) override;
-    double pixelToValue(double pixel) override;
-    DoubleArray getTicks(bool all) override;
+    double pixelToValue(double pixel) const override;
+    DoubleArray getTicks(bool all) const override;
     IntArray getTickPixels(bool withMinor) override;
     const char* fillLabelFields(ulm::LabelTemplate* labelTemplate, double value) override;
     const AxisLabelEntry* getLabelAt(double value) const override;
@@ -185,7 +185,7 @@ protected:
     double syncSlope = 0, syncIntercept = 0;
     // Set while a call is forwarded to the sync source, so a cycle of
     // synchronised axes answers instead of recursing.
-    bool inSyncCall = false;
+    mutable bool inSyncCall = false;
     std::map<double, AxisLabelEntry> labels;
     double tickOffset = 0, labelOffset = 0;
     int32_t length = 100;
@@ -193,7 +193,8 @@ protected:
     int32_t indent = -1;  // 1 on, 0 off, -1 automatic (off here)
     AxisPainter painter;
     bool syncUpdated = false;
-    std::vector<double> tickValueScratch;
+    // Storage of the tick query results, reused from call to call.
+    mutable std::vector<double> tickValueScratch;
     std::vector<int32_t> tickPixelScratch;
     std::vector<char> tickFlagScratch;
 
@@ -201,7 +202,7 @@ private:
     // Runs call on the sync source unless this axis is already inside a
     // forwarded call; then answers busy.
     template <typename Result, typename Call>
-    Result forwardToSource(Result busy, Call&& call);
+    Result forwardToSource(Result busy, Call&& call) const;
     void setLinearFixed(double lower, double upper, double majorTickInc, double minorTickInc);
     void setAutoForm(double lower, double upper, int kind);
     void applyAutoScaleRule(double top, double bottom, double zeroAffinity);
@@ -211,7 +212,7 @@ private:
 };
 
 template <typename Result, typename Call>
-Result AxisImpl::forwardToSource(Result busy, Call&& call) {
+Result AxisImpl::forwardToSource(Result busy, Call&& call) const {
     if (inSyncCall) return busy;
     inSyncCall = true;
     struct Reset {

@@ -19,19 +19,19 @@ bool isRelativeOffset(double offset) {
 
 }  // namespace
 
-double AxisImpl::valueToRatio(double v) {
+double AxisImpl::valueToRatio(double v) const {
     if (syncSource)
         return forwardToSource(0.0, [&](Axis* s) { return s->valueToRatio((v - syncIntercept) / syncSlope); });
     return scale.ratio(v);
 }
 
-double AxisImpl::ratioToValue(double r) {
+double AxisImpl::ratioToValue(double r) const {
     if (syncSource)
         return forwardToSource(0.0, [&](Axis* s) { return s->ratioToValue(r) * syncSlope + syncIntercept; });
     return scale.value(r);
 }
 
-double AxisImpl::valueToPixel(double v) {
+double AxisImpl::valueToPixel(double v) const {
     if (syncSource && !customRatioMapping)
         return forwardToSource(0.0, [&](Axis* s) { return s->valueToPixel((v - syncIntercept) / syncSlope); });
     double r = customRatioMapping ? valueToRatio(v) : scale.ratio(v);
@@ -44,7 +44,7 @@ double AxisImpl::valueToPixel(double v) {
     return double(usableLength()) * r + nearMargin;
 }
 
-double AxisImpl::pixelToValue(double p) {
+double AxisImpl::pixelToValue(double p) const {
     if (syncSource && !customRatioMapping)
         return forwardToSource(0.0, [&](Axis* s) { return s->pixelToValue(p) * syncSlope + syncIntercept; });
     double r = (p - nearMargin) / double(usableLength());
@@ -56,28 +56,28 @@ double AxisImpl::pixelToValue(double p) {
     return customRatioMapping ? ratioToValue(r) : scale.value(r);
 }
 
-int AxisImpl::getCoor(double value) {
+int AxisImpl::getCoor(double value) const {
     double p = std::floor(valueToPixel(value) + 0.5);
     if (!(p > -kCoorLimit)) return -int(kCoorLimit);  // NaN too
     if (p > kCoorLimit) return int(kCoorLimit);
     return int(p);
 }
 
-double AxisImpl::getMinValue() {
+double AxisImpl::getMinValue() const {
     if (syncSource)
         return forwardToSource(0.0, [&](Axis* s) { return s->getMinValue() * syncSlope + syncIntercept; });
     return reversed ? scale.max : scale.min;
 }
 
-double AxisImpl::getMaxValue() {
+double AxisImpl::getMaxValue() const {
     if (syncSource)
         return forwardToSource(0.0, [&](Axis* s) { return s->getMaxValue() * syncSlope + syncIntercept; });
     return reversed ? scale.min : scale.max;
 }
 
-bool AxisImpl::isInverted() { return getMinValue() > getMaxValue(); }
+bool AxisImpl::isInverted() const { return getMinValue() > getMaxValue(); }
 
-int AxisImpl::getEffectiveScaleType() {
+int AxisImpl::getEffectiveScaleType() const {
     if (syncSource) return forwardToSource(int(FixedLinear), [](Axis* s) { return s->getEffectiveScaleType(); });
     if (scaleType != NeverSet && scaleType != Automatic) return scaleType;
     if (autoScale.kind == AutoScaleSettings::Date) return FixedDate;
@@ -85,9 +85,9 @@ int AxisImpl::getEffectiveScaleType() {
     return FixedLinear;
 }
 
-bool AxisImpl::isLogScale() { return getEffectiveScaleType() == FixedLog; }
+bool AxisImpl::isLogScale() const { return getEffectiveScaleType() == FixedLog; }
 
-bool AxisImpl::containsValue(double v) {
+bool AxisImpl::containsValue(double v) const {
     double hi = getMaxValue(), lo = getMinValue();
     if (indent == 1) {
         double top = std::max(hi, lo) + 0.5, bottom = std::min(hi, lo) - 0.5;
@@ -100,7 +100,7 @@ bool AxisImpl::containsValue(double v) {
     return (v >= lo && v <= hi) || (v >= hi && v <= lo);
 }
 
-double AxisImpl::getEdgeTickValue() {
+double AxisImpl::getEdgeTickValue() const {
     if (indent != 1) return NoValue;
     double offset = getTickOffset();
     if (offset == 0.5) return std::min(getMinValue(), getMaxValue());
@@ -112,13 +112,13 @@ double AxisImpl::decodeOffset(double offset) const {
     return isRelativeOffset(offset) ? offset / 1e200 * majorTickStep : offset;
 }
 
-double AxisImpl::getTickOffset() {
+double AxisImpl::getTickOffset() const {
     if (syncSource && (autoScale.roundMin == 1 || autoScale.roundMin == -1))
         return forwardToSource(0.0, [&](Axis* s) { return s->getTickOffset() * syncSlope; });
     return decodeOffset(tickOffset);
 }
 
-double AxisImpl::getLabelOffset() {
+double AxisImpl::getLabelOffset() const {
     if (syncSource && (autoScale.roundMin == 1 || autoScale.roundMin == -1))
         return forwardToSource(0.0, [&](Axis* s) { return s->getLabelOffset() * syncSlope; });
     return decodeOffset(labelOffset);

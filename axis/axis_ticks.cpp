@@ -42,9 +42,9 @@ AxisLabelEntry* AxisImpl::getLabelAt(double value) {
     return const_cast<AxisLabelEntry*>(static_cast<const AxisImpl*>(this)->getLabelAt(value));
 }
 
-DoubleArray AxisImpl::getTicks() { return getTicks(false); }
+DoubleArray AxisImpl::getTicks() const { return getTicks(false); }
 
-DoubleArray AxisImpl::getTicks(bool all) {
+DoubleArray AxisImpl::getTicks(bool all) const {
     tickValueScratch.clear();
     for (const auto& [key, e] : labels) {
         if (!all && (!containsValue(key) || (e.has(AxisLabelEntry::NoTick) && e.has(AxisLabelEntry::NoLabel))))
