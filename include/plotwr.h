@@ -17,6 +17,8 @@
 #include "plotwr/draw_area.h"
 #include "plotwr/ttf_text.h"
 #include "plotwr/chart.h"
+#include "plotwr/image_map_handler.h"
+#include "plotwr/axis.h"
 #include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */
