@@ -8,7 +8,7 @@ namespace ulm {
 void registerLegendBoxRows() {
     addMethod<LegendBox, void(const char*, int, int, const DrawArea*)>("LegendBox.addKey", &LegendBox::addKey);
     addMethod<LegendBox>("LegendBox.setKeySize", &LegendBox::setKeySize);
-    addMethod<LegendBox>("LegendBox.getImageCoor", &LegendBox::getImageCoor);
+    addMethod<LegendBox, const char*(int, int, int)>("LegendBox.getImageCoor", &LegendBox::getImageCoor);
     addMethod<LegendBox>("LegendBox.getHTMLImageMap", &LegendBox::getHTMLImageMap);
     addMethod<LegendBox>("LegendBox.setKeySpacing", &LegendBox::setKeySpacing);
     addMethod<LegendBox>("LegendBox.addKey2", &LegendBox::addKey2);
