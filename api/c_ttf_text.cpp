@@ -3,7 +3,9 @@
 #include "graphics/text_layout.h"
 #include "plotwr/ttf_text.h"
 
-PLOTWR_API void CTTFText_destroy(TTFText* t) { PLOTWR_GUARD_VOID(t->destroy()); }
+PLOTWR_API void CTTFText_destroy(TTFText* t) {
+    if (t) PLOTWR_GUARD_VOID(t->destroy());
+}
 PLOTWR_API int CTTFText_getWidth(TTFText* t) { return t->getWidth(); }
 PLOTWR_API int CTTFText_getHeight(TTFText* t) { return t->getHeight(); }
 PLOTWR_API int CTTFText_getLineHeight(TTFText* t) { return t->getLineHeight(); }

@@ -153,6 +153,9 @@ PLOTWR_API bool CDrawArea_outSVG(DrawArea* d, const char* fileName, const char* 
 /* true when the document is not empty */
 PLOTWR_API bool CDrawArea_outSVG2(DrawArea* d, const char** data, int* length,
                                   const char* options);
+/* Moves the last in-memory output into the output cache under name, with one
+ * reference that the caller releases with ZOzava_deRefCache (see
+ * plotwr/output_cache.h); the canvas starts a new buffer. */
 PLOTWR_API void CDrawArea_cacheOutput(DrawArea* d, const char* name);
 PLOTWR_API void CDrawArea_setPaletteMode(DrawArea* d, int mode);
 PLOTWR_API void CDrawArea_setDitherMethod(DrawArea* d, int method);
