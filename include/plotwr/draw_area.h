@@ -150,7 +150,8 @@ PLOTWR_API bool CDrawArea_outWMP(DrawArea* d, const char* fileName);
 PLOTWR_API bool CDrawArea_outBMP2(DrawArea* d, const char** data, int* length);
 PLOTWR_API bool CDrawArea_outBMP(DrawArea* d, const char* fileName);
 PLOTWR_API bool CDrawArea_outSVG(DrawArea* d, const char* fileName, const char* options);
-/* true when the document is not empty */
+/* Like every in-memory output: true with the bytes, false with a null
+ * pointer and a length of 0. */
 PLOTWR_API bool CDrawArea_outSVG2(DrawArea* d, const char** data, int* length,
                                   const char* options);
 /* Moves the last in-memory output into the output cache under name, with one

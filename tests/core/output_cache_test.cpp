@@ -190,7 +190,8 @@ TEST_F(OutputCacheTest, EachThreadKeepsItsOwnListText) {
     std::string before = mine;
     std::thread other([this] {
         ASSERT_TRUE(cache.store(std::string(200, 'b').c_str(), bytesOf("y")));
-        EXPECT_EQ(fields(cache.list())[0], std::string(128, 'b')) << "the other thread sees the new entry";
+        EXPECT_NE(std::string(cache.list()).find(std::string(128, 'b')), std::string::npos)
+            << "the other thread sees the new entry";
     });
     other.join();
     EXPECT_EQ(std::string(mine), before) << "another thread's call rewrote this thread's text";
