@@ -188,9 +188,4 @@ namespace ulm {
 // Largest side of an inline picture file after resizing.
 constexpr int32_t kMarkupMaxImageSide = 4096;
 
-// Whether texts drawn on this canvas may load picture files named in
-// mark-up ("<*img=logo.png*>"); sub-canvases follow their parent.
-bool textImageFilesAllowed(DrawArea* canvas);
-void setTextImageFiles(DrawArea* canvas, bool allowed);
-
 }  // namespace ulm

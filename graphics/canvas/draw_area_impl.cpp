@@ -49,15 +49,19 @@ void DrawAreaImpl::enableVectorOutput() {
 
 bool DrawAreaImpl::hasVectorOutput() { return svgSink != nullptr; }
 
-bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color) {
+bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color, bool tellSink) {
     const int oldW = width, oldH = height;
+    std::vector<uint32_t> next;
     if (w != oldW || h != oldH) {
-        std::vector<uint32_t> next;
         try {
             next.assign(size_t(w) * size_t(h), 0u);
         } catch (const std::bad_alloc&) {
             return false;
         }
+    }
+    // The sink hears of the size only once the pixels for it exist.
+    if (tellSink && svgSink) svgSink->setSize(w, h, int(color));
+    if (w != oldW || h != oldH) {
         const int keepW = std::min(w, oldW), keepH = std::min(h, oldH);
         for (int y = 0; y < keepH; ++y) {
             std::memcpy(next.data() + size_t(y) * w, row(y), size_t(keepW) * 4);
@@ -96,8 +100,7 @@ bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color) {
 
 void DrawAreaImpl::setSize(int w, int h, int bgColor) {
     if (!fitSize(w, h)) return;  // too large: the canvas keeps its size
-    if (svgSink) svgSink->setSize(w, h, bgColor);
-    sizeStep(w, h, uint32_t(bgColor));
+    sizeStep(w, h, uint32_t(bgColor), true);
 }
 
 int DrawAreaImpl::getWidth() { return width; }

@@ -12,6 +12,9 @@ struct CharRecord {
     static constexpr uint16_t kSpacing = 0xFFFF;  // a spacing record, or a character a ligature removed
 
     uint16_t ch = kSpacing;
+    // A character outside the basic plane keeps its high surrogate in ch and
+    // its low one here, so the SVG text gets the whole character back.
+    uint16_t low = 0;
     FontFace* face = nullptr;   // counted; spacing records keep it for its metrics
     int32_t renderKind = 0;
     FontGlyph* glyph = nullptr; // counted, or null

@@ -33,7 +33,7 @@ DrawArea* loadPicture(DrawArea* canvas, const ulm::InlineImageSpec& spec) {
 TTFImage::TTFImage(DrawArea* canvas, const ulm::BlockAttributes& attributes)
     : canvas_(canvas), spec_(ulm::parseInlineImage(attributes)) {
     using Spec = ulm::InlineImageSpec;
-    if (spec_.kind == Spec::kFile && !ulm::textImageFilesAllowed(canvas)) {
+    if (spec_.kind == Spec::kFile && !canvas->textImageFilesAllowed()) {
         spec_.kind = Spec::kSpacer;  // a text from an untrusted writer names no files
         spec_.width = attributes.width < 2 ? 1 : attributes.width;
         spec_.height = attributes.height < 2 ? 1 : attributes.height;

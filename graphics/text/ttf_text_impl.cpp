@@ -108,6 +108,7 @@ void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
     if (!fetchFace(style)) return;
     CharRecord r;
     r.ch = c > 0xFFFF ? uint16_t(0xD800 + ((c - 0x10000) >> 10)) : uint16_t(c);
+    if (c > 0xFFFF) r.low = uint16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
     if (r.ch == CharRecord::kSpacing) r.ch = 0xFFFD;  // never mistaken for a spacing record
     r.glyph = style.face->getGlyph(c, style.renderKind);
     if (!r.glyph) r.glyph = style.face->getGlyph(0, style.renderKind);
@@ -130,6 +131,7 @@ bool TTFTextImpl::changeChar(CharRecord& r, uint16_t ch) {
     if (r.glyph) r.glyph->release();
     r.glyph = nullptr;
     r.ch = ch;
+    r.low = 0;
     if (ch == CharRecord::kSpacing) {
         r.xOffset = r.yOffset = 0;  // no advance
         return true;
