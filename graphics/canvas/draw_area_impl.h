@@ -251,6 +251,10 @@ public:
                      int valueOffset, int count, int valueExtent) override;
     void registerMetalColor(int dynamicColor, int metalColor) override;
     std::FILE* resolvePath(const char* fileName, const char* mode) override;
+    void limitImageLoads(int32_t maxSide, int64_t maxPixels) override;
+    // Largest picture a load decodes to.
+    int32_t loadMaxSide = kMaxSide;
+    int64_t loadMaxPixels = kMaxPixels;
 
     // ---- Store helpers (this canvas's own files) ----
     uint32_t* row(int y) { return pixels.data() + size_t(y) * size_t(width); }
