@@ -54,7 +54,7 @@ struct FontFileEntry {
 
 // Glyph bitmaps larger than this are never kept whole: at huge sizes only
 // the part of a glyph that reaches the canvas is rendered, when drawn.
-constexpr int64_t kMaxWholeGlyphBytes = int64_t(1) << 20;
+inline int64_t maxWholeGlyphBytes = int64_t(1) << 20;  // lowered only by tests
 // All whole glyph bitmaps together; past it new glyphs are windowed too.
 constexpr int64_t kGlyphCacheBudgetBytes = int64_t(32) << 20;
 

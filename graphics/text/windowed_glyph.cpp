@@ -16,6 +16,7 @@ namespace ulm {
 namespace {
 
 std::atomic<int64_t> wholeBytes{0};
+constexpr int32_t kMargin = 2;
 
 // The whole-pixel box FreeType gives an antialiased rendering of an outline.
 FT_BBox pixelBox(const FT_Outline& outline) {
@@ -56,27 +57,30 @@ bool LibTTFFontGlyph::renderWindow(int32_t x0, int32_t y0, int32_t columns, int3
         return true;
     }
     if (!hasOutline) return false;
-    // Synthetic bold adds each pixel's left neighbour: one more source column.
-    const int32_t sourceX0 = bold ? x0 - 1 : x0;
-    const int32_t sourceColumns = bold ? columns + 1 : columns;
-    std::vector<uint8_t> source(size_t(sourceColumns) * size_t(rowCount), 0);
+    // Synthetic bold adds each pixel's left neighbour: one more source
+    // column. A margin round the window keeps the rasteriser's clipping
+    // away from the pixels kept.
+    const int32_t sourceX0 = (bold ? x0 - 1 : x0) - kMargin;
+    const int32_t sourceColumns = (bold ? columns + 1 : columns) + 2 * kMargin;
+    const int32_t sourceRows = rowCount + 2 * kMargin;
+    std::vector<uint8_t> source(size_t(sourceColumns) * size_t(sourceRows), 0);
     FT_Bitmap target;
     FT_Bitmap_Init(&target);
     target.width = unsigned(sourceColumns);
-    target.rows = unsigned(rowCount);
+    target.rows = unsigned(sourceRows);
     target.pitch = sourceColumns;
     target.buffer = source.data();
     target.num_grays = 256;
     target.pixel_mode = FT_PIXEL_MODE_GRAY;
     // Whole-pixel moves keep the rasterised coverage exactly as in a
     // rendering of the whole glyph; the target bitmap clips the rest.
-    const FT_Pos dx = -FT_Pos(sourceX0) * 64, dy = (FT_Pos(rowCount) + y0) * 64;
+    const FT_Pos dx = -FT_Pos(sourceX0) * 64, dy = (FT_Pos(sourceRows) + y0 - kMargin) * 64;
     FT_Outline_Translate(&outline, dx, dy);
     const FT_Error error = FT_Outline_Get_Bitmap(library, &outline, &target);
     FT_Outline_Translate(&outline, -dx, -dy);
     if (error != 0) return false;
     for (int32_t y = 0; y < rowCount; ++y) {
-        const uint8_t* in = source.data() + size_t(y) * size_t(sourceColumns);
+        const uint8_t* in = source.data() + size_t(y + kMargin) * size_t(sourceColumns) + kMargin;
         uint8_t* o = out.data() + size_t(y) * size_t(columns);
         for (int32_t x = 0; x < columns; ++x) {
             int v = bold ? std::min(255, in[x] + in[x + 1]) : in[x];
@@ -127,7 +131,7 @@ bool fitsWhole(const FT_Outline& outline, int32_t kind, bool italic) {
     if (italic) width += rows / 4 + 1;
     if (kind == kRenderClearTypeMono || kind == kRenderClearTypeColor) width = width * 3 + 6;
     const int64_t bytes = width * rows;
-    return bytes <= kMaxWholeGlyphBytes && wholeBytes.load() + bytes <= kGlyphCacheBudgetBytes;
+    return bytes <= maxWholeGlyphBytes && wholeBytes.load() + bytes <= kGlyphCacheBudgetBytes;
 }
 
 }  // namespace ulm
