@@ -1,8 +1,8 @@
 #include "core/area_text.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace ulm {
@@ -13,7 +13,11 @@ constexpr double kStep = 0.5235987755982984;  // 30 degrees
 constexpr double kAreaOversize = 1.035;       // areas reach slightly past the drawn sector
 // Pixel coordinates of a vertex, kept inside int whatever the radius.
 int32_t toCoord(double v) { return static_cast<int32_t>(std::clamp(std::floor(v + 0.5), -1e9, 1e9)); }
-// A coordinate moved by an offset, saturated at the int range.
+// A coordinate moved by a caller's offset, saturated to the int range.
+int32_t shifted(int32_t v, int32_t d) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t(v) + d, INT32_MIN, INT32_MAX));
+}
+// The same for the wide offsets of a line's band.
 int32_t offsetCoord(int64_t v, int64_t d) {
     return static_cast<int32_t>(std::clamp<int64_t>(v + d, INT32_MIN, INT32_MAX));
 }
@@ -31,17 +35,16 @@ bool writeAreaShape(ostream& out, IntArray c, int32_t dx, int32_t dy) {
     if (!hasAreaCoords(c)) return false;
     char buffer[96];
     if (c.len == 4) {
-        snprintf(buffer, sizeof buffer, "shape=\"rect\" coords=\"%d,%d,%d,%d\"", offsetCoord(std::min(c[0], c[2]), dx),
-                 offsetCoord(std::min(c[1], c[3]), dy), offsetCoord(std::max(c[0], c[2]), dx),
-                 offsetCoord(std::max(c[1], c[3]), dy));
+        snprintf(buffer, sizeof buffer, "shape=\"rect\" coords=\"%d,%d,%d,%d\"", shifted(std::min(c[0], c[2]), dx),
+                 shifted(std::min(c[1], c[3]), dy), shifted(std::max(c[0], c[2]), dx),
+                 shifted(std::max(c[1], c[3]), dy));
         out.writeString(buffer);
         return true;
     }
     out.writeString("shape=\"poly\" coords=\"");
     // Whole pairs only: an odd last value has no partner.
     for (int32_t i = 0; i + 1 < c.len; i += 2) {
-        snprintf(buffer, sizeof buffer, i == 0 ? "%d,%d" : ",%d,%d", offsetCoord(c[i], dx),
-                 offsetCoord(c[i + 1], dy));
+        snprintf(buffer, sizeof buffer, i == 0 ? "%d,%d" : ",%d,%d", shifted(c[i], dx), shifted(c[i + 1], dy));
         out.writeString(buffer);
     }
     out.put('"');
