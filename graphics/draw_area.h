@@ -256,6 +256,9 @@ public:
     // answers for itself, so none can let files through by default.
     virtual void setTextImageFiles(bool allowed) = 0;
     virtual bool textImageFilesAllowed() = 0;
+    // Lowers the size a loaded picture file may decode to (pictures named in
+    // mark-up); larger files are refused before their pixels are allocated.
+    virtual void limitImageLoads(int32_t maxSide, int64_t maxPixels) = 0;
 
 protected:
     DrawArea() = default;

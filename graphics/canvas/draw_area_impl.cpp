@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/regular_file.h"
 #include "graphics/transform/resample_filters.h"
 #include "graphics/canvas/sub_draw_area.h"
 #include "graphics/text_layout.h"
@@ -306,7 +307,7 @@ std::FILE* DrawAreaImpl::resolvePath(const char* fileName, const char* /*mode*/)
     const std::string name = fileName;
     if (name.empty()) return nullptr;
     if (name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos) {
-        return std::fopen(name.c_str(), "rb");
+        return ulm::openRegularFile(name.c_str());
     }
     size_t start = 0;
     while (start <= searchPath.size() && !searchPath.empty()) {
@@ -315,11 +316,11 @@ std::FILE* DrawAreaImpl::resolvePath(const char* fileName, const char* /*mode*/)
         std::string folder = searchPath.substr(start, end - start);
         if (!folder.empty()) {
             if (folder.back() != '/' && folder.back() != '\\') folder += '/';
-            if (std::FILE* f = std::fopen((folder + name).c_str(), "rb")) return f;
+            if (std::FILE* f = ulm::openRegularFile((folder + name).c_str())) return f;
         }
         start = end + 1;
     }
-    return std::fopen(name.c_str(), "rb");
+    return ulm::openRegularFile(name.c_str());
 }
 
 void DrawAreaImpl::setAntiAlias(bool shapes, int textMode) {

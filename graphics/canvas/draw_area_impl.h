@@ -255,6 +255,10 @@ public:
     std::FILE* resolvePath(const char* fileName, const char* mode) override;
     void setTextImageFiles(bool allowed) override { textImageFiles = allowed; }
     bool textImageFilesAllowed() override { return colorOwner()->textImageFiles; }
+    void limitImageLoads(int32_t maxSide, int64_t maxPixels) override;
+    // Largest picture a load decodes to.
+    int32_t loadMaxSide = kMaxSide;
+    int64_t loadMaxPixels = kMaxPixels;
 
     // ---- Store helpers (this canvas's own files) ----
     uint32_t* row(int y) { return pixels.data() + size_t(y) * size_t(width); }

@@ -15,6 +15,9 @@ namespace {
 DrawArea* loadPicture(DrawArea* canvas, const ulm::InlineImageSpec& spec) {
     DrawArea* picture = canvas->createSubArea(1, 1);
     if (!picture) return nullptr;
+    // A few bytes of file may state a huge picture: text pictures decode to
+    // at most what they may be resized to.
+    picture->limitImageLoads(ulm::kMarkupMaxImageSide, ulm::kMarkupMaxImagePixels);
     picture->load(spec.fileName.c_str());
     int64_t w = picture->getWidth(), h = picture->getHeight();
     int64_t wantW = spec.fileWidth, wantH = spec.fileHeight;
