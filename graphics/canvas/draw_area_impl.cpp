@@ -11,6 +11,7 @@
 #include "core/regular_file.h"
 #include "graphics/transform/resample_filters.h"
 #include "graphics/canvas/sub_draw_area.h"
+#include "graphics/text_layout.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ DrawAreaImpl::DrawAreaImpl() {
 }
 
 DrawAreaImpl::~DrawAreaImpl() {
+    for (TTFBlocks* text : madeTexts) text->detachCanvas();
     // The sink may keep pointers to our brushes (colour-axis and surface
     // colours), so it goes before them; brushes go newest first.
     svgSink.reset();
