@@ -49,6 +49,5 @@ void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}
 void registerMeterPointerRows() {}
 void registerWebChartViewerRows() {}
-void registerImageMapHandlerRows() {}
 
 }  // namespace ulm

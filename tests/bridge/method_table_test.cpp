@@ -20,7 +20,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
         if (script_test::isLanded(row)) expected.insert(row.name);
     // BaseChart's rows that give text boxes, legends and tables wait for
     // those classes.
-    ASSERT_EQ(expected.size(), 18u + 6u + 88u + 53u + 1u + 9u + 3u + 52u + 5u);
+    ASSERT_EQ(expected.size(), 18u + 6u + 88u + 53u + 1u + 9u + 3u + 52u + 5u + 5u);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);

@@ -98,6 +98,13 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              ulm::formatObjectHandle(text, ulm::typeText<Box*>(), box, box);
              return Receiver{text, [box] { box->destroy(); }};
          }},
+        {"ImageMapHandler",
+         [](ScriptHost& host) {
+             std::string map = host.handle("ImageMapHandler.create",
+                                           {HostValue::ofText("<area coords=\"0,0,9,9\" href=\"a?b=1\">")});
+             host.call("ImageMapHandler.getHotSpot", {HostValue::ofText(map), HostValue::ofNumber(1), HostValue::ofNumber(1)});
+             return Receiver{map, [&host, map] { host.call("ImageMapHandler.destroy", {HostValue::ofText(map)}); }};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});
@@ -148,7 +155,7 @@ std::vector<ScriptRow> landedRows() {
 TEST(RowProbe, ArgumentCounts) {
     ScriptHost host;
     std::vector<ScriptRow> rows = landedRows();
-    ASSERT_EQ(rows.size(), 235u);
+    ASSERT_EQ(rows.size(), 240u);
     for (const ScriptRow& row : rows) {
         SCOPED_TRACE(row.name);
         int n = int(row.arguments.size());
