@@ -243,7 +243,8 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
     return cut;
 }
 
-void TTFBlocks::draw(DrawArea* canvas, int x, int y, int color, int alignment) {
+void TTFBlocks::draw(DrawArea* canvas, int x, int y, int color, int alignment,
+                     int64_t maxWholeRotatedPixels) {
     if (!canvas) return;
     x -= ulm::alignOffsetX(width_, alignment);
     y -= ulm::alignOffsetY(height_, alignment);
