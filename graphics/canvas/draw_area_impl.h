@@ -1,11 +1,12 @@
 // DrawAreaImpl: the raster canvas behind DrawArea. It is internal to the
-// graphics folder; its store is public so that every primitive (lines,
-// shapes, brushes, codecs, text) works on the pixels directly.
+// graphics folder. Its pixels, clip and antialias cells live in a PixelStore
+// that primitives reach through store() and its span interface.
 //
-// Where things live: the store, pixels, cells and colour words are defined
-// in draw_area_impl.cpp, antialias_cells.cpp, color_words.cpp, sub_draw_area.cpp,
-// dynamic_layer.cpp and flood_fill.cpp; every other operation is defined in
-// the file of its area.
+// Where things live: the canvas store and colour words are defined in
+// draw_area_impl.cpp, color_words.cpp, sub_draw_area.cpp, dynamic_layer.cpp
+// and flood_fill.cpp, the pixel store in pixel_store.cpp and
+// antialias_cells.cpp; every other operation is defined in the file of its
+// area.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "graphics/paint/brightness.h"
 #include "graphics/paint/brush_canvas.h"
 #include "graphics/canvas/color_blend.h"
+#include "graphics/canvas/pixel_store.h"
 #include "graphics/color_brush.h"
 #include "graphics/draw_area.h"
 #include "graphics/svg/draw_svg.h"
@@ -32,11 +34,10 @@ class XYTransform;
 class DrawAreaImpl : public DrawArea {
 public:
     // Pixel words at or above this refer to antialias cells.
-    static constexpr uint32_t kCellWord = 0xff800000u;
-    static constexpr uint32_t kSampleCellBit = 0x400000u;
-    static constexpr uint32_t kCellIndexMask = 0x3fffffu;
-    static constexpr int32_t kMaxCells = 0x400000;  // 22-bit index per kind
-    static constexpr uint32_t kTransparent = 0xff000000u;
+    static constexpr uint32_t kCellWord = ulm::PixelStore::kCellWord;
+    static constexpr uint32_t kSampleCellBit = ulm::PixelStore::kSampleCellBit;
+    static constexpr uint32_t kCellIndexMask = ulm::PixelStore::kCellIndexMask;
+    static constexpr uint32_t kTransparent = ulm::PixelStore::kTransparent;
     static constexpr int32_t kMaxBrushes = 0x10000;
     // Size limits: the byte size of the pixels (and of every encoder row)
     // stays far from overflowing 32 and 64 bits.
@@ -253,11 +254,9 @@ public:
     std::FILE* resolvePath(const char* fileName, const char* mode) override;
 
     // ---- Store helpers (this canvas's own files) ----
-    uint32_t* row(int y) { return pixels.data() + size_t(y) * size_t(width); }
-    const uint32_t* row(int y) const { return pixels.data() + size_t(y) * size_t(width); }
-    bool insideClip(int x, int y) const {
-        return x >= clipLeft && x <= clipRight && y >= clipTop && y <= clipBottom;
-    }
+    // The pixels, clip and cells, for primitives that write spans.
+    ulm::PixelStore& store() { return store_; }
+    const ulm::PixelStore& store() const { return store_; }
     // The canvas whose palette and brushes resolve this canvas's colours
     // (the parent's for a sub-canvas).
     virtual DrawAreaImpl* colorOwner() { return this; }
@@ -275,23 +274,6 @@ public:
     // background colour or a caller's pixel block): resolved or Transparent,
     // never a cell reference.
     uint32_t storableWord(uint32_t color, int x, int y);
-
-    // ---- Antialias cells (antialias_cells.cpp) ----
-    // Returns the reference word of a new cell. When a store is full every
-    // cell is flattened first, so callers must not hold a cell word in hand.
-    uint32_t makeTwoColorCell(uint32_t colorA, uint32_t colorB, uint32_t mask);
-    uint32_t makeSampleCell(uint32_t colorA, uint32_t colorB, uint32_t mask);
-    void freeCell(uint32_t word);
-    // The colour a cell stands for, without freeing it.
-    uint32_t cellColor(uint32_t word) const;
-    // Frees the cell and returns its colour.
-    uint32_t resolveCell(uint32_t word);
-    // Applies a 16-bit coverage mask of colour b to the pixel word in place
-    // (a plain colour or a cell), keeping sub-pixel coverage in cells.
-    void applyCellMask(uint32_t& word, uint32_t mask, uint32_t b);
-    int32_t cellsInUse() const { return twoColourInUse + sampleInUse; }
-    // Marks every cell free; only when no pixel refers to one.
-    void resetCellStore();
 
     // ---- Lines (graphics/line_raster.cpp) ----
     void drawLine(double x1, double y1, double x2, double y2, int color, int lineWidth);
@@ -389,23 +371,14 @@ public:
     // ---- The store ----
     double joinEndX = NoValue, joinEndY = 0, joinStartX = 0, joinStartY = 0;
     int32_t joinWidth = 0;
-    std::vector<uint32_t> twoColourCells;  // colourA, colourB, mask per cell
-    std::vector<int32_t> twoColourFree;
-    int32_t twoColourInUse = 0;
-    std::vector<uint32_t> sampleCells;  // 16 samples per cell
-    std::vector<int32_t> sampleFree;
-    int32_t sampleInUse = 0;
-    int32_t cellLimit = kMaxCells;  // per kind; lowered only by tests
     std::vector<std::unique_ptr<ulm::Shape>> shapes;
     std::unique_ptr<DrawSVG> svgSink;
     ulm::ostrstream output;
-    std::vector<uint32_t> pixels;  // row by row, width words each
-    int32_t width = 1, height = 1;
+    ulm::PixelStore store_;
     bool inDynamicLayer = false;
     int32_t savedBrushCount = 0, savedDerivedCount = 0, savedWidth = 0, savedHeight = 0;
     std::vector<uint32_t> savedPixels;
     int32_t cornerRadii[4] = {0, 0, 0, 0};
-    int32_t clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     bool interlace = false;
     uint32_t transparentColor = kTransparent;
     bool hasTransparency = false;

@@ -33,7 +33,7 @@ void SubDrawArea::commitToParent(int x, int y, double angle) {
     if (a < 0) a += 360.0;
     // Cells are this canvas's own; the parent gets their colours.
     flattenAntiAlias();
-    const int64_t w = width, h = height;
+    const int64_t w = store().width(), h = store().height();
     const int64_t pw = parent_->getWidth(), ph = parent_->getHeight();
     // Where pixel (c, r) lands for the right angles; also the point the SVG
     // record's origin goes to.
@@ -70,7 +70,7 @@ void SubDrawArea::commitToParent(int x, int y, double angle) {
         commitAtAngle(x, y, a, ox, oy);
     } else {
         for (int64_t r = 0; r < h; ++r) {
-            const uint32_t* src = row(int(r));
+            const uint32_t* src = store().row(int(r));
             for (int64_t c = 0; c < w; ++c) {
                 int64_t tx, ty;
                 switch (kind) {

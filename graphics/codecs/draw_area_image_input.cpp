@@ -61,7 +61,7 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
 
     const int32_t w = image.width, h = image.height;
     d.loadPixels(IntArray(reinterpret_cast<const int32_t*>(image.pixels.data()), int32_t(image.pixels.size())), w);
-    if (d.width != w || d.height != h) return false;  // no memory for the new size
+    if (d.store().width() != w || d.store().height() != h) return false;  // no memory for the new size
     if (passToSink) d.svgSink->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
     return true;
 }

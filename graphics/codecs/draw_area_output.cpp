@@ -27,7 +27,7 @@ ulm::ImageSettings settingsOf(const DrawAreaImpl& d) {
 // The pixels as plain colours: encoders never see antialias cell words.
 ulm::PixelRows flatRows(DrawAreaImpl& d) {
     d.flattenAntiAlias();
-    return ulm::PixelRows(d.pixels.data(), d.width, d.height);
+    return ulm::PixelRows(d.store().row(0), d.store().width(), d.store().height());
 }
 
 bool encodePng(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodePNG(flatRows(d), settingsOf(d), stream); }

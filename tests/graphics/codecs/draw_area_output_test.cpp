@@ -14,6 +14,7 @@
 #include "graphics/image_check.h"
 #include "graphics/codecs/jpeg_codec.h"
 #include "graphics/codecs/png_codec.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST(CanvasOutput, PngMatchesTheCanvasSettings) {
 TEST(CanvasOutput, EncodersNeverSeeCellWords) {
     Canvas c = makePicture(8, 4);
     // A pixel half covered by black over white: a two-colour cell.
-    c->pixels[5] = c->makeTwoColorCell(0x00ffffff, 0x00000000, 0x00ff);
+    wordSpan(*c)[5] = c->store().makeTwoColorCell(0x00ffffff, 0x00000000, 0x00ff);
     ASSERT_GE(uint32_t(c->getPixel(5, 0)), 0xff800000u);
     std::string png = block(c->outPNG2());
     std::vector<uint32_t> got = decodedWords(png);
@@ -151,7 +152,7 @@ TEST(CanvasOutput, EncodersNeverSeeCellWords) {
     EXPECT_LT(uint32_t(c->getPixel(5, 0)), 0xff800000u);  // resolved in place
 
     Canvas d = makePicture(8, 8);
-    d->pixels[9] = d->makeTwoColorCell(0x00ffffff, 0x00000000, 0xffff);
+    wordSpan(*d)[9] = d->store().makeTwoColorCell(0x00ffffff, 0x00000000, 0xffff);
     ulm::DecodedImage image;
     std::string jpeg = block(d->outJPG2(100));
     ASSERT_TRUE(ulm::decodeJPEG(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size(), image));
