@@ -20,7 +20,7 @@ public:
     int clipTop() const { return d_.store().clipTop(); }
     int clipRight() const { return d_.store().clipRight(); }
     int clipBottom() const { return d_.store().clipBottom(); }
-    bool antiAliased() const { return d_.antiAlias; }
+    bool antiAliased() const { return d_.shapesAntiAliased(); }
 
     // c is resolved (getARGBColor); only a dynamic colour needs the pixel.
     uint32_t colorAt(uint32_t c, int x, int y) {

@@ -19,6 +19,7 @@
 #include "graphics/paint/brush_canvas.h"
 #include "graphics/canvas/color_blend.h"
 #include "graphics/canvas/pixel_store.h"
+#include "graphics/codecs/pixel_rows.h"
 #include "graphics/color_brush.h"
 #include "graphics/draw_area.h"
 #include "graphics/svg/draw_svg.h"
@@ -257,6 +258,29 @@ public:
     // The pixels, clip and cells, for primitives that write spans.
     ulm::PixelStore& store() { return store_; }
     const ulm::PixelStore& store() const { return store_; }
+
+    // ---- Settings and state that other stages read ----
+    // The vector sink, or null when vector output is off.
+    DrawSVG* vectorSink() const { return svgSink.get(); }
+    // What the encoders need to know besides the pixels.
+    ulm::ImageSettings imageSettings() const;
+    bool shapesAntiAliased() const { return antiAlias; }
+    int32_t textAntiAliasMode() const { return textAntiAlias; }
+    bool textImageFilesAllowed() const { return textImageFiles; }
+    void setTextImageFiles(bool allowed) { textImageFiles = allowed; }
+    // The colour table as resolved words; trimming drops entries a caller
+    // added for a while.
+    const std::vector<uint32_t>& paletteWords() const { return palette; }
+    void trimPalette(size_t size) {
+        if (palette.size() > size) palette.resize(size);
+    }
+    // The last in-memory output (cacheOutput hands it over).
+    const ulm::ostrstream& memoryOutput() const { return output; }
+    // The picture the dynamic layer returns to.
+    const std::vector<uint32_t>& dynamicLayerPicture() const { return savedPixels; }
+    size_t namedObjectCount() const { return namedObjects.size(); }
+    // Top-left, top-right, bottom-right, bottom-left, as roundCorners set them.
+    const int32_t* roundedCornerRadii() const { return cornerRadii; }
     // The canvas whose palette and brushes resolve this canvas's colours
     // (the parent's for a sub-canvas).
     virtual DrawAreaImpl* colorOwner() { return this; }
@@ -368,7 +392,22 @@ public:
     // (the body of putPixels).
     void putPixelsBody(IntArray pixels, int width, int x, int y, int transparency);
 
-    // ---- The store ----
+    struct DerivedColor {
+        int64_t key;
+        uint32_t color;
+    };
+    struct NamedObject {
+        std::string name;
+        std::unique_ptr<DrawArea> object;
+    };
+
+protected:
+    // Pixels of the clip rectangle become the colour, evaluated per pixel
+    // for a dynamic colour; shared by setBgColor and the size step.
+    void paintBackground(uint32_t resolved);
+
+private:
+    // ---- The canvas store ----
     double joinEndX = NoValue, joinEndY = 0, joinStartX = 0, joinStartY = 0;
     int32_t joinWidth = 0;
     std::vector<std::unique_ptr<ulm::Shape>> shapes;
@@ -391,22 +430,9 @@ public:
     int32_t ditherMethod = 0;
     std::vector<uint32_t> palette;
     std::vector<std::unique_ptr<ulm::ColorBrush>> brushes;
-    struct DerivedColor {
-        int64_t key;
-        uint32_t color;
-    };
     std::vector<DerivedColor> derivedColours;
     std::string searchPath;
     ulm::FontTable fontTable;
-    struct NamedObject {
-        std::string name;
-        std::unique_ptr<DrawArea> object;
-    };
     std::vector<NamedObject> namedObjects;
     ulm::GammaTables gamma;  // ClearType blending, for the text mode's gamma
-
-protected:
-    // Pixels of the clip rectangle become the colour, evaluated per pixel
-    // for a dynamic colour; shared by setBgColor and the size step.
-    void paintBackground(uint32_t resolved);
 };

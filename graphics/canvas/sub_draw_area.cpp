@@ -6,8 +6,8 @@
 SubDrawArea::SubDrawArea(DrawArea* parent, int w, int h) : parent_(parent) {
     if (!fitSize(w, h)) w = h = 1;  // too large: a valid, empty picture
     if (parent_->hasVectorOutput()) {
-        svgSink.reset(createDrawSVG(this));
-        if (svgSink) svgSink->setSize(w, h, int(kTransparent));
+        enableVectorOutput();
+        if (vectorSink()) vectorSink()->setSize(w, h, int(kTransparent));
     }
     if (!sizeStep(w, h, kTransparent)) sizeStep(1, 1, kTransparent);
     setSearchPath(parent_->getSearchPath());
@@ -85,7 +85,7 @@ void SubDrawArea::commitToParent(int x, int y, double angle) {
         }
     }
     auto* parentImpl = dynamic_cast<DrawAreaImpl*>(parent_);
-    if (parentImpl && parentImpl->svgSink && svgSink) {
-        parentImpl->svgSink->commitSubArea(svgSink.get(), ox, oy, a);
+    if (parentImpl && parentImpl->vectorSink() && vectorSink()) {
+        parentImpl->vectorSink()->commitSubArea(vectorSink(), ox, oy, a);
     }
 }

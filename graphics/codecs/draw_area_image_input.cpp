@@ -48,7 +48,7 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
                ulm::DecodedImage& image, bool toSink = true) {
     FILE* file = d.resolvePath(fileName, "rb");
     if (file == nullptr) return false;
-    const bool passToSink = toSink && d.svgSink;
+    const bool passToSink = toSink && d.vectorSink();
     // With vector output on, the file's bytes go to the SVG record as well:
     // read them once and decode those.
     std::vector<uint8_t> bytes;
@@ -62,7 +62,7 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
     const int32_t w = image.width, h = image.height;
     d.loadPixels(IntArray(reinterpret_cast<const int32_t*>(image.pixels.data()), int32_t(image.pixels.size())), w);
     if (d.store().width() != w || d.store().height() != h) return false;  // no memory for the new size
-    if (passToSink) d.svgSink->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
+    if (passToSink) d.vectorSink()->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
     return true;
 }
 

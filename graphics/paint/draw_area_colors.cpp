@@ -22,7 +22,7 @@ public:
     }
     int brushCount() override { return canvas_.brushCount(); }
     ulm::BrushCanvas brushCanvas() override { return canvas_.brushCanvas(); }
-    DrawSVG* svgSink() override { return canvas_.svgSink.get(); }
+    DrawSVG* svgSink() override { return canvas_.vectorSink(); }
 
 private:
     DrawAreaImpl& canvas_;

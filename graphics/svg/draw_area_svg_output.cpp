@@ -34,7 +34,7 @@ bool encodeSVG(DrawAreaImpl& d, ulm::ostream* stream, const char* options) {
         stream->write(plain.data(), n);
         return false;
     }
-    if (d.svgSink) return d.svgSink->writeDocument(*stream);
+    if (d.vectorSink()) return d.vectorSink()->writeDocument(*stream);
     std::unique_ptr<DrawSVG> sink(createDrawSVG(&d));
     if (!sink) return false;
     d.flattenAntiAlias();

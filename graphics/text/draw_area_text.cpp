@@ -21,7 +21,7 @@ TTFText* layOut(DrawAreaImpl* canvas, std::u16string text, const char* font, int
                 double fontWidth, double angle, bool vertical, int maxWidth, int maxLines) {
     // The process default antialias mode is read under bootLogLock, never
     // while fontLock is held: ask for it before the layout takes fontLock.
-    int32_t kind = ulm::renderKindForMode(canvas->textAntiAlias);
+    int32_t kind = ulm::renderKindForMode(canvas->textAntiAliasMode());
     if (!std::isfinite(angle)) angle = 0;
     auto* blocks = new TTFBlocks(canvas, std::move(text), font, fontIndex, fontSizeArgument(fontHeight),
                                  fontSizeArgument(fontWidth), angle, vertical, kind);
@@ -35,11 +35,11 @@ namespace ulm {
 
 bool textImageFilesAllowed(DrawArea* canvas) {
     auto* impl = dynamic_cast<DrawAreaImpl*>(canvas);
-    return !impl || impl->colorOwner()->textImageFiles;
+    return !impl || impl->colorOwner()->textImageFilesAllowed();
 }
 
 void setTextImageFiles(DrawArea* canvas, bool allowed) {
-    if (auto* impl = dynamic_cast<DrawAreaImpl*>(canvas)) impl->textImageFiles = allowed;
+    if (auto* impl = dynamic_cast<DrawAreaImpl*>(canvas)) impl->setTextImageFiles(allowed);
 }
 
 }  // namespace ulm

@@ -94,11 +94,11 @@ TEST(CanvasStore, BackgroundPaintsClipAndTracksTransparency) {
     auto c = makeCanvas(10, 10);
     c->setClipRect(2, 2, 4, 4);
     c->setBgColor(0x80000000);
-    EXPECT_TRUE(c->hasTransparency);
+    EXPECT_TRUE(c->imageSettings().hasTransparency);
     EXPECT_EQ(at(*c, 2, 2), 0x80000000u);
     EXPECT_EQ(at(*c, 5, 5), 0xffffffu);
     c->setBgColor(0x00000000);
-    EXPECT_FALSE(c->hasTransparency);
+    EXPECT_FALSE(c->imageSettings().hasTransparency);
     // Background words that are no colour are never stored raw.
     c->setBgColor(int(0xffa00000u));
     EXPECT_EQ(at(*c, 3, 3), 0xff000000u);

@@ -53,7 +53,7 @@ TEST(DynamicLayer, SecondInitKeepsFirstPictureAsBase) {
     c.setBgColor(0x0000ff);
     c.removeDynamicLayer(false);  // exchange: the saved copy now holds the layer
     EXPECT_EQ(wordsOf(c), base);
-    EXPECT_EQ(c.savedPixels, std::vector<uint32_t>(16, 0x0000ff));
+    EXPECT_EQ(c.dynamicLayerPicture(), std::vector<uint32_t>(16, 0x0000ff));
 }
 
 TEST(NamedObjectsAndShapes, StoresOwnTheirObjects) {
@@ -67,7 +67,7 @@ TEST(NamedObjectsAndShapes, StoresOwnTheirObjects) {
     EXPECT_EQ(c.getNamedObject("img.png:2,2"), first);
     EXPECT_EQ(c.getNamedObject("img.png"), nullptr);
     EXPECT_EQ(c.getNamedObject(nullptr), nullptr);
-    EXPECT_EQ(c.namedObjects.size(), 2u);
+    EXPECT_EQ(c.namedObjectCount(), 2u);
 
     struct Box : ulm::Shape {
         int32_t getWidth() override { return 4; }

@@ -27,8 +27,8 @@ TEST(SubDrawArea, NewSubCanvasIsTransparentAndCopiesSettings) {
     EXPECT_EQ(s->getHeight(), 1);
     EXPECT_EQ(at(*s, 0, 0), 0xff000000u);
     auto* impl = static_cast<DrawAreaImpl*>(s.get());
-    EXPECT_FALSE(impl->antiAlias);
-    EXPECT_EQ(impl->textAntiAlias, 3);
+    EXPECT_FALSE(impl->shapesAntiAliased());
+    EXPECT_EQ(impl->textAntiAliasMode(), 3);
     EXPECT_STREQ(s->getSearchPath(), "/x;/y");
     auto huge = f.sub(1 << 30, 1 << 30);
     EXPECT_EQ(huge->getWidth(), 1);

@@ -9,8 +9,6 @@
 
 namespace {
 
-uint32_t alphaOf(uint32_t p) { return p >> 24; }
-
 TEST(DropShadow, GrowsByTheReachAndKeepsThePicture) {
     struct Case {
         int dx, dy, r;
@@ -110,13 +108,15 @@ TEST(DropShadow, TransparentEdgesAreBlurredWhole) {
 
 TEST(DropShadow, TransparentBackgroundAndColours) {
     DrawAreaImpl c;
-    c.setSize(30, 30, int(0xff000000u));
+    // A transparent picture that the canvas does not know to be transparent.
+    c.setSize(30, 30, 0xffffff);
+    const std::vector<int32_t> clear(30 * 30, int32_t(0xff000000u));
+    c.loadPixels(IntArray(clear.data(), int32_t(clear.size())), 30);
     c.rect(5, 5, 24, 24, 0x0000ff, 0x0000ff, 0);
     c.store().row(5)[5] = c.store().makeTwoColorCell(0x0000ff, 0xff000000, 0x00ff);
-    c.hasTransparency = false;
     c.dropShadow(0x80000000, 8, 8, 2, int(0xff000000u));
     EXPECT_EQ(c.store().width(), 40);
-    EXPECT_TRUE(c.hasTransparency);
+    EXPECT_TRUE(c.imageSettings().hasTransparency);
     EXPECT_EQ(c.store().cellsInUse(), 0);
     for (uint32_t p : wordsOf(c)) ASSERT_LT(p, DrawAreaImpl::kCellWord);
     // Beside the square, where its shadow is full, the shadow is the colour
