@@ -16,5 +16,7 @@
 #include "plotwr/output_cache.h"
 #include "plotwr/draw_area.h"
 #include "plotwr/ttf_text.h"
+#include "plotwr/chart.h"
+#include "plotwr/image_map_handler.h"
 
 #endif /* PLOTWR_H */
