@@ -299,7 +299,7 @@ public:
     // never a cell reference.
     uint32_t storableWord(uint32_t color, int x, int y);
 
-    // ---- Lines (graphics/line_raster.cpp) ----
+    // ---- Lines (graphics/raster/line_raster.cpp) ----
     void drawLine(double x1, double y1, double x2, double y2, int color, int lineWidth);
     void solidLine(int x1, int y1, int x2, int y2, int color, int lineWidth);
     void aaLine(double x1, double y1, double x2, double y2, int color, int lineWidth);
@@ -324,7 +324,7 @@ public:
                       double y3, double b3, int color);
     static uint32_t edgeMask(double dx, double slope);
 
-    // ---- Boxes (graphics/rect_shapes.cpp, graphics/rounded_box.cpp) ----
+    // ---- Boxes (graphics/raster/rect_shapes.cpp, graphics/raster/rounded_box.cpp) ----
     // A raised-effect word read as sign and magnitude.
     struct RaisedEffect {
         uint32_t magnitude = 0;
@@ -386,7 +386,7 @@ public:
     // text commits through, without the general filter's window set-up.
     uint32_t bilinearSample(double x, double y) const;
     // Replaces the clip rectangle's pixels by sampling the old picture
-    // through an inverse map (graphics/transform_engine.cpp).
+    // through an inverse map (graphics/transform/transform_engine.cpp).
     void applyTransform(ulm::XYTransform& map, int bgColor, int filter, double blur);
     // Lays a block of pixels over the canvas with a common transparency
     // (the body of putPixels).

@@ -76,12 +76,7 @@ void PixelStore::copyRun(int x1, int x2, int y, uint32_t word) {
     std::fill(p + x1, p + x2 + 1, word);
 }
 
-void PixelStore::blendPixel(int x, int y, uint32_t b) {
-    uint32_t& p = row(y)[x];
-    if (!isCellWord(p)) {
-        p = blendColor(p, b);
-        return;
-    }
+void PixelStore::blendIntoCell(uint32_t& p, uint32_t b) {
     if (b >= kTransparent) return;
     if (b < 0x01000000u) {
         freeCell(p);

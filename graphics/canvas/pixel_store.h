@@ -88,7 +88,15 @@ public:
     }
     // One pixel inside the clip: the colour, evaluated, laid over the word;
     // over a cell it covers every sample, and an opaque one replaces it.
-    void blendPixel(int x, int y, uint32_t color);
+    // Inline: symbols and clones write through here pixel by pixel.
+    void blendPixel(int x, int y, uint32_t color) {
+        uint32_t& p = row(y)[x];
+        if (!isCellWord(p)) {
+            p = blendColor(p, color);
+            return;
+        }
+        blendIntoCell(p, color);
+    }
 
     // ---- Antialias cells (antialias_cells.cpp) ----
     // Returns the reference word of a new cell. When a store is full every
@@ -110,6 +118,7 @@ public:
     void resetCells();
 
 private:
+    void blendIntoCell(uint32_t& cellWord, uint32_t color);
     // The word under a run, a cell dropped and read as transparent.
     uint32_t dropCell(uint32_t w) {
         if (!isCellWord(w)) return w;
