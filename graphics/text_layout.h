@@ -15,6 +15,7 @@
 #include "graphics/ttf_text.h"
 
 class DrawArea;
+class DrawAreaImpl;
 
 namespace ulm {
 class Shape;
@@ -117,6 +118,14 @@ public:
     // reach the windowed path with a small text.
     void draw(DrawArea* canvas, int x, int y, int color, int alignment, int64_t maxWholeRotatedPixels);
 
+    // The canvas that laid the text out keeps a list of its live texts and
+    // detaches them when it dies: the text then draws nothing by itself.
+    void setMaker(DrawAreaImpl* maker) { maker_ = maker; }
+    void detachCanvas() {
+        canvas_ = nullptr;
+        maker_ = nullptr;
+    }
+
     // Deeper "block" tags are read as part of the block at this depth.
     static constexpr int kMaxDepth = 16;
     static constexpr int64_t kMaxWholeRotatedPixels = int64_t(1) << 20;
@@ -138,6 +147,7 @@ private:
     void drawRotatedWindow(DrawArea* canvas, int x, int y, int32_t w, int32_t h, int color, int alignment);
 
     DrawArea* canvas_;
+    DrawAreaImpl* maker_ = nullptr;
     bool topLevel_;
     bool vertical_ = false;
     ulm::BlockAttributes attributes_;

@@ -18,5 +18,7 @@
 #include "plotwr/ttf_text.h"
 #include "plotwr/chart.h"
 #include "plotwr/image_map_handler.h"
+#include "plotwr/axis.h"
+#include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */

@@ -10,6 +10,7 @@
 
 #include "graphics/transform/resample_filters.h"
 #include "graphics/canvas/sub_draw_area.h"
+#include "graphics/text_layout.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ bool DrawAreaImpl::fitSize(int& w, int& h) {
 DrawAreaImpl::DrawAreaImpl() { sizeStep(1, 1, kWhite); }
 
 DrawAreaImpl::~DrawAreaImpl() {
+    for (TTFBlocks* text : madeTexts) text->detachCanvas();
     // The sink may keep pointers to our brushes (colour-axis and surface
     // colours), so it goes before them; brushes go newest first.
     svgSink.reset();
