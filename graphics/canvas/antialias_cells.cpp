@@ -139,17 +139,7 @@ void PixelStore::resetCells() {
     for (size_t i = 0; i < sampleFree_.size(); ++i) sampleFree_[i] = int32_t(i);
 }
 
-void PixelStore::applyCellMask(uint32_t& word, uint32_t c, uint32_t b) {
-    c &= 0xffffu;
-    if (c == 0 || b >= kTransparent) return;
-    if (!isCellWord(word)) {
-        if (c == 0xffffu) {
-            word = blendColor(word, b);
-        } else {
-            word = makeTwoColorCell(word, b, c);
-        }
-        return;
-    }
+void PixelStore::applyMaskToCell(uint32_t& word, uint32_t c, uint32_t b) {
     const size_t index = word & kCellIndexMask;
     if (!(word & kSampleCellBit)) {
         uint32_t* cell = &twoColourCells_[index * 3];

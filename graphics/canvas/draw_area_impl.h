@@ -283,6 +283,10 @@ public:
     size_t namedObjectCount() const { return namedObjects.size(); }
     // Top-left, top-right, bottom-right, bottom-left, as roundCorners set them.
     const int32_t* roundedCornerRadii() const { return cornerRadii; }
+    // The texts this canvas laid out register here and leave when they die
+    // (graphics/text/draw_area_text.cpp).
+    void addMadeText(TTFBlocks* text);
+    void forgetMadeText(TTFBlocks* text);
     // The canvas whose palette and brushes resolve this canvas's colours
     // (the parent's for a sub-canvas).
     virtual DrawAreaImpl* colorOwner() { return this; }

@@ -110,7 +110,16 @@ public:
     uint32_t resolveCell(uint32_t word);
     // Applies a 16-bit coverage mask of colour b to the pixel word in place
     // (a plain colour or a cell), keeping sub-pixel coverage in cells.
-    void applyCellMask(uint32_t& word, uint32_t mask, uint32_t b);
+    // Inline up to the cell: most edge pixels start as plain colours.
+    void applyCellMask(uint32_t& word, uint32_t mask, uint32_t b) {
+        mask &= 0xffffu;
+        if (mask == 0 || b >= kTransparent) return;
+        if (!isCellWord(word)) {
+            word = mask == 0xffffu ? blendColor(word, b) : makeTwoColorCell(word, b, mask);
+            return;
+        }
+        applyMaskToCell(word, mask, b);
+    }
     int32_t cellsInUse() const { return twoColourInUse_ + sampleInUse_; }
     // Every cell word becomes the colour it stands for.
     void resolveCells();
@@ -119,6 +128,8 @@ public:
 
 private:
     void blendIntoCell(uint32_t& cellWord, uint32_t color);
+    // applyCellMask on a cell word; mask is neither 0 nor past 16 bits.
+    void applyMaskToCell(uint32_t& cellWord, uint32_t mask, uint32_t b);
     // The word under a run, a cell dropped and read as transparent.
     uint32_t dropCell(uint32_t w) {
         if (!isCellWord(w)) return w;

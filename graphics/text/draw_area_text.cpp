@@ -1,7 +1,9 @@
 // The canvas's text operations: laying marked-up text out as a TTFText, and
 // drawing a text once.
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/core.h"
@@ -26,12 +28,20 @@ TTFText* layOut(DrawAreaImpl* canvas, std::u16string text, const char* font, int
     auto* blocks = new TTFBlocks(canvas, std::move(text), font, fontIndex, fontSizeArgument(fontHeight),
                                  fontSizeArgument(fontWidth), angle, vertical, kind);
     blocks->wrap(0, maxWidth < 1 ? INT_MAX : maxWidth, maxLines);
-    canvas->madeTexts.push_back(blocks);
+    canvas->addMadeText(blocks);
     blocks->setMaker(canvas);
     return blocks;
 }
 
 }  // namespace
+
+void DrawAreaImpl::addMadeText(TTFBlocks* text) { madeTexts.push_back(text); }
+
+void DrawAreaImpl::forgetMadeText(TTFBlocks* text) {
+    // Texts mostly die newest first: search from the back.
+    auto at = std::find(madeTexts.rbegin(), madeTexts.rend(), text);
+    if (at != madeTexts.rend()) madeTexts.erase(std::next(at).base());
+}
 
 namespace ulm {
 

@@ -50,12 +50,7 @@ TTFBlocks::TTFBlocks(DrawArea* canvas, ulm::BlockParser& parser, ulm::InlineStyl
 }
 
 TTFBlocks::~TTFBlocks() {
-    if (maker_) {
-        // Texts mostly die newest first: search from the back.
-        std::vector<TTFBlocks*>& texts = maker_->madeTexts;
-        auto at = std::find(texts.rbegin(), texts.rend(), this);
-        if (at != texts.rend()) texts.erase(std::next(at).base());
-    }
+    if (maker_) maker_->forgetMadeText(this);
     if (!topLevel_) return;
     ulm::ScopedLock hold(ulm::fontLock());
     items_.clear();
