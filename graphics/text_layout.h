@@ -109,7 +109,13 @@ public:
     bool wrap(int startX, int maxWidth, int maxLines) override;
     TTFText* nextPart() override { return nullptr; }
     void draw(int x, int y, int color, int alignment) override { draw(canvas_, x, y, color, alignment); }
-    void draw(DrawArea* canvas, int x, int y, int color, int alignment) override;
+    void draw(DrawArea* canvas, int x, int y, int color, int alignment) override {
+        draw(canvas, x, y, color, alignment, kMaxWholeRotatedPixels);
+    }
+    // Rotated blocks up to maxWholeRotatedPixels are drawn whole through a
+    // sub-canvas, larger ones window by window; tests pass a small limit to
+    // reach the windowed path with a small text.
+    void draw(DrawArea* canvas, int x, int y, int color, int alignment, int64_t maxWholeRotatedPixels);
 
     // The canvas that laid the text out keeps a list of its live texts and
     // detaches them when it dies: the text then draws nothing by itself.
@@ -121,8 +127,7 @@ public:
 
     // Deeper "block" tags are read as part of the block at this depth.
     static constexpr int kMaxDepth = 16;
-    // Rotated blocks up to this size are drawn whole (lowered only by tests).
-    static inline int64_t maxWholeRotatedPixels = int64_t(1) << 20;
+    static constexpr int64_t kMaxWholeRotatedPixels = int64_t(1) << 20;
 
 private:
     struct Item {

@@ -35,8 +35,8 @@ bool readWholeFile(FILE* file, std::vector<uint8_t>& bytes) {
 
 ulm::DecodeLimits canvasLimits(const DrawAreaImpl& d) {
     ulm::DecodeLimits limits;
-    limits.maxSide = std::min({limits.maxSide, DrawAreaImpl::kMaxSide, d.loadMaxSide});
-    limits.maxPixels = std::min({limits.maxPixels, DrawAreaImpl::kMaxPixels, d.loadMaxPixels});
+    limits.maxSide = std::min({limits.maxSide, DrawAreaImpl::kMaxSide, d.imageLoadMaxSide()});
+    limits.maxPixels = std::min({limits.maxPixels, DrawAreaImpl::kMaxPixels, d.imageLoadMaxPixels()});
     return limits;
 }
 
@@ -49,7 +49,7 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
                ulm::DecodedImage& image, bool toSink = true) {
     FILE* file = d.resolvePath(fileName, "rb");
     if (file == nullptr) return false;
-    const bool passToSink = toSink && d.svgSink;
+    const bool passToSink = toSink && d.vectorSink();
     // With vector output on, the file's bytes go to the SVG record as well:
     // read them once and decode those.
     std::vector<uint8_t> bytes;
@@ -62,8 +62,8 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
 
     const int32_t w = image.width, h = image.height;
     d.loadPixels(IntArray(reinterpret_cast<const int32_t*>(image.pixels.data()), int32_t(image.pixels.size())), w);
-    if (d.width != w || d.height != h) return false;  // no memory for the new size
-    if (passToSink) d.svgSink->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
+    if (d.store().width() != w || d.store().height() != h) return false;  // no memory for the new size
+    if (passToSink) d.vectorSink()->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
     return true;
 }
 

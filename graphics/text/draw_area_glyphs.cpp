@@ -46,10 +46,10 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
         const int step = colour ? 3 : 1;
         const int columns = g.rowBytes / step;
         // Only the part inside the clip rectangle: pixel() would drop the rest.
-        const int y0 = int(std::max<int64_t>(top, clipTop));
-        const int y1 = int(std::min<int64_t>(top + g.rows - 1, clipBottom));
-        const int x0 = int(std::max<int64_t>(left, clipLeft));
-        const int x1 = int(std::min<int64_t>(left + columns - 1, clipRight));
+        const int y0 = int(std::max<int64_t>(top, store_.clipTop()));
+        const int y1 = int(std::min<int64_t>(top + g.rows - 1, store_.clipBottom()));
+        const int x0 = int(std::max<int64_t>(left, store_.clipLeft()));
+        const int x1 = int(std::min<int64_t>(left + columns - 1, store_.clipRight()));
         if (y0 > y1 || x0 > x1) continue;
         // A huge glyph renders only the window inside the clip rectangle.
         const bool windowed = g.windowed;
@@ -85,8 +85,8 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
                     continue;
                 }
                 if (e == kTransparent) continue;
-                uint32_t& word = row(y)[x];
-                if (isCellWord(word)) word = resolveCell(word);
+                uint32_t& word = store_.row(y)[x];
+                if (isCellWord(word)) word = store_.resolveCell(word);
                 word = ulm::clearTypeBlend(gamma, word, e, colour ? v : v * 0x010101u);
                 // A fully transparent result must not read as a cell reference.
                 if (isCellWord(word)) word = kTransparent;

@@ -1,7 +1,9 @@
 // The canvas's text operations: laying marked-up text out as a TTFText, and
 // drawing a text once.
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/core.h"
@@ -21,17 +23,25 @@ TTFText* layOut(DrawAreaImpl* canvas, std::u16string text, const char* font, int
                 double fontWidth, double angle, bool vertical, int maxWidth, int maxLines) {
     // The process default antialias mode is read under bootLogLock, never
     // while fontLock is held: ask for it before the layout takes fontLock.
-    int32_t kind = ulm::renderKindForMode(canvas->textAntiAlias);
+    int32_t kind = ulm::renderKindForMode(canvas->textAntiAliasMode());
     if (!std::isfinite(angle)) angle = 0;
     auto* blocks = new TTFBlocks(canvas, std::move(text), font, fontIndex, fontSizeArgument(fontHeight),
                                  fontSizeArgument(fontWidth), angle, vertical, kind);
     blocks->wrap(0, maxWidth < 1 ? INT_MAX : maxWidth, maxLines);
-    canvas->madeTexts.push_back(blocks);
+    canvas->addMadeText(blocks);
     blocks->setMaker(canvas);
     return blocks;
 }
 
 }  // namespace
+
+void DrawAreaImpl::addMadeText(TTFBlocks* text) { madeTexts.push_back(text); }
+
+void DrawAreaImpl::forgetMadeText(TTFBlocks* text) {
+    // Texts mostly die newest first: search from the back.
+    auto at = std::find(madeTexts.rbegin(), madeTexts.rend(), text);
+    if (at != madeTexts.rend()) madeTexts.erase(std::next(at).base());
+}
 
 TTFText* DrawAreaImpl::createText(const char* text, const char* font, int fontIndex, double fontHeight,
                                   double fontWidth, double angle, bool vertical, int maxWidth, int maxLines) {
