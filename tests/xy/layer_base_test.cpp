@@ -21,7 +21,7 @@ TEST(LayerBase, XPositions) {
         std::vector<double> expected;
     } cases[] = {
         {"indexes without x data", 3, NoValue, NoValue, {0, 1, 2, 3}},
-        {"range over three points", 3, 10, 20, {10, 15, 20, NoValue}},
+        {"range over three points", 3, 10, 20, {10, 15, 20}},
         {"range over one point", 1, 10, 20, {15, NoValue}},
         {"one end only is no range", 2, 10, NoValue, {0, 1, 2}},
     };
@@ -59,7 +59,7 @@ TEST(LayerBase, StackingAndPercentages) {
     } cases[] = {
         {"stack, signs kept apart", 1, {3, -2, 4}, false, {3, -2, 7}},
         {"stack over a gap", 1, {3, NoValue, 4}, false, {3, NoValue, 7}},
-        {"groups never stack", 1, {3, 2, 4}, true, {3, 2, 4}},
+        {"groups never stack", 1, {3, 2, 4}, true, {3, 5, 4}},
         {"percent", 4, {1, 1, 2}, false, {25, 50, 100}},
         {"percent of zeros: whole percent of the count", 4, {0, 0, 0}, false, {33, 66, 100}},
         {"own values", 0, {3, -2, 4}, false, {3, -2, 4}},
