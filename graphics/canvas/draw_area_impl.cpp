@@ -220,14 +220,22 @@ void DrawAreaImpl::fillRun(int x1, int x2, int y, uint32_t color) {
 }
 
 void DrawAreaImpl::paintVerticalRun(int y0, int y1, int x, uint32_t color) {
-    for (int y = y0; y <= y1; ++y) {
-        uint32_t& p = row(y)[x];
-        uint32_t old = p;
-        if (isCellWord(old)) {
+    // A plain colour is one word for the whole run; only a dynamic one is
+    // evaluated pixel by pixel.
+    const bool plain = color < kTransparent;
+    const bool cells = cellsInUse() > 0;
+    uint32_t* p = row(y0) + x;
+    if (color < 0x01000000u && !cells) {
+        for (int y = y0; y <= y1; ++y, p += width) *p = color;
+        return;
+    }
+    for (int y = y0; y <= y1; ++y, p += width) {
+        uint32_t old = *p;
+        if (cells && isCellWord(old)) {
             freeCell(old);
             old = kTransparent;
         }
-        p = blendOver(old, color, x, y);
+        *p = plain ? ulm::blendColor(old, color) : blendOver(old, color, x, y);
     }
 }
 
