@@ -54,8 +54,16 @@ inline SpanExtent spanExtent(int width, bool swap) {
 
 constexpr double kCoordinateLimit = 1073741823.0;
 
+// floor without a library call: baseline x86-64 has no rounding
+// instruction, and every whole-pixel segment rounds four ends.
+inline double floorFast(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return std::floor(v);  // 2^52 and above are whole; NaN
+    const double t = static_cast<double>(static_cast<int64_t>(v));
+    return t > v ? t - 1 : t;
+}
+
 inline int pixelOf(double v) {
-    double r = std::floor(v + 0.5);
+    double r = floorFast(v + 0.5);
     if (r < -kCoordinateLimit) r = -kCoordinateLimit;
     if (r > kCoordinateLimit) r = kCoordinateLimit;
     return static_cast<int>(r);
@@ -181,6 +189,47 @@ inline uint32_t colorAt(Target& t, uint32_t color, int major, int minor) {
         return t.colorAt(color, major, minor);
 }
 
+// The cross-section of the whole-pixel line at one traced point.
+template <bool Steep, typename Target>
+inline void paintSection(Target& t, int major, int minor, uint32_t color, SpanExtent span) {
+    uint32_t c = colorAt<Steep>(t, color, major, minor);
+    for (int k = minor - span.lo; k <= minor + span.hi; ++k) plotAt<Steep>(t, major, k, c);
+}
+
+// The trace below for a segment wholly inside the canvas, in ints.
+template <bool Steep, typename Target>
+void traceInside(Target& t, int64_t Mf, int64_t mf, int64_t E, int64_t F, int s, bool reversed,
+                 uint32_t color, SpanExtent span) {
+    const int M0 = static_cast<int>(Mf), M1 = static_cast<int>(Mf + E);
+    const int64_t e = E, f = F;
+    int64_t C = 2 * f - e;
+    if (!reversed) {
+        int m = static_cast<int>(mf);
+        for (int M = M0;; ++M) {
+            paintSection<Steep>(t, M, m, color, span);
+            if (M == M1) break;
+            if (C >= 0) {
+                m += s;
+                C += 2 * f - 2 * e;
+            } else {
+                C += 2 * f;
+            }
+        }
+    } else {
+        int m = static_cast<int>(mf + s * F);
+        for (int M = M1;; --M) {
+            paintSection<Steep>(t, M, m, color, span);
+            if (M == M0) break;
+            if (C - 4 * f + 2 * e < 0) {
+                m -= s;
+                C += 2 * e - 2 * f;
+            } else {
+                C -= 2 * f;
+            }
+        }
+    }
+}
+
 // Whole-pixel trace of the line from (Mf, mf) over major extent E and
 // minor extent F (E >= F), minor direction s. The minor offset at major
 // offset i is floor((2iF + E) / 2E): ties step, as the incremental term does.
@@ -190,6 +239,14 @@ inline uint32_t colorAt(Target& t, uint32_t color, int major, int minor) {
 template <bool Steep, typename Target>
 void traceSolid(Target& t, int64_t Mf, int64_t mf, int64_t E, int64_t F, int s, int64_t Mmax,
                 int64_t mmax, bool reversed, uint32_t color, SpanExtent span) {
+    // A segment wholly inside the canvas needs no clip: it runs from offset
+    // 0 to E, and at both ends C = 2F - E.
+    const bool inside = Mf >= 0 && Mf + E <= Mmax &&
+                        (s > 0 ? mf >= 0 && mf + F <= mmax : mf - F >= 0 && mf <= mmax);
+    if (inside) {
+        traceInside<Steep>(t, Mf, mf, E, F, s, reversed, color, span);
+        return;
+    }
     using I128 = __int128;
     auto floorDiv = [](I128 a, I128 b) {  // b > 0
         I128 q = a / b;

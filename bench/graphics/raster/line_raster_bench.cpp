@@ -9,7 +9,9 @@
 #include <agg_conv_stroke.h>
 #include <agg_path_storage.h>
 #include <agg_pixfmt_rgba.h>
+#include <agg_rasterizer_outline.h>
 #include <agg_rasterizer_scanline_aa.h>
+#include <agg_renderer_primitives.h>
 #include <agg_renderer_base.h>
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
@@ -171,6 +173,15 @@ void aggPolyline(AggCanvas& c, const Polyline& p, double width) {
     agg::render_scanlines_aa_solid(c.ras, c.sl, c.base, agg::rgba8(0, 0, 153, 255));
 }
 
+// AGG's whole-pixel lines: Bresenham through its primitives renderer.
+void aggWholePixelPolyline(AggCanvas& c, const Polyline& p) {
+    agg::renderer_primitives<agg::renderer_base<agg::pixfmt_bgra32>> prim(c.base);
+    agg::rasterizer_outline<decltype(prim)> outline(prim);
+    prim.line_color(agg::rgba8(0, 0, 153, 255));
+    outline.move_to_d(p.x[0], p.y[0]);
+    for (size_t i = 1; i < p.x.size(); ++i) outline.line_to_d(p.x[i], p.y[i]);
+}
+
 void aggPolygons(AggCanvas& c, const std::vector<Polygon>& all) {
     for (const Polygon& p : all) {
         agg::path_storage path;
@@ -188,6 +199,12 @@ void aggPolygons(AggCanvas& c, const std::vector<Polygon>& all) {
 
 void ownPolyline(bench_canvas::Canvas& c, const Polyline& p, int width) {
     c.polyline(p.x, p.y, 0x000099, width);
+}
+
+void ownWholePixelPolyline(bench_canvas::Canvas& c, const Polyline& p) {
+    c.d.setAntiAlias(false, 2);
+    c.polyline(p.x, p.y, 0x000099, 1);
+    c.d.setAntiAlias(true, 2);
 }
 
 void ownPolygons(bench_canvas::Canvas& c, const std::vector<Polygon>& all) {
@@ -262,6 +279,8 @@ void BM_Polyline1kWidth3_AGG(benchmark::State& s) { run<AggCanvas>(s, "poly1k_w3
 void BM_Polygons1000_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "polygons_plotwright", [](auto& c) { ownPolygons(c, polygons()); }); }
 void BM_Polygons1000_Cairo(benchmark::State& s) { run<CairoCanvas>(s, "polygons_cairo", [](auto& c) { cairoPolygons(c); }); }
 void BM_Polygons1000_AGG(benchmark::State& s) { run<AggCanvas>(s, "polygons_agg", [](auto& c) { aggPolygons(c, polygons()); }); }
+void BM_Polyline100kWholePixel_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "poly100k_whole_plotwright", [](auto& c) { ownWholePixelPolyline(c, walk(100000)); }); }
+void BM_Polyline100kWholePixel_AGG(benchmark::State& s) { run<AggCanvas>(s, "poly100k_whole_agg", [](auto& c) { aggWholePixelPolyline(c, walk(100000)); }); }
 void BM_GridRuns_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "grid_runs_plotwright", [](auto& c) { ownGridRuns(c); }); }
 void BM_GridRuns_AGG(benchmark::State& s) { run<AggCanvas>(s, "grid_runs_agg", [](auto& c) { aggGrid(c); }); }
 void BM_GridLines_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "grid_lines_plotwright", [](auto& c) { ownGridLines(c); }); }
@@ -286,6 +305,8 @@ BENCHMARK(BM_Polyline1kWidth3_AGG)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Polygons1000_Plotwright)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Polygons1000_Cairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Polygons1000_AGG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polyline100kWholePixel_Plotwright)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polyline100kWholePixel_AGG)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRuns_Plotwright)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridRuns_AGG)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridLines_Plotwright)->Unit(benchmark::kMillisecond);

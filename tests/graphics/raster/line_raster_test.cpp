@@ -289,3 +289,38 @@ TEST(LineRaster, FarAxisLinesMatchTheTraces) {
 }
 
 }  // namespace
+
+namespace {
+
+// Segments wholly inside the canvas skip the clip: their pixels must still
+// be the closed form minor(i) = floor((2iF + E) / 2E) from the first end in
+// major order, whichever end the caller gave first.
+TEST(LineRaster, InsideSegmentsFollowTheClosedForm) {
+    std::mt19937 random(21);
+    std::uniform_int_distribution<int> x(0, 39), y(0, 29);
+    for (int n = 0; n < 3000; ++n) {
+        const int x1 = x(random), y1 = y(random), x2 = x(random), y2 = y(random);
+        SCOPED_TRACE(testing::Message() << "(" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ")");
+        Target t(40, 30);
+        ulm::solidLine(t, x1, y1, x2, y2, kBlack, 1);
+        const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+        int M0 = steep ? y1 : x1, m0 = steep ? x1 : y1, M1 = steep ? y2 : x2, m1 = steep ? x2 : y2;
+        if (M0 > M1) std::swap(M0, M1), std::swap(m0, m1);
+        const int64_t E = M1 - M0, F = std::abs(m1 - m0), s = m1 >= m0 ? 1 : -1;
+        std::set<std::pair<int, int>> expected;
+        for (int64_t i = 0; i <= E; ++i) {
+            const int64_t minor = m0 + s * (E == 0 ? 0 : (2 * i * F + E) / (2 * E));
+            expected.insert(steep ? std::make_pair(int(minor), int(M0 + i)) : std::make_pair(int(M0 + i), int(minor)));
+        }
+        ASSERT_EQ(t.painted(), expected);
+    }
+}
+
+TEST(LineRaster, FastFloorMatchesFloor) {
+    const double values[] = {0.0, -0.0, 0.5, -0.5, 1.0, -1.0, 2.49999, -2.5, 1e9 + 0.5, -1e9 - 0.5, 4503599627370495.5,
+                             -4503599627370495.5, 1e300, -1e300, 123456789.999, -7.0000001};
+    for (double v : values) EXPECT_EQ(ulm::floorFast(v), std::floor(v)) << v;
+    EXPECT_TRUE(std::isnan(ulm::floorFast(std::numeric_limits<double>::quiet_NaN())));
+}
+
+}  // namespace
