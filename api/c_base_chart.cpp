@@ -3,6 +3,7 @@
 #include "api/c_guard.h"
 #include "chart/base_chart.h"
 #include "chart/line.h"
+#include "chart/text_box.h"
 #include "graphics/draw_area.h"
 #include "plotwr.h"
 
@@ -61,6 +62,35 @@ PLOTWR_API void CBaseChart_removeDynamicLayer(BaseChart* c) {
     PLOTWR_GUARD_VOID(c->removeDynamicLayer());
 }
 
+PLOTWR_API TextBox* CBaseChart_addText(BaseChart* c, int x, int y, const char* text,
+                                       const char* font, double fontSize, int fontColor,
+                                       int alignment, double angle, bool vertical) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        c->addText(x, y, text, font, fontSize, fontColor, alignment, angle, vertical));
+}
+PLOTWR_API TextBox* CBaseChart_addTitle(BaseChart* c, const char* text, const char* font,
+                                        double fontSize, int fontColor, int bgColor,
+                                        int edgeColor) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        c->addTitle(text, font, fontSize, fontColor, bgColor, edgeColor));
+}
+PLOTWR_API TextBox* CBaseChart_addTitle2(BaseChart* c, int alignment, const char* text,
+                                         const char* font, double fontSize, int fontColor,
+                                         int bgColor, int edgeColor) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        c->addTitle2(alignment, text, font, fontSize, fontColor, bgColor, edgeColor));
+}
+PLOTWR_API LegendBox* CBaseChart_addLegend(BaseChart* c, int x, int y, bool vertical,
+                                           const char* font, double fontSize) {
+    return PLOTWR_GUARD(static_cast<LegendBox*>(nullptr), c->addLegend(x, y, vertical, font, fontSize));
+}
+PLOTWR_API LegendBox* CBaseChart_addLegend2(BaseChart* c, int x, int y, int noOfCols,
+                                            const char* font, double fontSize) {
+    return PLOTWR_GUARD(static_cast<LegendBox*>(nullptr), c->addLegend2(x, y, noOfCols, font, fontSize));
+}
+PLOTWR_API LegendBox* CBaseChart_getLegend(BaseChart* c) {
+    return PLOTWR_GUARD(static_cast<LegendBox*>(nullptr), c->getLegend());
+}
 PLOTWR_API Line* CBaseChart_addLine(BaseChart* c, int x1, int y1, int x2, int y2, int color,
                                     int lineWidth) {
     return PLOTWR_GUARD(static_cast<Line*>(nullptr), c->addLine(x1, y1, x2, y2, color, lineWidth));

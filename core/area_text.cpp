@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace ulm {
@@ -12,6 +13,10 @@ constexpr double kStep = 0.5235987755982984;  // 30 degrees
 constexpr double kAreaOversize = 1.035;       // areas reach slightly past the drawn sector
 // Pixel coordinates of a vertex, kept inside int whatever the radius.
 int32_t toCoord(double v) { return static_cast<int32_t>(std::clamp(std::floor(v + 0.5), -1e9, 1e9)); }
+// A coordinate moved by a caller's offset, saturated to the int range.
+int32_t shifted(int32_t v, int32_t d) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t(v) + d, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -26,15 +31,16 @@ bool writeAreaShape(ostream& out, IntArray c, int32_t dx, int32_t dy) {
     if (!hasAreaCoords(c)) return false;
     char buffer[96];
     if (c.len == 4) {
-        snprintf(buffer, sizeof buffer, "shape=\"rect\" coords=\"%d,%d,%d,%d\"", std::min(c[0], c[2]) + dx,
-                 std::min(c[1], c[3]) + dy, std::max(c[0], c[2]) + dx, std::max(c[1], c[3]) + dy);
+        snprintf(buffer, sizeof buffer, "shape=\"rect\" coords=\"%d,%d,%d,%d\"", shifted(std::min(c[0], c[2]), dx),
+                 shifted(std::min(c[1], c[3]), dy), shifted(std::max(c[0], c[2]), dx),
+                 shifted(std::max(c[1], c[3]), dy));
         out.writeString(buffer);
         return true;
     }
     out.writeString("shape=\"poly\" coords=\"");
     // Whole pairs only: an odd last value has no partner.
     for (int32_t i = 0; i + 1 < c.len; i += 2) {
-        snprintf(buffer, sizeof buffer, i == 0 ? "%d,%d" : ",%d,%d", c[i] + dx, c[i + 1] + dy);
+        snprintf(buffer, sizeof buffer, i == 0 ? "%d,%d" : ",%d,%d", shifted(c[i], dx), shifted(c[i + 1], dy));
         out.writeString(buffer);
     }
     out.put('"');

@@ -8,7 +8,5 @@ void makeScriptTables() {}
 void destroyScriptTables() {}
 void buildScriptMethodTable() {}
 void teardownScriptMethodTable() {}
-void makeRootTextStyle() {}
-void destroyRootTextStyle() {}
 
 }  // namespace ulm

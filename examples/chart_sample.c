@@ -1,5 +1,7 @@
 /* A framed multi-chart with rounded corners and a drop shadow, holding
- * nested multi-charts and lines at several z-orders. Writes chart_sample.png,
+ * nested multi-charts and lines at several z-orders, with titles on all four
+ * edges, rotated, boxed and rounded free texts, and a column and a flowing
+ * legend with box, line and icon keys. Writes chart_sample.png,
  * chart_sample.svg and chart_sample.html (the picture with its image map)
  * into the current folder. */
 #include <stdio.h>
@@ -34,8 +36,8 @@ int main(void) {
     BaseChart* right = MultiChart2BaseChart(rightMulti);
     BaseChart* top = panel(250, 140, 0xffeedd, 0xcc3333);
     BaseChart* bottom = panel(250, 140, 0xe8ffe8, 0x339933);
-    CMultiChart_addChart(rightMulti, 20, 20, top);
-    CMultiChart_addChart(rightMulti, 20, 170, bottom);
+    CMultiChart_addChart(rightMulti, 20, 30, top);
+    CMultiChart_addChart(rightMulti, 20, 180, bottom);
     CMultiChart_addChart(outerMulti, 20, 60, left);
     CMultiChart_addChart(outerMulti, 330, 60, right);
     CMultiChart_setMainChart(outerMulti, left);
@@ -44,6 +46,44 @@ int main(void) {
     DrawObj* under = Line2DrawObj(CBaseChart_addLine(outer, 0, 225, 639, 225, 0xffcc00, 40));
     CDrawObj_setZOrder(under, 100);
     CBaseChart_addLine(outer, 10, 400, 630, 40, 0xcc0066, 6);
+
+    /* Titles on the four edges; the top one follows the rounded frame. */
+    TextBox* titles[4];
+    titles[0] = CBaseChart_addTitle(outer, "Chart framework", "", 14, 0xffffff, 0x4060a0, -1);
+    titles[1] = CBaseChart_addTitle2(outer, 2, "bottom title", "", 10, 0x333333, 0xdde4f0, -1);
+    titles[2] = CBaseChart_addTitle2(outer, 4, "left", "", 10, 0x333333, 0xdde4f0, -1);
+    titles[3] = CBaseChart_addTitle2(outer, 6, "right", "", 10, 0x333333, 0xdde4f0, -1);
+
+    /* Free texts: rotated, boxed with a raised border, rounded. */
+    TextBox* turned = CBaseChart_addText(outer, 160, 230, "?", "", 12, 0x993300, 5, 30, false);
+    CTextBox_setText(turned, "turned 30 degrees");
+    TextBox* boxed = CBaseChart_addText(outer, 60, 330, "boxed <*color=cc0000*>and raised", "", 10, 0x000000, 7, 0, false);
+    CBox_setBackground(TextBox2Box(boxed), 0xffffcc, 0x808080, 2);
+    TextBox* rounded = CBaseChart_addText(outer, 165, 110, "rounded\ntwo lines", "bold", 11, 0xffffff, 5, 0, false);
+    CBox_setBackground(TextBox2Box(rounded), 0x339966, -1, 0);
+    CBox_setRoundedCorners(TextBox2Box(rounded), 8, -1, -1, -1);
+    CTextBox_setMargin(rounded, 6);
+
+    /* A key icon: a small drawn canvas, copied by the legend. */
+    DrawArea* icon = CDrawArea_create();
+    CDrawArea_setSize(icon, 12, 12, 0xff000000);
+    CDrawArea_circle(icon, 6, 6, 5, 5, 0x663399, 0xcc99ff);
+
+    /* A column legend in a box over the left panel. */
+    LegendBox* columns = CBaseChart_addLegend(outer, 190, 262, true, "", 9);
+    CBox_setBackground(TextBox2Box(LegendBox2TextBox(columns)), 0xffffff, 0x888888, 0);
+    CLegendBox_addKey(columns, "blue lines", 0x3366cc, 0, NULL);
+    CLegendBox_addKey(columns, "sash", 0xcc0066, 3, NULL);
+    CLegendBox_addKey(columns, "band", 0xffcc00, 0, NULL);
+    CLegendBox_addKey(columns, "icon key", 0x663399, 0, icon);
+
+    /* A flowing legend along the top of the nested chart. */
+    LegendBox* flowing = CBaseChart_addLegend2(right, 10, 6, 0, "", 8);
+    CTextBox_setMargin(LegendBox2TextBox(flowing), 3);
+    CLegendBox_addKey(flowing, "red", 0xcc3333, 0, NULL);
+    CLegendBox_addKey(flowing, "green", 0x339933, 0, NULL);
+    CLegendBox_addKey(flowing, "marked", 0x663399, 2, icon);
+    CDrawArea_destroy(icon);
 
     const char* data = NULL;
     int len = 0;
@@ -57,8 +97,18 @@ int main(void) {
     fprintf(html,
             "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Chart framework</title></head>\n"
             "<body>\n<img src=\"chart_sample.png\" usemap=\"#chartmap\" alt=\"chart\">\n"
-            "<map name=\"chartmap\">\n%s</map>\n<p>%s</p>\n</body></html>\n",
-            map ? map : "", CBaseChart_getChartMetrics(outer));
+            "<map name=\"chartmap\">\n%s", map ? map : "");
+    /* The picture grew by the shadow: blur 12 minus offset 6 on each side. */
+    const char* names[4] = {"top", "bottom", "left", "right"};
+    for (int i = 0; i < 4; ++i)
+        fprintf(html, "<area %s href=\"#%s\" title=\"%s title\">\n",
+                CBox_getImageCoor(TextBox2Box(titles[i]), 6, 6), names[i], names[i]);
+    fprintf(html, "<area %s href=\"#turned\" title=\"turned text\">\n",
+            CBox_getImageCoor(TextBox2Box(turned), 6, 6));
+    const char* keys = CLegendBox_getHTMLImageMap(columns, "legend.html", "", "title='{label}'", 6, 6);
+    const char* nested = CLegendBox_getHTMLImageMap(flowing, "legend.html", "", "title='{label}'", 336, 66);
+    fprintf(html, "%s%s</map>\n<p>%s</p>\n</body></html>\n", keys ? keys : "", nested ? nested : "",
+            CBaseChart_getChartMetrics(outer));
     fclose(html);
 
     CBaseChart_destroy(outer);

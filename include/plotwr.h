@@ -18,5 +18,6 @@
 #include "plotwr/ttf_text.h"
 #include "plotwr/chart.h"
 #include "plotwr/image_map_handler.h"
+#include "plotwr/axis.h"
 
 #endif /* PLOTWR_H */

@@ -1,5 +1,6 @@
 /* The chart framework: BaseChart (CBaseChart_*), drawing objects
- * (CDrawObj_*, CLine_*) and MultiChart (CMultiChart_*), with their casts.
+ * (CDrawObj_*, CBox_*, CTextBox_*, CLegendBox_*, CLine_*) and MultiChart
+ * (CMultiChart_*), with their casts.
  *
  * Every chart type is destroyed with CBaseChart_destroy after its cast to
  * BaseChart (MultiChart2BaseChart ...). Objects a chart hands out (lines,
@@ -47,7 +48,26 @@ PLOTWR_API DrawArea* CBaseChart_getDrawArea(BaseChart* c);
 PLOTWR_API DrawArea* CBaseChart_initDynamicLayer(BaseChart* c);
 PLOTWR_API void CBaseChart_removeDynamicLayer(BaseChart* c);
 
-/* Decorations and extra fields. */
+/* Decorations and extra fields. Titles: alignment 1-3 bottom, 4 left and 6
+ * right (turned 90 degrees), 5 centred, any other value top; a null or empty
+ * font is "bold". */
+PLOTWR_API TextBox* CBaseChart_addText(BaseChart* c, int x, int y, const char* text,
+                                       const char* font, double fontSize, int fontColor,
+                                       int alignment, double angle, bool vertical);
+PLOTWR_API TextBox* CBaseChart_addTitle(BaseChart* c, const char* text, const char* font,
+                                        double fontSize, int fontColor, int bgColor,
+                                        int edgeColor);
+PLOTWR_API TextBox* CBaseChart_addTitle2(BaseChart* c, int alignment, const char* text,
+                                         const char* font, double fontSize, int fontColor,
+                                         int bgColor, int edgeColor);
+/* Legends: vertical or noOfCols as for CLegendBox_setCols (values below 0
+ * or above 1000 but -2 give one column); a legend only fetched with
+ * getLegend is not shown until it is given a position. */
+PLOTWR_API LegendBox* CBaseChart_addLegend(BaseChart* c, int x, int y, bool vertical,
+                                           const char* font, double fontSize);
+PLOTWR_API LegendBox* CBaseChart_addLegend2(BaseChart* c, int x, int y, int noOfCols,
+                                            const char* font, double fontSize);
+PLOTWR_API LegendBox* CBaseChart_getLegend(BaseChart* c);
 PLOTWR_API Line* CBaseChart_addLine(BaseChart* c, int x1, int y1, int x2, int y2, int color,
                                     int lineWidth);
 PLOTWR_API void CBaseChart_addExtraField2(BaseChart* c, const double* numbers, int count);
@@ -108,6 +128,55 @@ PLOTWR_API const char* CBaseChart_getChartMetrics(BaseChart* c);
 /* Drawing objects. */
 PLOTWR_API void CDrawObj_setZOrder(DrawObj* o, int z);
 PLOTWR_API void CDrawObj_paint(DrawObj* o, DrawArea* d);
+
+/* Boxes: -1 for r2, r3 or r4 repeats r1; getImageCoor gives the shape and
+ * coords attributes of an image-map area, valid until the next call. */
+PLOTWR_API void CBox_setPos(Box* b, int x, int y);
+PLOTWR_API void CBox_setSize(Box* b, int w, int h);
+PLOTWR_API void CBox_setBackground(Box* b, int color, int edgeColor, int raisedEffect);
+PLOTWR_API void CBox_setRoundedCorners(Box* b, int r1, int r2, int r3, int r4);
+PLOTWR_API int CBox_getLeftX(Box* b);
+PLOTWR_API int CBox_getTopY(Box* b);
+PLOTWR_API int CBox_getWidth(Box* b);
+PLOTWR_API int CBox_getHeight(Box* b);
+PLOTWR_API const char* CBox_getImageCoor(Box* b, int offsetX, int offsetY);
+PLOTWR_API DrawObj* Box2DrawObj(Box* b);
+
+/* Text boxes: a marker value (0x80000001, colour -3, angle or width 1.7e308)
+ * unsets a setting again, so that it is read from the text style. */
+PLOTWR_API void CTextBox_setText(TextBox* t, const char* text);
+PLOTWR_API void CTextBox_setAlignment(TextBox* t, int alignment);
+PLOTWR_API void CTextBox_setFontStyle(TextBox* t, const char* font, int fontIndex);
+PLOTWR_API void CTextBox_setFontSize(TextBox* t, double height, double width);
+PLOTWR_API void CTextBox_setFontAngle(TextBox* t, double angle, bool vertical);
+PLOTWR_API void CTextBox_setFontColor(TextBox* t, int color);
+PLOTWR_API void CTextBox_setMargin(TextBox* t, int m);
+PLOTWR_API void CTextBox_setMargin2(TextBox* t, int left, int right, int top, int bottom);
+PLOTWR_API void CTextBox_setWidth(TextBox* t, int w);
+PLOTWR_API void CTextBox_setHeight(TextBox* t, int h);
+PLOTWR_API void CTextBox_setMaxWidth(TextBox* t, int w);
+PLOTWR_API void CTextBox_setTruncate(TextBox* t, int maxWidth, int maxLines);
+PLOTWR_API Box* TextBox2Box(TextBox* t);
+
+/* Legends: keys in columns (setCols n > 0, -2 as many as fit) or flowing
+ * rows (0); an icon canvas is copied when its key is added. Texts returned
+ * belong to the legend until its next call of the same function. */
+PLOTWR_API void CLegendBox_setCols(LegendBox* l, int n);
+PLOTWR_API void CLegendBox_setReverse(LegendBox* l, bool reverse);
+PLOTWR_API void CLegendBox_addKey(LegendBox* l, const char* text, int color, int lineWidth,
+                                  const DrawArea* drawarea);
+PLOTWR_API void CLegendBox_addKey2(LegendBox* l, int pos, const char* text, int color,
+                                   int lineWidth, const DrawArea* drawarea);
+PLOTWR_API void CLegendBox_setKeySize(LegendBox* l, int width, int height, int gap);
+PLOTWR_API void CLegendBox_setKeySpacing(LegendBox* l, int keySpacing, int lineSpacing);
+PLOTWR_API void CLegendBox_setKeyBorder(LegendBox* l, int edgeColor, int raisedEffect);
+PLOTWR_API const char* CLegendBox_getImageCoor(LegendBox* l, int dataItem, int offsetX,
+                                               int offsetY);
+PLOTWR_API const char* CLegendBox_getHTMLImageMap(LegendBox* l, const char* url,
+                                                  const char* queryFormat, const char* extraAttr,
+                                                  int offsetX, int offsetY);
+PLOTWR_API void CLegendBox_setLineStyleKey(LegendBox* l, bool lineStyle);
+PLOTWR_API TextBox* LegendBox2TextBox(LegendBox* l);
 
 PLOTWR_API void CLine_setPos(Line* l, int x1, int y1, int x2, int y2);
 PLOTWR_API void CLine_setColor(Line* l, int color);

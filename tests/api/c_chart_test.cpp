@@ -24,4 +24,22 @@ TEST(CChart, ForwardsAndCasts) {
     CBaseChart_destroy(c);
 }
 
+TEST(CChart, TextBoxesAndTheirCasts) {
+    EXPECT_EQ(TextBox2Box(nullptr), nullptr);
+    EXPECT_EQ(Box2DrawObj(nullptr), nullptr);
+    BaseChart* c = MultiChart2BaseChart(CMultiChart_create(200, 100, 0xffffff, -1, 0));
+    TextBox* t = CBaseChart_addText(c, 10, 20, "", "", 8, 0, 7, 0, false);
+    Box* b = TextBox2Box(t);
+    EXPECT_EQ(static_cast<void*>(b), static_cast<void*>(t));  // a plain first base
+    EXPECT_EQ(static_cast<void*>(Box2DrawObj(b)), static_cast<void*>(b));
+    CBox_setSize(b, 30, 40);
+    EXPECT_EQ(CBox_getLeftX(b), 10);
+    EXPECT_EQ(CBox_getHeight(b), 40);
+    EXPECT_STREQ(CBox_getImageCoor(b, 1, 2), "shape=\"rect\" coords=\"11,22,40,61\"");
+    TextBox* title = CBaseChart_addTitle(c, "T", nullptr, 10, 0, 0xff0000, -1);
+    EXPECT_EQ(CBox_getWidth(TextBox2Box(title)), 200);
+    EXPECT_EQ(CBox_getTopY(TextBox2Box(title)), 0);
+    CBaseChart_destroy(c);
+}
+
 }  // namespace

@@ -1,0 +1,60 @@
+// CAxis_* forwarders.
+#include "api/c_guard.h"
+#include "axis/axis.h"
+#include "plotwr.h"
+
+PLOTWR_API void CAxis_setLinearScale(Axis* a, double lower, double upper, double majorTickInc, double minorTickInc) {
+    PLOTWR_GUARD_VOID(a->setLinearScale(lower, upper, majorTickInc, minorTickInc));
+}
+PLOTWR_API void CAxis_setLogScale(Axis* a, double lower, double upper, double majorTickInc, double minorTickInc) {
+    PLOTWR_GUARD_VOID(a->setLogScale(lower, upper, majorTickInc, minorTickInc));
+}
+PLOTWR_API void CAxis_setDateScale(Axis* a, double lower, double upper, double majorTickInc, double minorTickInc) {
+    PLOTWR_GUARD_VOID(a->setDateScale(lower, upper, majorTickInc, minorTickInc));
+}
+PLOTWR_API void CAxis_setAutoScale(Axis* a, double topExtension, double bottomExtension, double zeroAffinity) {
+    a->setAutoScale(topExtension, bottomExtension, zeroAffinity);
+}
+PLOTWR_API void CAxis_setRounding(Axis* a, bool roundMin, bool roundMax) { a->setRounding(roundMin, roundMax); }
+PLOTWR_API void CAxis_setTickDensity(Axis* a, int majorTickSpacing, int minorTickSpacing) {
+    a->setTickDensity(majorTickSpacing, minorTickSpacing);
+}
+PLOTWR_API void CAxis_setMinTickInc(Axis* a, double inc) { a->setMinTickInc(inc); }
+PLOTWR_API void CAxis_setReverse(Axis* a, bool reverse) { a->setReverse(reverse); }
+PLOTWR_API void CAxis_syncAxis(Axis* a, const Axis* source, double slope, double intercept) {
+    a->syncAxis(source, slope, intercept);
+}
+PLOTWR_API void CAxis_copyAxis(Axis* a, const Axis* source) { a->copyAxis(source); }
+
+PLOTWR_API void CAxis_setLength(Axis* a, int length) { a->setLength(length); }
+PLOTWR_API void CAxis_setMargin(Axis* a, int farMargin, int nearMargin) { a->setMargin(farMargin, nearMargin); }
+PLOTWR_API void CAxis_setIndent(Axis* a, bool indent) { a->setIndent(indent); }
+PLOTWR_API void CAxis_setTickOffset(Axis* a, double offset) { a->setTickOffset(offset); }
+PLOTWR_API void CAxis_setLabelOffset(Axis* a, double offset) { a->setLabelOffset(offset); }
+PLOTWR_API void CAxis_setOffset(Axis* a, int x, int y) { a->setOffset(x, y); }
+PLOTWR_API void CAxis_setAngle(Axis* a, double angle) { a->setAngle(angle); }
+
+PLOTWR_API void CAxis_setWidth(Axis* a, int width) { a->setWidth(width); }
+PLOTWR_API void CAxis_setLabelGap(Axis* a, int gap) { a->setLabelGap(gap); }
+PLOTWR_API void CAxis_setTickLength(Axis* a, int majorTickLength) { a->setTickLength(majorTickLength); }
+PLOTWR_API void CAxis_setTickLength2(Axis* a, int majorTickLength, int minorTickLength) {
+    a->setTickLength2(majorTickLength, minorTickLength);
+}
+PLOTWR_API void CAxis_setTickWidth(Axis* a, int majorTickWidth, int minorTickWidth) {
+    a->setTickWidth(majorTickWidth, minorTickWidth);
+}
+PLOTWR_API void CAxis_setTickColor(Axis* a, int majorTickColor, int minorTickColor) {
+    a->setTickColor(majorTickColor, minorTickColor);
+}
+
+PLOTWR_API int CAxis_getCoor(Axis* a, double value) { return a->getCoor(value); }
+PLOTWR_API double CAxis_getMinValue(Axis* a) { return a->getMinValue(); }
+PLOTWR_API double CAxis_getMaxValue(Axis* a) { return a->getMaxValue(); }
+PLOTWR_API void CAxis_getTicks(Axis* a, const double** data, int* len) {
+    DoubleArray t = PLOTWR_GUARD(DoubleArray(), a->getTicks());
+    *data = t.data;
+    *len = t.len;
+}
+PLOTWR_API int CAxis_getX(Axis* a) { return a->getX(); }
+PLOTWR_API int CAxis_getY(Axis* a) { return a->getY(); }
+PLOTWR_API int CAxis_getAlignment(Axis* a) { return a->getAlignment(); }

@@ -1,0 +1,156 @@
+// AxisImpl: construction, the stored settings and the operations whose
+// subsystems are still to come (they answer their empty value).
+#include "axis/axis_impl.h"
+
+#include <algorithm>
+#include <cstdint>
+
+Axis* createAxis(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter) {
+    return new AxisImpl(chart, drawArea, formatter);
+}
+
+AxisImpl::AxisImpl(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter)
+    : drawArea(drawArea), chart(chart), formatter(formatter) {}
+
+AxisImpl::~AxisImpl() = default;
+
+void AxisImpl::destroy() { delete this; }
+
+BaseChart* AxisImpl::getChart() { return chart; }
+
+// Painter record.
+void AxisImpl::setLabelGap(int gap) { painter.labelGap = gap; }
+void AxisImpl::setTickLength2(int majorLength, int minorLength) {
+    painter.majorTickLength = majorLength;
+    painter.minorTickLength = minorLength;
+}
+void AxisImpl::setTickLength(int majorLength) { painter.setTickLength(majorLength); }
+void AxisImpl::setTickWidth(int majorWidth, int minorWidth) {
+    painter.majorTickWidth = majorWidth;
+    painter.minorTickWidth = minorWidth;
+}
+void AxisImpl::setTickColor(int majorColor, int minorColor) {
+    painter.majorTickColor = majorColor;
+    painter.minorTickColor = minorColor;
+}
+void AxisImpl::setWidth(int width) { painter.axisWidth = width; }
+int AxisImpl::getWidth() { return painter.axisWidth; }
+void AxisImpl::setAngle(double angle) { painter.angle = reduceAngle(angle); }
+void AxisImpl::setPos(int x, int y, int z) {
+    painter.x = x;
+    painter.y = y;
+    painter.z = z;
+}
+void AxisImpl::setAlignment(int alignment) { painter.alignment = alignment; }
+void AxisImpl::setOffset(int x, int y) {
+    painter.offsetX = x;
+    painter.offsetY = y;
+}
+void AxisImpl::setUsed(bool used) { painter.used = used; }
+void AxisImpl::setPaintLimits(int crossing1, int crossing2) {
+    painter.crossing1 = crossing1;
+    painter.crossing2 = crossing2;
+}
+int AxisImpl::getX() const { return int(std::clamp<int64_t>(int64_t(painter.x) + painter.offsetX, INT32_MIN, INT32_MAX)); }
+int AxisImpl::getY() const { return int(std::clamp<int64_t>(int64_t(painter.y) + painter.offsetY, INT32_MIN, INT32_MAX)); }
+int AxisImpl::getAlignment() const { return painter.alignment; }
+int AxisImpl::getPosition() const { return painter.alignment; }
+bool AxisImpl::isVertical() const { return painter.isVertical(); }
+
+AxisImpl::Vector3 AxisImpl::tickDirection3D() const {
+    int c = painter.alignment;
+    double sign = c < 0 ? -1 : 1;
+    switch (c < 0 ? -c : c) {
+        case 1:
+        case 4:
+            return {0, painter.y == 0 ? -1.0 : 1.0, 0};
+        case 2:
+            return {-sign, 0, 0};
+        case 3:
+            return {0, 0, -sign};
+        default:
+            return {0, 0, 0};
+    }
+}
+
+// Scale model settings.
+void AxisImpl::setLength(int length) { this->length = length; }
+int AxisImpl::getLength() const { return length; }
+void AxisImpl::setMargin(int farMargin) { this->farMargin = farMargin; }
+void AxisImpl::setMargin(int farMargin, int nearMargin) {
+    this->farMargin = farMargin;
+    this->nearMargin = nearMargin;
+}
+void AxisImpl::setIndent(bool indent) { this->indent = indent ? 1 : 0; }
+int AxisImpl::getIndent() const { return indent; }
+void AxisImpl::setTickOffset(double offset) { tickOffset = offset; }
+void AxisImpl::setLabelOffset(double offset) { labelOffset = offset; }
+void AxisImpl::setRounding(bool roundMin, bool roundMax) {
+    autoScale.roundMin = roundMin ? 1 : 0;
+    autoScale.roundMax = roundMax ? 1 : 0;
+}
+void AxisImpl::setTickDensity(int majorSpacing, int minorSpacing) {
+    majorTickSpacing = majorSpacing;
+    minorTickSpacing = minorSpacing;
+}
+void AxisImpl::setReverse(bool reverse) { reversed = reverse; }
+void AxisImpl::setMinTickInc(double inc) { autoScale.minTickInc = inc; }
+int AxisImpl::getScaleType() const { return scaleType; }
+int AxisImpl::getScaleKind() const { return autoScale.kind; }
+
+bool AxisImpl::isUsed() { return painter.used || !labels.empty(); }
+
+double AxisImpl::labelFontAngle() const { return 0; }
+
+void AxisImpl::completeLabels() {}
+
+// Operations of the label, mark, zone, image-map, painting and 3D parts of
+// the axis, which later parts of the library supply.
+TextBox* AxisImpl::setLabelStyle(const char*, double, int, double) { return nullptr; }
+void AxisImpl::setLabelFormat(const char*) {}
+const char* AxisImpl::getFormattedLabel(double, const char*) const { return nullptr; }
+void AxisImpl::setMultiFormat2(int, const char*, int, bool) {}
+void AxisImpl::setMultiFormat(int, const char*, int, const char*, int, bool) {}
+void AxisImpl::setFormatCondition(const char*, double) {}
+TextBox* AxisImpl::setTitle(const char*, const char*, double, int) { return nullptr; }
+void AxisImpl::setTitlePos(int, int titleGap) { painter.titleGap = titleGap; }
+void AxisImpl::setColors(int axisColor, int, int, int tickColor) {
+    painter.axisColor = axisColor;
+    painter.majorTickColor = tickColor == -1 ? axisColor : tickColor;
+}
+TextBox* AxisImpl::setLabels2(DoubleArray, const char*) { return nullptr; }
+TextBox* AxisImpl::setLabels(StringArray) { return nullptr; }
+TextBox* AxisImpl::setLabels(int count, const char* const* texts) { return setLabels(StringArray(texts, count)); }
+PWMLTable* AxisImpl::makeLabelTable() { return nullptr; }
+PWMLTable* AxisImpl::getLabelTable() const { return nullptr; }
+PWMLTable* AxisImpl::getLabelTable() { return nullptr; }
+void AxisImpl::setLabelStep(int, int, int, int) {}
+void AxisImpl::setLinearScale2(double, double, StringArray) {}
+void AxisImpl::setLinearScale3(const char*) {}
+void AxisImpl::setLogScale2(double, double, StringArray) {}
+void AxisImpl::setLogScale3(const char*) {}
+void AxisImpl::setDateScale2(double, double, StringArray) {}
+void AxisImpl::setDateScale3(const char*) {}
+void AxisImpl::addLabel(double, const char*) {}
+Mark* AxisImpl::addMark(double, int, const char*, const char*, double) { return nullptr; }
+void AxisImpl::addZone(double, double, int) {}
+const char* AxisImpl::getLabel(double) const { return nullptr; }
+const char* AxisImpl::getAxisImageMap(int, int, const char*, const char*, const char*, int, int) const { return ""; }
+const char* AxisImpl::getHTMLImageMap(const char*, const char*, const char*, int, int) const { return ""; }
+int AxisImpl::getThickness() { return 0; }
+const char* AxisImpl::getFirstLabel() { return nullptr; }
+const char* AxisImpl::formatAxisLabel(const char*, double) { return nullptr; }
+const char* AxisImpl::fillLabelFields(ulm::LabelTemplate*, double) { return ""; }
+Mark* AxisImpl::getMark(int) { return nullptr; }
+void AxisImpl::paint(DrawArea*) {}
+void AxisImpl::paintHorizontalMarks(int, int, int, int, int, bool, bool) {}
+void AxisImpl::paintVerticalMarks(int, int, int, int, int, bool, bool) {}
+void AxisImpl::paintCircularMarks(int, int, DoubleArray, bool) {}
+void AxisImpl::paintHorizontalZones(int, int, int, int, int) {}
+void AxisImpl::paintVerticalZones(int, int, int, int, int) {}
+void AxisImpl::paintCircularZones(int, int, DoubleArray) {}
+AxisExtent AxisImpl::paint3D(ulm::Scene3D*, DrawArea*, int) {
+    return AxisExtent{0x7fffffff, 0x7fffffff, int32_t(0x80000001), int32_t(0x80000001)};
+}
+void AxisImpl::paint3DAxisLine(ulm::Scene3D*, DrawArea*) {}
+void AxisImpl::writeJsModel(ulm::JsonWriter*) {}

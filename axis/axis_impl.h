@@ -1,0 +1,223 @@
+// AxisImpl: the shared implementation of Axis (scale model, mapping, tick
+// lists, label entries and painter record). Concrete axes derive from it and
+// share its one Axis part.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "axis/auto_scale_settings.h"
+#include "axis/axis.h"
+#include "axis/axis_label_entry.h"
+#include "axis/axis_painter.h"
+#include "axis/axis_scale.h"
+
+class AxisImpl : public virtual Axis {
+public:
+    // Scale type codes: how the current scale was set.
+    enum ScaleType {
+        NeverSet = 0,
+        Automatic = 1,
+        FixedRange = 2,
+        FixedLinear = 3,
+        FixedLog = 4,
+        FixedDate = 5,
+        Synced = 6,
+        Copied = 7,
+    };
+
+    AxisImpl(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter);
+    ~AxisImpl() override;
+    void destroy() override;
+
+    TextBox* setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) override;
+    void setLabelFormat(const char* format) override;
+    const char* getFormattedLabel(double value, const char* format) const override;
+    void setLabelGap(int gap) override;
+    void setMultiFormat2(int filter, const char* format, int labelSpan, bool promoteFirst) override;
+    void setMultiFormat(int filter1, const char* format1, int filter2, const char* format2, int labelSpan,
+                        bool promoteFirst) override;
+    void setFormatCondition(const char* condition, double operand) override;
+    TextBox* setTitle(const char* text, const char* font, double fontSize, int fontColor) override;
+    void setTitlePos(int alignment, int titleGap) override;
+    void setColors(int axisColor, int labelColor, int titleColor, int tickColor) override;
+    void setTickLength2(int majorLength, int minorLength) override;
+    void setTickLength(int majorLength) override;
+    void setTickWidth(int majorWidth, int minorWidth) override;
+    void setTickColor(int majorColor, int minorColor) override;
+    void setWidth(int width) override;
+    void setLength(int length) override;
+    void setAngle(double angle) override;
+    void setMargin(int farMargin) override;
+    void setMargin(int farMargin, int nearMargin) override;
+    void setIndent(bool indent) override;
+    void setTickOffset(double offset) override;
+    void setLabelOffset(double offset) override;
+    int getX() const override;
+    int getY() const override;
+    int getAlignment() const override;
+    void setAutoScale(double topExtension, double bottomExtension, double zeroAffinity) override;
+    void setRounding(bool roundMin, bool roundMax) override;
+    void setTickDensity(int majorSpacing, int minorSpacing) override;
+    void setReverse(bool reverse) override;
+    void setMinTickInc(double inc) override;
+    TextBox* setLabels2(DoubleArray values, const char* format) override;
+    TextBox* setLabels(StringArray texts) override;
+    TextBox* setLabels(int count, const char* const* texts) override;
+    PWMLTable* makeLabelTable() override;
+    PWMLTable* getLabelTable() const override;
+    PWMLTable* getLabelTable() override;
+    void setLabelStep(int step, int minorStep, int offset, int minorOffset) override;
+    void setLinearScale(double lower, double upper, double majorTickInc, double minorTickInc) override;
+    void setLinearScale2(double lower, double upper, StringArray labels) override;
+    void setLinearScale3(const char* format) override;
+    void setLogScale(double lower, double upper, double majorTickInc, double minorTickInc) override;
+    void setLogScale2(double lower, double upper, StringArray labels) override;
+    void setLogScale3(const char* format) override;
+    void setLogScale(bool logarithmic) override;
+    void setDateScale(double lower, double upper, double majorTickInc, double minorTickInc) override;
+    void setDateScale2(double lower, double upper, StringArray labels) override;
+    void setDateScale3(const char* format) override;
+    void syncAxis(const Axis* source, double slope, double intercept) override;
+    void copyAxis(const Axis* source) override;
+    void addLabel(double position, const char* text) override;
+    Mark* addMark(double value, int lineColor, const char* text, const char* font, double fontSize) override;
+    void addZone(double startValue, double endValue, int color) override;
+    int getCoor(double value) const override;
+    int getLength() const override;
+    double getMinValue() const override;
+    double getMaxValue() const override;
+    DoubleArray getTicks() const override;
+    const char* getLabel(double value) const override;
+    const char* getAxisImageMap(int noOfSegments, int mapWidth, const char* url, const char* queryFormat,
+                                const char* extraAttr, int offsetX, int offsetY) const override;
+    const char* getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
+                                int offsetY) const override;
+    BaseChart* getChart() override;
+    void setPos(int x, int y, int z) override;
+    void setAlignment(int alignment) override;
+    void setOffset(int x, int y) override;
+    bool containsValue(double value) const override;
+    bool isUsed() override;
+    int getWidth() override;
+    double valueToPixel(double value) const override;
+    bool isInverted() const override;
+    bool isVertical() const override;
+    int getPosition() const override;
+    int getThickness() override;
+    bool isLogScale() const override;
+    double getEdgeTickValue() const override;
+    double valueToRatio(double value) const override;
+    double ratioToValue(double ratio) const override;
+    int getScaleType() const override;
+    int getScaleKind() const override;
+    int getEffectiveScaleType() const override;
+    void setUsed(bool used) override;
+    void setAutoScaleDefaults(double topExtension, double bottomExtension, double zeroAffinity) override;
+    void setScaleRange(double min, double max) override;
+    void setPaintLimits(int crossing1, int crossing2) override;
+    double getTickOffset() const override;
+    double getLabelOffset() const override;
+    int getIndent() const override;
+    const char* getFirstLabel() override;
+    const char* formatAxisLabel(const char* format, double value) override;
+    double pixelToValue(double pixel) const override;
+    DoubleArray getTicks(bool all) const override;
+    IntArray getTickPixels(bool withMinor) override;
+    const char* fillLabelFields(ulm::LabelTemplate* labelTemplate, double value) override;
+    const AxisLabelEntry* getLabelAt(double value) const override;
+    AxisLabelEntry* getLabelAt(double value) override;
+    Mark* getMark(int index) override;
+    int getTickArrays(double** values, char** minorFlags) override;
+    void setDataRange(double min, double max) override;
+    void updateFromSyncedAxis() override;
+    void paint(DrawArea* d) override;
+    void paintHorizontalMarks(int x, int y, int width, int depthX, int depthY, bool onTop, bool farSide) override;
+    void paintVerticalMarks(int x, int y, int height, int depthX, int depthY, bool onTop, bool farSide) override;
+    void paintCircularMarks(int cx, int cy, DoubleArray angles, bool onTop) override;
+    void paintHorizontalZones(int x, int y, int width, int depthX, int depthY) override;
+    void paintVerticalZones(int x, int y, int height, int depthX, int depthY) override;
+    void paintCircularZones(int cx, int cy, DoubleArray angles) override;
+    AxisExtent paint3D(ulm::Scene3D* scene, DrawArea* d, int extraTickLength) override;
+    void paint3DAxisLine(ulm::Scene3D* scene, DrawArea* d) override;
+    void writeJsModel(ulm::JsonWriter* json) override;
+
+    // Direction of the tick marks of a 3D axis, by its alignment code.
+    struct Vector3 {
+        double x, y, z;
+    };
+    Vector3 tickDirection3D() const;
+
+    // Read-only views for the painter, the chart layout and tests.
+    const AxisScale& getScale() const { return scale; }
+    const AutoScaleSettings& getAutoScaleSettings() const { return autoScale; }
+    const AxisPainter& getPainter() const { return painter; }
+    bool isReversed() const { return reversed; }
+    double getMajorTickStep() const { return majorTickStep; }
+    const std::map<double, AxisLabelEntry>& getLabelEntries() const { return labels; }
+
+protected:
+    // Stores tick lists as label entries and takes the major step from
+    // them; replaces the entries of an earlier tick list.
+    void ticksToEntries(const std::vector<double>& major, const std::vector<double>& minor);
+    // The tick and label offsets before the synchronised form is applied.
+    double decodeOffset(double offset) const;
+    // The pixels of the axis that the scale spans.
+    int64_t usableLength() const { return int64_t(length) - farMargin - nearMargin; }
+    // Major and minor interval counts for automatic scaling.
+    void tickCounts(int* majorCount, int* minorCount) const;
+    double labelFontAngle() const;
+    // Fills the label texts of entries that have none yet.
+    void completeLabels();
+
+    DrawArea* drawArea;
+    BaseChart* chart;
+    ulm::ValueFormatter* formatter;
+    int scaleType = NeverSet;
+    bool customRatioMapping = false;
+    AxisScale scale;
+    AutoScaleSettings autoScale;
+    double forcedUpper = NoValue, forcedLower = NoValue;
+    bool reversed = false;
+    int32_t majorTickSpacing = -1, minorTickSpacing = -1;
+    double majorTickStep = 0;
+    Axis* syncSource = nullptr;
+    double syncSlope = 0, syncIntercept = 0;
+    // Set while a call is forwarded to the sync source, so a cycle of
+    // synchronised axes answers instead of recursing.
+    mutable bool inSyncCall = false;
+    std::map<double, AxisLabelEntry> labels;
+    double tickOffset = 0, labelOffset = 0;
+    int32_t length = 100;
+    int32_t farMargin = 0, nearMargin = 0;
+    int32_t indent = -1;  // 1 on, 0 off, -1 automatic (off here)
+    AxisPainter painter;
+    bool syncUpdated = false;
+    // Storage of the tick query results, reused from call to call.
+    mutable std::vector<double> tickValueScratch;
+    std::vector<int32_t> tickPixelScratch;
+    std::vector<char> tickFlagScratch;
+
+private:
+    // Runs call on the sync source unless this axis is already inside a
+    // forwarded call; then answers busy.
+    template <typename Result, typename Call>
+    Result forwardToSource(Result busy, Call&& call) const;
+    void setLinearFixed(double lower, double upper, double majorTickInc, double minorTickInc);
+    void setAutoForm(double lower, double upper, int kind);
+    void applyAutoScaleRule(double top, double bottom, double zeroAffinity);
+    void autoScaleFromData(double min, double max);
+    template <typename Walk>
+    void walkTickMarks(Walk&& visit);
+};
+
+template <typename Result, typename Call>
+Result AxisImpl::forwardToSource(Result busy, Call&& call) const {
+    if (inSyncCall) return busy;
+    inSyncCall = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inSyncCall};
+    return call(syncSource);
+}

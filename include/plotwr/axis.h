@@ -1,0 +1,66 @@
+/* Axis: the scale of one side of a chart (CAxis_*). Axes belong to their
+ * chart, which makes and destroys them. Values are data values (chart times
+ * for date scales); pixels are measured from the axis start. Missing bounds
+ * are NoValue (1.7e308). */
+#ifndef PLOTWR_AXIS_H
+#define PLOTWR_AXIS_H
+
+#include "plotwr/export.h"
+
+PLOTWR_OPAQUE(Axis)
+
+PLOTWR_EXTERN_C_BEGIN
+
+/* Scales. A tick step of 0 (or a NoValue bound) lets the axis choose the
+ * rest from the data; a fixed scale with lower above upper runs downward and
+ * needs a negative step. Log steps are factors; 1.6e308 stands for the ticks
+ * 1, 2 and 5 of each decade and 1.5e308 for 1 to 9. Date steps are seconds;
+ * 29 days or more step through the calendar. */
+PLOTWR_API void CAxis_setLinearScale(Axis* a, double lower, double upper, double majorTickInc, double minorTickInc);
+PLOTWR_API void CAxis_setLogScale(Axis* a, double lower, double upper, double majorTickInc, double minorTickInc);
+PLOTWR_API void CAxis_setDateScale(Axis* a, double lower, double upper, double majorTickInc, double minorTickInc);
+/* Fractions of the range added above and below the data (their sum below
+ * 1), and how readily a range near zero is extended to zero (0 to 1). */
+PLOTWR_API void CAxis_setAutoScale(Axis* a, double topExtension, double bottomExtension, double zeroAffinity);
+PLOTWR_API void CAxis_setRounding(Axis* a, bool roundMin, bool roundMax);
+/* Wanted pixels between major and between minor ticks. */
+PLOTWR_API void CAxis_setTickDensity(Axis* a, int majorTickSpacing, int minorTickSpacing);
+PLOTWR_API void CAxis_setMinTickInc(Axis* a, double inc);
+PLOTWR_API void CAxis_setReverse(Axis* a, bool reverse);
+/* This axis shows source values times slope plus intercept. */
+PLOTWR_API void CAxis_syncAxis(Axis* a, const Axis* source, double slope, double intercept);
+PLOTWR_API void CAxis_copyAxis(Axis* a, const Axis* source);
+
+/* Length, margins at the far and near end, indent and offsets (offsets of
+ * about 1e200 count in major tick steps: 0.5e200 is half a step). */
+PLOTWR_API void CAxis_setLength(Axis* a, int length);
+PLOTWR_API void CAxis_setMargin(Axis* a, int farMargin, int nearMargin);
+PLOTWR_API void CAxis_setIndent(Axis* a, bool indent);
+PLOTWR_API void CAxis_setTickOffset(Axis* a, double offset);
+PLOTWR_API void CAxis_setLabelOffset(Axis* a, double offset);
+PLOTWR_API void CAxis_setOffset(Axis* a, int x, int y);
+/* Degrees clockwise from straight up, for an axis drawn at a free angle. */
+PLOTWR_API void CAxis_setAngle(Axis* a, double angle);
+
+/* Line and ticks. Tick lengths: positive outside the plot area, negative
+ * inside; setTickLength also sets the minor length to half of it. */
+PLOTWR_API void CAxis_setWidth(Axis* a, int width);
+PLOTWR_API void CAxis_setLabelGap(Axis* a, int gap);
+PLOTWR_API void CAxis_setTickLength(Axis* a, int majorTickLength);
+PLOTWR_API void CAxis_setTickLength2(Axis* a, int majorTickLength, int minorTickLength);
+PLOTWR_API void CAxis_setTickWidth(Axis* a, int majorTickWidth, int minorTickWidth);
+PLOTWR_API void CAxis_setTickColor(Axis* a, int majorTickColor, int minorTickColor);
+
+/* Queries. getCoor: the pixel of a value, clamped to +-1073741823. */
+PLOTWR_API int CAxis_getCoor(Axis* a, double value);
+PLOTWR_API double CAxis_getMinValue(Axis* a);
+PLOTWR_API double CAxis_getMaxValue(Axis* a);
+/* The tick positions, owned by the axis until its next tick query. */
+PLOTWR_API void CAxis_getTicks(Axis* a, const double** data, int* len);
+PLOTWR_API int CAxis_getX(Axis* a);
+PLOTWR_API int CAxis_getY(Axis* a);
+PLOTWR_API int CAxis_getAlignment(Axis* a);
+
+PLOTWR_EXTERN_C_END
+
+#endif
