@@ -1,7 +1,6 @@
 // The steps that make and destroy the library's process-wide objects. Each
 // owner defines its pair; startup.cpp runs them in one fixed order at load
-// and in the reverse order at unload. A step a subsystem has not filled yet
-// is defined in startup_placeholders.cpp until that subsystem lands.
+// and in the reverse order at unload.
 #pragma once
 
 namespace ulm {

@@ -15,6 +15,7 @@
 #include "graphics/ttf_text.h"
 
 class DrawArea;
+class DrawAreaImpl;
 
 namespace ulm {
 class Shape;
@@ -111,6 +112,14 @@ public:
     void draw(int x, int y, int color, int alignment) override { draw(canvas_, x, y, color, alignment); }
     void draw(DrawArea* canvas, int x, int y, int color, int alignment) override;
 
+    // The canvas that laid the text out keeps a list of its live texts and
+    // detaches them when it dies: the text then draws nothing by itself.
+    void setMaker(DrawAreaImpl* maker) { maker_ = maker; }
+    void detachCanvas() {
+        canvas_ = nullptr;
+        maker_ = nullptr;
+    }
+
     // Deeper "block" tags are read as part of the block at this depth.
     static constexpr int kMaxDepth = 16;
     // Rotated blocks up to this size are drawn whole (lowered only by tests).
@@ -133,6 +142,7 @@ private:
     void drawRotatedWindow(DrawArea* canvas, int x, int y, int32_t w, int32_t h, int color, int alignment);
 
     DrawArea* canvas_;
+    DrawAreaImpl* maker_ = nullptr;
     bool topLevel_;
     bool vertical_ = false;
     ulm::BlockAttributes attributes_;

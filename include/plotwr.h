@@ -19,5 +19,6 @@
 #include "plotwr/chart.h"
 #include "plotwr/image_map_handler.h"
 #include "plotwr/axis.h"
+#include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */

@@ -15,4 +15,10 @@ for program in ../release/examples/*; do
   echo "== $(basename "$program")"
   "$program"
 done
+# PHP samples through the module built beside the library (-n: only ours).
+for script in ../../examples/*.php; do
+  [ -f "$script" ] || continue
+  echo "== $(basename "$script")"
+  php8.2 -n -d extension="$(cd ../release && pwd)/phpplotwr.so" "$script"
+done
 echo "gallery: $(pwd)"

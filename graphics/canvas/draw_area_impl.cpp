@@ -10,6 +10,7 @@
 
 #include "graphics/transform/resample_filters.h"
 #include "graphics/canvas/sub_draw_area.h"
+#include "graphics/text_layout.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ DrawAreaImpl::DrawAreaImpl() {
 }
 
 DrawAreaImpl::~DrawAreaImpl() {
+    for (TTFBlocks* text : madeTexts) text->detachCanvas();
     // The sink may keep pointers to our brushes (colour-axis and surface
     // colours), so it goes before them; brushes go newest first.
     svgSink.reset();

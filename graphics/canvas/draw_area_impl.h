@@ -29,6 +29,8 @@ struct ResampleFilter;
 class XYTransform;
 }  // namespace ulm
 
+class TTFBlocks;
+
 class DrawAreaImpl : public DrawArea {
 public:
     // Pixel words at or above this refer to antialias cells.
@@ -414,6 +416,9 @@ public:
     // Off for canvases that draw texts written by untrusted users: their
     // mark-up may then name no picture files (see setTextImageFiles).
     bool textImageFiles = true;
+    // Texts this canvas laid out and their owners have not destroyed yet;
+    // the canvas detaches them when it dies, so they draw nothing after it.
+    std::vector<TTFBlocks*> madeTexts;
     int32_t paletteMode = 0;
     int32_t ditherMethod = 0;
     std::vector<uint32_t> palette;

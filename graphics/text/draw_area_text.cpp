@@ -26,6 +26,8 @@ TTFText* layOut(DrawAreaImpl* canvas, std::u16string text, const char* font, int
     auto* blocks = new TTFBlocks(canvas, std::move(text), font, fontIndex, fontSizeArgument(fontHeight),
                                  fontSizeArgument(fontWidth), angle, vertical, kind);
     blocks->wrap(0, maxWidth < 1 ? INT_MAX : maxWidth, maxLines);
+    canvas->madeTexts.push_back(blocks);
+    blocks->setMaker(canvas);
     return blocks;
 }
 

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "graphics/align_offset.h"
 #include "graphics/draw_area.h"
+#include "graphics/canvas/draw_area_impl.h"
 #include "graphics/font_driver_store.h"
 #include "graphics/text_layout.h"
 
@@ -49,6 +50,12 @@ TTFBlocks::TTFBlocks(DrawArea* canvas, ulm::BlockParser& parser, ulm::InlineStyl
 }
 
 TTFBlocks::~TTFBlocks() {
+    if (maker_) {
+        // Texts mostly die newest first: search from the back.
+        std::vector<TTFBlocks*>& texts = maker_->madeTexts;
+        auto at = std::find(texts.rbegin(), texts.rend(), this);
+        if (at != texts.rend()) texts.erase(std::next(at).base());
+    }
     if (!topLevel_) return;
     ulm::ScopedLock hold(ulm::fontLock());
     items_.clear();

@@ -1,0 +1,116 @@
+// The fill of the script tables, in its fixed order, and their teardown.
+#include "bridge/method_registry.h"
+
+#include <iterator>
+
+#include "chart/box.h"
+#include "chart/line.h"
+#include "chart/multi_chart.h"
+#include "core/array_math.h"
+#include "core/startup_steps.h"
+#include "graphics/draw_area.h"
+#include "graphics/ttf_text.h"
+
+namespace ulm {
+
+namespace {
+
+// A dash in the rows column of a step: nothing registered until the next.
+constexpr RegistrationStep kSteps[] = {
+    {"TTFText", "const TTFText", [] { addCast<const TTFText, TTFText>(); }, {registerTTFTextRows}},
+    {"DrawArea", "const DrawArea", [] { addCast<const DrawArea, DrawArea>(); },
+     {registerDrawAreaRows, registerDrawObjRows}},
+    {"Box", "DrawObj", [] { addCast<DrawObj, Box>(); }, {}},
+    {"Box", "const Box", [] { addCast<const Box, Box>(); }, {registerBoxRows}},
+    {"TextBox", "Box", nullptr, {registerTextBoxRows}},
+    {"Line", "DrawObj", [] { addCast<DrawObj, Line>(); }, {registerLineRows}},
+    {"PWMLTable", "DrawObj", nullptr, {}},
+    {"PWMLTable", "const PWMLTable", nullptr, {registerPWMLTableRows}},
+    {"LegendBox", "TextBox", nullptr, {registerLegendBoxRows}},
+    {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
+    {"MultiChart", "BaseChart", [] { addCast<BaseChart, MultiChart>(); }, {registerMultiChartRows, registerSectorRows}},
+    {"PieChart", "BaseChart", nullptr, {registerPieChartRows}},
+    {"Mark", "TextBox", nullptr, {registerMarkRows}},
+    {"Axis", "const Axis", nullptr, {registerAxisRows}},
+    {"AngularAxis", "const AngularAxis", nullptr, {registerAngularAxisRows}},
+    {"ColorAxis", "Axis", nullptr, {}},
+    {"ColorAxis", "const ColorAxis", nullptr, {registerColorAxisRows}},
+    {"DataSet", "const DataSet", nullptr, {registerDataSetRows}},
+    {"Layer", "const Layer", nullptr, {registerLayerRows}},
+    {"BarLayer", "Layer", nullptr, {registerBarLayerRows}},
+    {"LineLayer", "Layer", nullptr, {registerLineLayerRows}},
+    {"SplineLayer", "LineLayer", nullptr, {registerSplineLayerRows}},
+    {"StepLineLayer", "LineLayer", nullptr, {registerStepLineLayerRows}},
+    // A second script name of LineLayer: an edge, no cast entry.
+    {"ScatterLayer", "LineLayer", nullptr, {}},
+    {"InterLineLayer", "Layer", nullptr, {registerInterLineLayerRows}},
+    {"AreaLayer", "Layer", nullptr, {registerAreaLayerRows}},
+    {"BaseBoxLayer", "Layer", nullptr, {registerBaseBoxLayerRows}},
+    {"HLOCLayer", "BaseBoxLayer", nullptr, {registerHLOCLayerRows}},
+    {"CandleStickLayer", "BaseBoxLayer", nullptr, {}},
+    {"BoxWhiskerLayer", "BaseBoxLayer", nullptr, {registerBoxWhiskerLayerRows}},
+    {"TrendLayer", "Layer", nullptr, {registerTrendLayerRows}},
+    {"VectorLayer", "Layer", nullptr, {registerVectorLayerRows}},
+    {"ContourLayer", "Layer", nullptr, {registerContourLayerRows}},
+    {"PlotArea", "const PlotArea", nullptr, {registerPlotAreaRows}},
+    {"XYChart", "BaseChart", nullptr, {}},
+    {"XYChart", "const XYChart", nullptr, {registerXYChartRows}},
+    {"ThreeDChart", "BaseChart", nullptr, {registerThreeDChartRows}},
+    {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
+    {"ThreeDScatterChart", "ThreeDChart", nullptr,
+     {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
+    {"PolarAreaLayer", "PolarLayer", nullptr, {}},
+    {"PolarLineLayer", "PolarLayer", nullptr, {registerPolarLineLayerRows}},
+    {"PolarSplineLineLayer", "PolarLineLayer", nullptr, {registerPolarSplineLineLayerRows}},
+    {"PolarSplineAreaLayer", "PolarAreaLayer", nullptr, {registerPolarSplineAreaLayerRows}},
+    {"PolarVectorLayer", "PolarLayer", nullptr, {registerPolarVectorLayerRows}},
+    {"PolarChart", "BaseChart", nullptr, {}},
+    {"PolarChart", "const PolarChart", nullptr, {registerPolarChartRows, registerPyramidLayerRows}},
+    {"PyramidChart", "BaseChart", nullptr,
+     {registerPyramidChartRows, registerFreeFunctionRows, registerRanTableRows, registerFinanceSimulatorRows,
+      registerRanSeriesRows}},
+    {"ArrayMath", "const ArrayMath", [] { addCast<const ArrayMath, ArrayMath>(); }, {registerArrayMathRows}},
+    {"BaseMeter", "BaseChart", nullptr, {}},
+    {"BaseMeter", "const BaseMeter", nullptr, {registerBaseMeterRows}},
+    {"AngularMeter", "BaseMeter", nullptr, {}},
+    {"AngularMeter", "const AngularMeter", nullptr, {registerAngularMeterRows}},
+    {"LinearMeter", "BaseMeter", nullptr, {}},
+    {"LinearMeter", "const LinearMeter", nullptr, {registerLinearMeterRows}},
+    {"MeterPointer", "DrawObj", nullptr,
+     {registerMeterPointerRows, registerWebChartViewerRows, registerImageMapHandlerRows}},
+};
+
+static_assert(std::size(kSteps) == 55);
+
+}  // namespace
+
+const RegistrationStep* registrationSteps(size_t& count) {
+    count = std::size(kSteps);
+    return kSteps;
+}
+
+void buildScriptMethodTable() {
+    // Loading never fails: a fill cut short by lack of memory leaves the rows
+    // made so far, and runMethod answers the rest as unknown.
+    try {
+        ScriptTables& tables = scriptTables();
+        for (const RegistrationStep& step : kSteps) {
+            if (step.addCastEntry) step.addCastEntry();
+            tables.classes.emplace(step.derived, step.base);
+            for (void (*rows)() : step.rows)
+                if (rows) rows();
+        }
+    } catch (...) {
+    }
+}
+
+void teardownScriptMethodTable() {
+    ScriptTables& tables = scriptTables();
+    for (auto& entry : tables.casts) entry.second.reset();
+    for (auto& entry : tables.methods) entry.second.reset();
+    tables.casts.clear();
+    tables.methods.clear();
+    tables.classes.clear();
+}
+
+}  // namespace ulm

@@ -1,0 +1,54 @@
+// Row blocks of classes that have not landed yet: empty until their class
+// lands, when each moves to its own bridge/rows_<class>.cpp.
+#include "bridge/method_registry.h"
+
+namespace ulm {
+
+void registerTextBoxRows() {}
+void registerPWMLTableRows() {}
+void registerLegendBoxRows() {}
+void registerSectorRows() {}
+void registerPieChartRows() {}
+void registerMarkRows() {}
+void registerAxisRows() {}
+void registerAngularAxisRows() {}
+void registerColorAxisRows() {}
+void registerDataSetRows() {}
+void registerLayerRows() {}
+void registerBarLayerRows() {}
+void registerLineLayerRows() {}
+void registerSplineLayerRows() {}
+void registerStepLineLayerRows() {}
+void registerInterLineLayerRows() {}
+void registerAreaLayerRows() {}
+void registerBaseBoxLayerRows() {}
+void registerHLOCLayerRows() {}
+void registerBoxWhiskerLayerRows() {}
+void registerTrendLayerRows() {}
+void registerVectorLayerRows() {}
+void registerContourLayerRows() {}
+void registerPlotAreaRows() {}
+void registerXYChartRows() {}
+void registerThreeDChartRows() {}
+void registerSurfaceChartRows() {}
+void registerThreeDScatterChartRows() {}
+void registerThreeDScatterGroupRows() {}
+void registerPolarLayerRows() {}
+void registerPolarLineLayerRows() {}
+void registerPolarSplineLineLayerRows() {}
+void registerPolarSplineAreaLayerRows() {}
+void registerPolarVectorLayerRows() {}
+void registerPolarChartRows() {}
+void registerPyramidLayerRows() {}
+void registerPyramidChartRows() {}
+void registerRanTableRows() {}
+void registerFinanceSimulatorRows() {}
+void registerRanSeriesRows() {}
+void registerBaseMeterRows() {}
+void registerAngularMeterRows() {}
+void registerLinearMeterRows() {}
+void registerMeterPointerRows() {}
+void registerWebChartViewerRows() {}
+void registerImageMapHandlerRows() {}
+
+}  // namespace ulm

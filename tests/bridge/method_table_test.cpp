@@ -1,0 +1,162 @@
+// The filled script tables: exactly the rows of the landed classes, the
+// class edges in their order, the cast entries, and the lookup through bases.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "api/call_context.h"
+#include "api/script_host.h"
+#include "api/script_tables.h"
+#include "bridge/method_registry.h"
+#include "bridge/script_rows.h"
+
+using script_test::HostValue;
+using script_test::ScriptHost;
+
+TEST(MethodTable, HoldsExactlyTheLandedRows) {
+    std::set<std::string> expected;
+    for (const script_test::ScriptRow& row : script_test::loadScriptRows())
+        if (script_test::isLanded(row)) expected.insert(row.name);
+    // BaseChart's rows that give text boxes, legends and tables wait for
+    // those classes.
+    ASSERT_EQ(expected.size(), 18u + 6u + 88u + 53u + 1u + 9u + 3u + 52u + 5u);
+    std::set<std::string> registered;
+    for (const auto& entry : ulm::scriptTables().methods) {
+        registered.insert(entry.first);
+        EXPECT_NE(entry.second, nullptr) << entry.first;
+    }
+    EXPECT_EQ(registered, expected);
+}
+
+TEST(MethodTable, ClassEdgesKeepTheirOrder) {
+    const ulm::ClassTable& classes = ulm::scriptTables().classes;
+    EXPECT_EQ(classes.size(), 55u);
+    struct Case {
+        const char* derived;
+        std::vector<std::string> bases;
+    };
+    const Case cases[] = {
+        {"Box", {"DrawObj", "const Box"}},
+        {"XYChart", {"BaseChart", "const XYChart"}},
+        {"LinearMeter", {"BaseMeter", "const LinearMeter"}},
+        {"ScatterLayer", {"LineLayer"}},
+        {"DrawArea", {"const DrawArea"}},
+        {"DrawObj", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.derived);
+        std::vector<std::string> bases;
+        auto range = classes.equal_range(c.derived);
+        for (auto it = range.first; it != range.second; ++it) bases.push_back(it->second);
+        EXPECT_EQ(bases, c.bases);
+    }
+}
+
+TEST(MethodTable, CastEntriesOfTheLandedClasses) {
+    const ulm::CastTable& casts = ulm::scriptTables().casts;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const auto& entry : casts) entries.emplace_back(entry.first, entry.second->targetTypeName());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
+        {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
+        {"class Box * __ptr64", "class DrawObj * __ptr64"},
+        {"class Box * __ptr64", "class Box const * __ptr64"},
+        {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
+        {"class Line * __ptr64", "class DrawObj * __ptr64"},
+        {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
+        {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
+    };
+    EXPECT_EQ(entries, expected);
+    for (const auto& entry : casts) EXPECT_NE(entry.first, entry.second->targetTypeName()) << "no identity entry";
+}
+
+namespace {
+
+// A stand-in row that counts its calls, or throws.
+class StubProxy : public ulm::MethodProxy {
+public:
+    explicit StubProxy(int* calls, bool throws = false) : calls_(calls), throws_(throws) {}
+    bool invoke(int, void* const*, void*, ulm::CallContext*, char*) override {
+        ++*calls_;
+        if (throws_) throw std::runtime_error("stub");
+        return true;
+    }
+
+private:
+    int* calls_;
+    bool throws_;
+};
+
+// Adds rows and edges for one test and removes them afterwards.
+class TableScope {
+public:
+    ~TableScope() {
+        ulm::ScriptTables& t = ulm::scriptTables();
+        for (const std::string& name : rows_) t.methods.erase(name);
+        for (const std::string& name : classes_) t.classes.erase(name);
+    }
+    void row(const std::string& name, ulm::MethodProxy* proxy) {
+        ulm::scriptTables().methods.emplace(name, std::unique_ptr<ulm::MethodProxy>(proxy));
+        rows_.push_back(name);
+    }
+    void edge(const std::string& derived, const std::string& base) {
+        ulm::scriptTables().classes.emplace(derived, base);
+        classes_.push_back(derived);
+    }
+
+private:
+    std::vector<std::string> rows_, classes_;
+};
+
+}  // namespace
+
+TEST(MethodTable, InheritedNamesAreFoundThroughTheBases) {
+    int near = 0, far = 0, own = 0;
+    TableScope scope;
+    scope.edge("ZLeaf", "ZMid");
+    scope.edge("ZLeaf", "const ZLeaf");
+    scope.edge("ZMid", "ZRoot");
+    scope.edge("ZOther", "ZRoot");
+    scope.row("ZRoot.far", new StubProxy(&far));
+    scope.row("ZRoot.near", new StubProxy(&far));
+    scope.row("ZMid.near", new StubProxy(&near));
+    scope.row("ZLeaf.own", new StubProxy(&own));
+
+    ScriptHost host;
+    EXPECT_TRUE(host.call("ZLeaf.near", {}));
+    EXPECT_TRUE(host.call("ZLeaf.far", {}));
+    EXPECT_TRUE(host.call("ZOther.far", {}));
+    EXPECT_TRUE(host.call("ZLeaf.own", {}));
+    EXPECT_EQ(near, 1);
+    EXPECT_EQ(far, 2);
+    EXPECT_EQ(own, 1);
+    EXPECT_FALSE(host.call("const ZLeaf.own", {})) << "a read-only view has no rows";
+    EXPECT_EQ(host.error(), "unknown method const ZLeaf.own");
+    EXPECT_FALSE(host.call("ZRoot.own", {}));
+}
+
+TEST(MethodTable, NoExceptionLeavesRunMethod) {
+    int calls = 0;
+    TableScope scope;
+    scope.row("ZThrow.now", new StubProxy(&calls, true));
+    ScriptHost host;
+    EXPECT_FALSE(host.call("ZThrow.now", {}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(host.error(), "internal error in the script bridge");
+}
+
+TEST(MethodTable, RegistrationStepsNameEveryEdgeOnce) {
+    size_t count = 0;
+    const ulm::RegistrationStep* steps = ulm::registrationSteps(count);
+    ASSERT_EQ(count, 55u);
+    std::set<std::pair<std::string, std::string>> edges;
+    int castEntries = 0;
+    for (size_t i = 0; i < count; ++i) {
+        EXPECT_TRUE(edges.emplace(steps[i].derived, steps[i].base).second) << steps[i].derived;
+        castEntries += steps[i].addCastEntry != nullptr;
+    }
+    EXPECT_EQ(castEntries, int(ulm::scriptTables().casts.size()));
+    EXPECT_EQ(std::string(steps[23].derived), "ScatterLayer");
+    EXPECT_EQ(steps[23].addCastEntry, nullptr);
+}

@@ -1,0 +1,236 @@
+// Every row of every landed class, probed from the fixture alone: its
+// argument count, its receiver type, and the kinds its converters read
+// (a live receiver, the last argument failing) or its result type.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "api/object_handle.h"
+#include "api/script_host.h"
+#include "bridge/script_class_names.h"
+#include "chart/box.h"
+#include "bridge/script_rows.h"
+
+using script_test::HostResult;
+using script_test::HostValue;
+using script_test::kindTypeText;
+using script_test::ScriptHost;
+using script_test::ScriptRow;
+
+namespace {
+
+// A live receiver of one class, and how to release it.
+struct Receiver {
+    std::string handle;
+    std::function<void()> release;
+};
+
+// A box with nothing behind it but its geometry.
+class ProbeBox : public Box {
+public:
+    void paint(DrawArea*) override {}
+    void setPos(int x, int y) override { x_ = x, y_ = y; }
+    void setSize(int w, int h) override { w_ = w, h_ = h; }
+    void setBackground(int, int, int) override {}
+    int getLeftX() const override { return x_; }
+    int getTopY() const override { return y_; }
+    int getWidth() const override { return w_; }
+    int getHeight() const override { return h_; }
+    const char* getImageCoor(int, int) override { return "shape=\"rect\""; }
+
+private:
+    int x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+};
+
+Receiver chartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("MultiChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                          HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                          HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
+// One recipe per landed class with methods; a class issue adds its own.
+std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
+    return {
+        {"DrawArea",
+         [](ScriptHost& host) {
+             std::string canvas = host.handle("DrawArea.create");
+             return Receiver{canvas, [&host, canvas] { host.call("DrawArea.destroy", {HostValue::ofText(canvas)}); }};
+         }},
+        {"TTFText",
+         [](ScriptHost& host) {
+             std::string canvas = host.handle("DrawArea.create");
+             std::string text = host.handle("DrawArea.text3", {HostValue::ofText(canvas), HostValue::ofText("Ab"),
+                                                               HostValue::ofText(""), HostValue::ofNumber(10)});
+             return Receiver{text, [&host, canvas, text] {
+                                 host.call("TTFText.destroy", {HostValue::ofText(text)});
+                                 host.call("DrawArea.destroy", {HostValue::ofText(canvas)});
+                             }};
+         }},
+        {"BaseChart", chartRecipe},
+        {"MultiChart", chartRecipe},
+        {"Line",
+         [](ScriptHost& host) {
+             Receiver chart = chartRecipe(host);
+             std::string line = host.handle("BaseChart.addLine", {HostValue::ofText(chart.handle), HostValue::ofNumber(1),
+                                                                  HostValue::ofNumber(2), HostValue::ofNumber(30),
+                                                                  HostValue::ofNumber(40), HostValue::ofNumber(0),
+                                                                  HostValue::ofNumber(1)});
+             return Receiver{line, chart.release};
+         }},
+        {"DrawObj",
+         [](ScriptHost& host) {
+             Receiver chart = chartRecipe(host);
+             std::string line = host.handle("BaseChart.addLine", {HostValue::ofText(chart.handle), HostValue::ofNumber(1),
+                                                                  HostValue::ofNumber(2), HostValue::ofNumber(30),
+                                                                  HostValue::ofNumber(40), HostValue::ofNumber(0),
+                                                                  HostValue::ofNumber(1)});
+             return Receiver{line, chart.release};
+         }},
+        {"Box",
+         [](ScriptHost&) {
+             // No landed row hands out a box yet: one made here, handed out
+             // as the bridge would.
+             auto* box = new ProbeBox();
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<Box*>(), box, box);
+             return Receiver{text, [box] { box->destroy(); }};
+         }},
+        {"ArrayMath",
+         [](ScriptHost& host) {
+             std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});
+             return Receiver{values, [&host, values] { host.call("ArrayMath.destroy", {HostValue::ofText(values)}); }};
+         }},
+    };
+}
+
+// The converter calls that read one argument of a kind, all succeeding.
+std::vector<std::string> readsOf(const std::string& kind) {
+    if (kind == "int" || kind == "ScaleType" || kind == "SymbolType") return {"toInt"};
+    if (kind == "double") return {"toDouble"};
+    if (kind == "bool") return {"toBool"};
+    if (kind == "DoubleArray") return {"toDoubleArray", "freeDoubleArray"};
+    if (kind == "IntArray") return {"toIntArray", "freeIntArray"};
+    if (kind == "StringArray") return {"toStringArray", "freeStringArray"};
+    return {"toString", "freeString"};  // char, text and handles
+}
+
+std::string firstReadOf(const std::string& kind) { return readsOf(kind)[0]; }
+
+// A value every converter reads without failing.
+HostValue goodValue(const std::string& kind) {
+    HostValue v = HostValue::ofText("$$pointer$$null");
+    if (kind == "text" || kind == "char") v.text = "";
+    return v;
+}
+
+// The setter a result kind goes to.
+std::string setterOf(const std::string& kind) {
+    if (kind == "int") return "setInt";
+    if (kind == "double") return "setDouble";
+    if (kind == "bool") return "setBool";
+    if (kind == "DoubleArray") return "setDoubleArray";
+    if (kind == "MemBlock") return "setBinary";
+    return "setString";
+}
+
+std::vector<ScriptRow> landedRows() {
+    std::vector<ScriptRow> rows;
+    for (const ScriptRow& row : script_test::loadScriptRows())
+        if (script_test::isLanded(row)) rows.push_back(row);
+    return rows;
+}
+
+}  // namespace
+
+TEST(RowProbe, ArgumentCounts) {
+    ScriptHost host;
+    std::vector<ScriptRow> rows = landedRows();
+    ASSERT_EQ(rows.size(), 235u);
+    for (const ScriptRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        int n = int(row.arguments.size());
+        if (row.isFunction) {
+            std::vector<HostValue> args(size_t(n + 1), HostValue::ofNumber(0));
+            EXPECT_FALSE(host.call(row.name, args));
+            EXPECT_EQ(host.error(), "Wrong number of arguments; expecting " + std::to_string(n) + " but received " +
+                                        std::to_string(n + 1));
+        } else {
+            EXPECT_FALSE(host.call(row.name, {}));
+            EXPECT_EQ(host.error(), "Wrong number of arguments; expecting " + std::to_string(n) + " but received -1");
+        }
+        EXPECT_EQ(host.log(), (std::vector<std::string>{"toString", "freeString"})) << "only the name was read";
+    }
+}
+
+TEST(RowProbe, NullReceiversAreRefused) {
+    ScriptHost host;
+    for (const ScriptRow& row : landedRows()) {
+        if (row.isFunction) continue;
+        SCOPED_TRACE(row.name);
+        std::vector<HostValue> args{HostValue::ofText("$$pointer$$null")};
+        for (const std::string& kind : row.arguments) args.push_back(goodValue(kind));
+        EXPECT_FALSE(host.call(row.name, args));
+        EXPECT_EQ(host.error(), "Error converting object pointer to type class " + row.receiver + " * __ptr64");
+        EXPECT_EQ(host.log().size(), 4u) << "name and receiver only";
+    }
+}
+
+TEST(RowProbe, ConvertersFitTheKinds) {
+    ScriptHost host;
+    auto makers = recipes();
+    for (const ScriptRow& row : landedRows()) {
+        SCOPED_TRACE(row.name);
+        Receiver receiver;
+        std::vector<HostValue> args;
+        std::vector<std::string> expectedLog{"toString", "freeString"};
+        if (!row.isFunction) {
+            ASSERT_TRUE(makers.count(row.receiver)) << "no recipe for " << row.receiver;
+            receiver = makers[row.receiver](host);
+            args.push_back(HostValue::ofText(receiver.handle));
+            expectedLog.insert(expectedLog.end(), {"toString", "freeString"});
+        }
+        if (!row.arguments.empty()) {
+            // Every argument but the last reads; the last one fails.
+            for (size_t i = 0; i + 1 < row.arguments.size(); ++i) {
+                args.push_back(goodValue(row.arguments[i]));
+                for (const std::string& call : readsOf(row.arguments[i])) expectedLog.push_back(call);
+            }
+            args.push_back(HostValue::failing());
+            expectedLog.push_back(firstReadOf(row.arguments.back()));
+            HostResult result;
+            EXPECT_FALSE(host.call(row.name, args, &result));
+            EXPECT_EQ(host.error(), "Error converting argument " + std::to_string(row.arguments.size()) +
+                                        " to type " + kindTypeText(row.arguments.back()));
+            EXPECT_EQ(host.log(), expectedLog);
+        } else if (row.result != "void" && !row.isFunction) {
+            // No arguments: the result goes to its setter, which refuses it.
+            HostResult refusing;
+            refusing.refuse = true;
+            EXPECT_FALSE(host.call(row.name, args, &refusing));
+            std::string resultText = kindTypeText(row.result);
+            EXPECT_EQ(host.error(), "Error converting return value to type " + resultText + " * __ptr64");
+            expectedLog.push_back(setterOf(row.result));
+            EXPECT_EQ(host.log(), expectedLog);
+        }
+        EXPECT_EQ(host.outstanding(), 0);
+        if (receiver.release) receiver.release();
+    }
+}
+
+TEST(RowProbe, FunctionsWithoutArgumentsSetTheirResultKind) {
+    ScriptHost host;
+    for (const ScriptRow& row : landedRows()) {
+        if (!row.isFunction || !row.arguments.empty()) continue;
+        SCOPED_TRACE(row.name);
+        HostResult result;
+        ASSERT_TRUE(host.call(row.name, {}, &result)) << host.error();
+        EXPECT_EQ(result.kind, setterOf(row.result));
+        if (row.result == "DrawArea") {
+            EXPECT_EQ(result.text.rfind("$$pointer$$class DrawArea * __ptr64@", 0), 0u);
+            host.call("DrawArea.destroy", {HostValue::ofText(result.text)});
+        }
+    }
+}

@@ -1,0 +1,142 @@
+"""The PHP module through the real php8.2 CLI: each case runs a script with
+only our module loaded (-n) and checks its output and exit status. PNG
+output is decoded with PIL."""
+import io
+import os
+import subprocess
+import sys
+import tempfile
+
+from PIL import Image
+
+php, module = sys.argv[1], os.path.realpath(sys.argv[2])
+base = [php, "-n", "-d", "extension=" + module, "-d", "display_errors=stderr", "-d", "error_reporting=-1"]
+
+
+def run(code):
+    with tempfile.TemporaryDirectory() as folder:
+        script = os.path.join(folder, "case.php")
+        with open(script, "w") as f:
+            f.write("<?php\n" + code)
+        p = subprocess.run(base + [script], capture_output=True, cwd=folder)
+    return p.returncode, p.stdout, p.stderr.decode(errors="replace")
+
+
+failures = []
+passed = 0
+
+
+def case(name, code, stdout=None, status=0, stderr_has=None):
+    global passed
+    rc, out, err = run(code)
+    problems = []
+    if rc != status:
+        problems.append("exit %d, expected %d" % (rc, status))
+    if stdout is not None and out.decode(errors="replace") != stdout:
+        problems.append("stdout %r, expected %r" % (out.decode(errors="replace"), stdout))
+    if stderr_has is not None and stderr_has not in err:
+        problems.append("stderr lacks %r" % stderr_has)
+    if status == 0 and stderr_has is None and err.strip():
+        problems.append("unexpected stderr %r" % err)
+    if problems:
+        failures.append("%s: %s\n  stderr: %s" % (name, "; ".join(problems), err.strip()))
+    else:
+        passed += 1
+    return out
+
+
+modules = subprocess.run(base + ["-m"], capture_output=True, text=True)
+if "Plotwright PHP API" in modules.stdout.splitlines():
+    passed += 1
+else:
+    failures.append("module list lacks the module: %r %r" % (modules.stdout, modules.stderr))
+
+case("version", 'var_dump(callmethod("getVersion"));', "int(83951617)\n")
+case("module version", 'echo phpversion("Plotwright PHP API");', "5.0")
+
+# Counts: the engine's error below 1 and above 50, before the library.
+case("no argument", 'try { callmethod(); } catch (ArgumentCountError $e) { echo $e->getMessage(); }',
+     "callmethod() expects at least 1 argument, 0 given")
+case("51 arguments", 'try { callmethod(...array_fill(0, 51, "getVersion")); } '
+     'catch (ArgumentCountError $e) { echo $e->getMessage(); }',
+     "callmethod() expects at most 50 arguments, 51 given")
+case("50 arguments reach the library", 'callmethod("getVersion", ...array_fill(0, 49, 1));', status=255,
+     stderr_has="Fatal error: Wrong number of arguments; expecting 0 but received 49")
+
+case("unknown method", 'callmethod("No.such"); echo "not reached";', "", status=255,
+     stderr_has="Fatal error: unknown method No.such")
+case("percent signs pass unchanged", 'callmethod("%d%s%n");', "", status=255,
+     stderr_has="Fatal error: unknown method %d%s%n")
+
+# The integer rule, echoed back through chartTime's seconds.
+ints = [("2.5", 3), ("-2.5", -2), ("-0.5", 0), ("2147483647.4", 2147483647), ("2147483647.5", -2147483648),
+        ("4294967295", -1), ("4294967295.5", -2147483648), ("4294967296", -2147483648),
+        ("-2147483648.5", -2147483648), ("0xff000000", -16777216), ("NAN", -2147483648), ('"12"', 12),
+        ("true", 1), ("null", 0)]
+code = "".join('echo (int)(callmethod("chartTime", 2000, 1, 1, 0, 0, %s) - '
+               'callmethod("chartTime", 2000, 1, 1, 0, 0, 0)), "\\n";' % v for v, _ in ints)
+case("integer rule", code, "".join("%d\n" % r for _, r in ints))
+
+# Sentinel snapping, read back through ArrayMath.
+case("snapping", '$a = callmethod("ArrayMath.create", [1.705e308, 1.69e308, 1.71e308, -1.7000001e-100, 1.5004e308, NAN]);'
+     '$r = callmethod("ArrayMath.result", $a);'
+     'foreach ($r as $x) echo var_export($x === 1.7e308 ? "NoValue" : $x, true), "\\n";'
+     'callmethod("ArrayMath.destroy", $a);',
+     "'NoValue'\n1.69E+308\n1.71E+308\n-1.7E-100\n1.5E+308\n'NoValue'\n")
+
+case("arrays are read by keys and left alone",
+     '$a = ["1", "2", "3"]; var_dump(callmethod("bSearch", $a, 2.5)); var_dump($a === ["1", "2", "3"]);'
+     '$gaps = [1 => 5, 2 => 6]; $m = callmethod("ArrayMath.create", $gaps);'
+     'var_dump(callmethod("ArrayMath.result", $m)); callmethod("ArrayMath.destroy", $m);'
+     '$e = callmethod("ArrayMath.create", []); var_dump(callmethod("ArrayMath.result", $e));'
+     'callmethod("ArrayMath.destroy", $e);',
+     "float(1.5)\nbool(true)\narray(2) {\n  [0]=>\n  float(0)\n  [1]=>\n  float(5)\n}\narray(0) {\n}\n")
+
+case("references are dereferenced, not changed",
+     '$x = "2.5"; $r = &$x; var_dump(callmethod("bSearch", [1, 2, 3], $r)); var_dump($x);',
+     'float(1.5)\nstring(3) "2.5"\n')
+
+case("chained handles", '$a = callmethod("ArrayMath.create", [1, 2]); $b = callmethod("ArrayMath.add2", $a, 1);'
+     'var_dump($a === $b, callmethod("ArrayMath.sum", $b)); callmethod("ArrayMath.destroy", $a);',
+     "bool(true)\nfloat(5)\n")
+
+case("an object is no string", '$c = callmethod("DrawArea.create");'
+     'try { callmethod("DrawArea.setSearchPath", $c, new stdClass); } catch (Error $e) { echo get_class($e); }'
+     'callmethod("DrawArea.destroy", $c);', "Error")
+
+case("dead handle", '$c = callmethod("DrawArea.create"); callmethod("DrawArea.destroy", $c);'
+     'callmethod("DrawArea.getWidth", $c);', "", status=255,
+     stderr_has="Fatal error: Error converting object pointer to type class DrawArea * __ptr64")
+
+png = case("PNG output", '$c = callmethod("DrawArea.create"); callmethod("DrawArea.setSize", $c, 30, 20, 0x336699);'
+           'callmethod("DrawArea.rect", $c, 5, 5, 14, 9, 0xff0000, 0xff0000, 0);'
+           'echo callmethod("DrawArea.outPNG2", $c); callmethod("DrawArea.destroy", $c);')
+try:
+    image = Image.open(io.BytesIO(png)).convert("RGB")
+    assert image.size == (30, 20), image.size
+    assert image.getpixel((0, 0)) == (0x33, 0x66, 0x99), image.getpixel((0, 0))
+    assert image.getpixel((10, 7)) == (0xff, 0, 0), image.getpixel((10, 7))
+    passed += 1
+except Exception as e:  # noqa: BLE001 - report any decoding problem as a failure
+    failures.append("PNG output does not decode as drawn: %r" % e)
+
+# Without the library beside it or on the search path, start-up fails with
+# the loading text naming the path beside the module.
+with tempfile.TemporaryDirectory() as alone:
+    copy = os.path.join(alone, "phpplotwr.so")
+    with open(module, "rb") as src, open(copy, "wb") as dst:
+        dst.write(src.read())
+    env = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
+    p = subprocess.run([php, "-n", "-d", "extension=" + copy, "-d", "display_errors=stderr", "-r",
+                        'echo function_exists("callmethod") ? "bound" : "unbound";'],
+                       capture_output=True, text=True, env=env)
+    expected = 'Warning: Error loading "%s/libplotwr.so" [error code = ' % alone
+    if expected in p.stderr and "bound" not in p.stdout.replace("unbound", ""):
+        passed += 1
+    else:
+        failures.append("start-up without the library: %r %r" % (p.stdout, p.stderr))
+
+for f in failures:
+    print(f)
+print("%d passed, %d failed" % (passed, len(failures)))
+sys.exit(1 if failures else 0)
