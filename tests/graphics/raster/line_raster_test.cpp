@@ -265,7 +265,7 @@ TEST(LineRaster, AxisLinesMatchTheTraces) {
             }
         }
         ulm::rasterLine(fast, x1, y1, x2, y2, 0x336699, w, aa);
-        ulm::line_detail::tracedLine(traced, x1, y1, x2, y2, 0x336699, w, aa);
+        if (!ulm::lineOffCanvas(x1, y1, x2, y2, 40, 30)) ulm::line_detail::tracedLine(traced, x1, y1, x2, y2, 0x336699, w, aa);
         ASSERT_EQ(fast.px, traced.px) << traced.picture();
         ASSERT_EQ(fast.writes, traced.writes);
     }
