@@ -4,13 +4,10 @@
 
 namespace ulm {
 
-void registerTextBoxRows() {}
 void registerPWMLTableRows() {}
-void registerLegendBoxRows() {}
 void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerMarkRows() {}
-void registerAxisRows() {}
 void registerAngularAxisRows() {}
 void registerColorAxisRows() {}
 void registerDataSetRows() {}
@@ -49,6 +46,5 @@ void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}
 void registerMeterPointerRows() {}
 void registerWebChartViewerRows() {}
-void registerImageMapHandlerRows() {}
 
 }  // namespace ulm

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/regular_file.h"
 #include "graphics/transform/resample_filters.h"
 #include "graphics/canvas/sub_draw_area.h"
 #include "graphics/text_layout.h"
@@ -49,15 +50,19 @@ void DrawAreaImpl::enableVectorOutput() {
 
 bool DrawAreaImpl::hasVectorOutput() { return svgSink != nullptr; }
 
-bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color) {
+bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color, bool tellSink) {
     const int oldW = width, oldH = height;
+    std::vector<uint32_t> next;
     if (w != oldW || h != oldH) {
-        std::vector<uint32_t> next;
         try {
             next.assign(size_t(w) * size_t(h), 0u);
         } catch (const std::bad_alloc&) {
             return false;
         }
+    }
+    // The sink hears of the size only once the pixels for it exist.
+    if (tellSink && svgSink) svgSink->setSize(w, h, int(color));
+    if (w != oldW || h != oldH) {
         const int keepW = std::min(w, oldW), keepH = std::min(h, oldH);
         for (int y = 0; y < keepH; ++y) {
             std::memcpy(next.data() + size_t(y) * w, row(y), size_t(keepW) * 4);
@@ -96,8 +101,7 @@ bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color) {
 
 void DrawAreaImpl::setSize(int w, int h, int bgColor) {
     if (!fitSize(w, h)) return;  // too large: the canvas keeps its size
-    if (svgSink) svgSink->setSize(w, h, bgColor);
-    sizeStep(w, h, uint32_t(bgColor));
+    sizeStep(w, h, uint32_t(bgColor), true);
 }
 
 int DrawAreaImpl::getWidth() { return width; }
@@ -311,7 +315,7 @@ std::FILE* DrawAreaImpl::resolvePath(const char* fileName, const char* /*mode*/)
     const std::string name = fileName;
     if (name.empty()) return nullptr;
     if (name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos) {
-        return std::fopen(name.c_str(), "rb");
+        return ulm::openRegularFile(name.c_str());
     }
     size_t start = 0;
     while (start <= searchPath.size() && !searchPath.empty()) {
@@ -320,11 +324,11 @@ std::FILE* DrawAreaImpl::resolvePath(const char* fileName, const char* /*mode*/)
         std::string folder = searchPath.substr(start, end - start);
         if (!folder.empty()) {
             if (folder.back() != '/' && folder.back() != '\\') folder += '/';
-            if (std::FILE* f = std::fopen((folder + name).c_str(), "rb")) return f;
+            if (std::FILE* f = ulm::openRegularFile((folder + name).c_str())) return f;
         }
         start = end + 1;
     }
-    return std::fopen(name.c_str(), "rb");
+    return ulm::openRegularFile(name.c_str());
 }
 
 void DrawAreaImpl::setAntiAlias(bool shapes, int textMode) {

@@ -253,6 +253,12 @@ public:
                      int valueOffset, int count, int valueExtent) override;
     void registerMetalColor(int dynamicColor, int metalColor) override;
     std::FILE* resolvePath(const char* fileName, const char* mode) override;
+    void setTextImageFiles(bool allowed) override { textImageFiles = allowed; }
+    bool textImageFilesAllowed() override { return colorOwner()->textImageFiles; }
+    void limitImageLoads(int32_t maxSide, int64_t maxPixels) override;
+    // Largest picture a load decodes to.
+    int32_t loadMaxSide = kMaxSide;
+    int64_t loadMaxPixels = kMaxPixels;
 
     // ---- Store helpers (this canvas's own files) ----
     uint32_t* row(int y) { return pixels.data() + size_t(y) * size_t(width); }
@@ -265,8 +271,9 @@ public:
     virtual DrawAreaImpl* colorOwner() { return this; }
     int32_t brushCount() { return int32_t(colorOwner()->brushes.size()); }
     // Sets the size (already fitted) and paints new area with the colour.
-    // False, with the canvas unchanged, when the memory cannot be had.
-    bool sizeStep(int w, int h, uint32_t color);
+    // False, with the canvas unchanged, when the memory cannot be had;
+    // tellSink passes the new size on to the SVG sink once it can.
+    bool sizeStep(int w, int h, uint32_t color, bool tellSink = false);
     // n (already resolved by getARGBColor) blended over the stored word; a
     // dynamic colour is evaluated at (x, y).
     uint32_t blendOver(uint32_t old, uint32_t color, int x, int y);
@@ -414,7 +421,7 @@ public:
     int32_t textAntiAlias = 2;
     bool antiAlias = true;
     // Off for canvases that draw texts written by untrusted users: their
-    // mark-up may then name no picture files (see setTextImageFiles).
+    // mark-up may then name no picture files.
     bool textImageFiles = true;
     // Texts this canvas laid out and their owners have not destroyed yet;
     // the canvas detaches them when it dies, so they draw nothing after it.

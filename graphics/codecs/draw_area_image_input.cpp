@@ -2,6 +2,7 @@
 // extension. The file is decoded apart from the canvas first, so a file
 // that fails changes nothing: not the picture, its size, its settings or
 // the SVG record.
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -32,10 +33,10 @@ bool readWholeFile(FILE* file, std::vector<uint8_t>& bytes) {
     return !ferror(file);
 }
 
-ulm::DecodeLimits canvasLimits() {
+ulm::DecodeLimits canvasLimits(const DrawAreaImpl& d) {
     ulm::DecodeLimits limits;
-    if (limits.maxSide > DrawAreaImpl::kMaxSide) limits.maxSide = DrawAreaImpl::kMaxSide;
-    if (limits.maxPixels > DrawAreaImpl::kMaxPixels) limits.maxPixels = DrawAreaImpl::kMaxPixels;
+    limits.maxSide = std::min({limits.maxSide, DrawAreaImpl::kMaxSide, d.loadMaxSide});
+    limits.maxPixels = std::min({limits.maxPixels, DrawAreaImpl::kMaxPixels, d.loadMaxPixels});
     return limits;
 }
 
@@ -54,8 +55,8 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
     std::vector<uint8_t> bytes;
     bool decoded;
     if (passToSink || fromFile == nullptr)
-        decoded = readWholeFile(file, bytes) && fromBytes(bytes.data(), bytes.size(), image, canvasLimits());
-    else decoded = fromFile(file, image, canvasLimits());
+        decoded = readWholeFile(file, bytes) && fromBytes(bytes.data(), bytes.size(), image, canvasLimits(d));
+    else decoded = fromFile(file, image, canvasLimits(d));
     fclose(file);
     if (!decoded) return false;
 
@@ -67,6 +68,11 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
 }
 
 }  // namespace
+
+void DrawAreaImpl::limitImageLoads(int32_t maxSide, int64_t maxPixels) {
+    loadMaxSide = std::clamp(maxSide, 1, kMaxSide);
+    loadMaxPixels = std::clamp<int64_t>(maxPixels, 1, kMaxPixels);
+}
 
 bool DrawAreaImpl::loadPNG(const char* fileName) {
     ulm::DecodedImage image;

@@ -456,8 +456,8 @@ private:
         a.rx2 = double(rx) * rx;
         a.q = ry == 0 ? 1e100 : a.rx2 / (double(ry) * ry);
         a.q2 = a.q * a.q;
-        e.xmin = e.right ? cx : cx - rx;
-        e.xmax = e.right ? cx + rx : cx;
+        e.xmin = e.right ? cx : double(cx) - rx;
+        e.xmax = e.right ? double(cx) + rx : cx;
         e.reversed = reversed;
         e.arc = static_cast<uint32_t>(arcs_.size());
         arcs_.push_back(a);

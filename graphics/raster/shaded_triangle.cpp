@@ -20,15 +20,18 @@ struct BrightnessPlane {
     int32_t kmin, kmax;
     bool flat() const { return kmin == kmax; }
     int32_t at(double v) const {
+        if (std::isnan(v)) return kmin;  // a plane through non-finite brightnesses
         return std::clamp(int32_t(std::clamp(v + 0.5, -2e9, 2e9)), kmin, kmax);
     }
 };
 
 int32_t brightnessUnits(double b) {
+    if (std::isnan(b)) return 0;
     return int32_t(std::clamp(b * 1024 + 0.5, -2e9, 2e9));
 }
 
 int pixelIndex(double v, int lo, int hi) {
+    if (std::isnan(v)) return lo;
     v = std::clamp(v, -kIndexLimit, kIndexLimit);
     return std::clamp(int(v), lo, hi);
 }

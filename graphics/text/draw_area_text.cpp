@@ -33,19 +33,6 @@ TTFText* layOut(DrawAreaImpl* canvas, std::u16string text, const char* font, int
 
 }  // namespace
 
-namespace ulm {
-
-bool textImageFilesAllowed(DrawArea* canvas) {
-    auto* impl = dynamic_cast<DrawAreaImpl*>(canvas);
-    return !impl || impl->colorOwner()->textImageFiles;
-}
-
-void setTextImageFiles(DrawArea* canvas, bool allowed) {
-    if (auto* impl = dynamic_cast<DrawAreaImpl*>(canvas)) impl->textImageFiles = allowed;
-}
-
-}  // namespace ulm
-
 TTFText* DrawAreaImpl::createText(const char* text, const char* font, int fontIndex, double fontHeight,
                                   double fontWidth, double angle, bool vertical, int maxWidth, int maxLines) {
     if (!text) text = "";

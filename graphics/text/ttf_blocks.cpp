@@ -251,9 +251,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
 }
 
 void TTFBlocks::draw(DrawArea* canvas, int x, int y, int color, int alignment) {
-    if (!canvas) return;
-    x -= ulm::alignOffsetX(width_, alignment);
-    y -= ulm::alignOffsetY(height_, alignment);
+    if (!canvas || !ulm::alignedCorner(x, y, width_, height_, alignment, x, y)) return;
     const double angle = attributes_.angle;
     if (angle == 0) {
         drawUnrotated(canvas, x, y, color, alignment);
