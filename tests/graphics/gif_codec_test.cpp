@@ -130,7 +130,7 @@ TEST(GifWriter, DataGoesInSubBlocksOf254Bytes) {
 }
 
 TEST(GifWriter, InterlacesOnlyPicturesTallerThanEightRows) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "PIL not installed";
     for (int height : {8, 9}) {
         SCOPED_TRACE(height);
         Words rows;
@@ -161,7 +161,7 @@ TEST(GifWriter, InterlacesOnlyPicturesTallerThanEightRows) {
 }
 
 TEST(GifWriter, OtherDecodersSeeTheSamePixels) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "PIL not installed";
     struct Case { const char* name; int w, h; bool interlace; uint32_t transparent; int dither; };
     const Case cases[] = {
         {"chart, exact palette", 300, 200, false, 0xff000000u, 0},
@@ -199,14 +199,12 @@ TEST(GifWriter, OtherDecodersSeeTheSamePixels) {
                 ASSERT_EQ(ours.pixels[i], expected) << i;
             }
         }
-        if (codeccheck::haveTool("giftopnm")) {
-            std::string ppm;
-            ASSERT_TRUE(codeccheck::runFilter("giftopnm", gif, ppm));
-            codeccheck::Pnm pnm = codeccheck::parsePnm(ppm);
-            ASSERT_TRUE(pnm.ok);
-            for (size_t i = 0; i < ours.pixels.size(); ++i)
-                if (ours.pixels[i] != 0xff000000u) ASSERT_EQ(pnm.rgb[i], ours.pixels[i]) << i;
-        }
+        std::string ppm;
+        ASSERT_TRUE(codeccheck::runFilter("giftopnm", gif, ppm));
+        codeccheck::Pnm pnm = codeccheck::parsePnm(ppm);
+        ASSERT_TRUE(pnm.ok);
+        for (size_t i = 0; i < ours.pixels.size(); ++i)
+            if (ours.pixels[i] != 0xff000000u) ASSERT_EQ(pnm.rgb[i], ours.pixels[i]) << i;
     }
 }
 
@@ -359,7 +357,7 @@ TEST(GifReader, SurvivesDamagedFiles) {
 }
 
 TEST(GifReader, ReadsWhatPilWrites) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "PIL not installed";
     // PIL's own LZW, interlaced, with a transparent entry and 200 colours.
     const std::string script =
         "import sys, random\nfrom PIL import Image\nrandom.seed(5)\n"

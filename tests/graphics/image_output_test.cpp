@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
 TEST(ImageOutput, ExtensionsIgnoreLetterCase) {
@@ -57,7 +59,7 @@ TEST(ImageOutput, FileOutputReportsEveryFailure) {
         s->writeString("bytes");
         return true;
     };
-    std::string path = "/tmp/plotwr_image_output_" + std::to_string(getpid());
+    std::string path = testsupport::testPath("out.bin");
     EXPECT_TRUE(ulm::writeImageFile(path.c_str(), writes));
     EXPECT_FALSE(ulm::writeImageFile(path.c_str(), [](ulm::ostream*) { return false; }));
     unlink(path.c_str());

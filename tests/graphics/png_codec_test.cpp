@@ -142,7 +142,7 @@ TEST(PngEncode, IndependentToolsAgree) {
     std::string png = encode(pixels, 50, s);
     std::string path = imagecheck::tempPath("check.png");
     imagecheck::writeFile(path, png);
-    if (imagecheck::havePngcheck()) {
+    {
         std::string out;
         EXPECT_TRUE(imagecheck::runCommand("pngcheck -v " + path, out)) << out;
         EXPECT_NE(out.find("4-bit palette, interlaced"), std::string::npos) << out;
@@ -150,7 +150,7 @@ TEST(PngEncode, IndependentToolsAgree) {
         EXPECT_NE(out.find("chunk tRNS"), std::string::npos) << out;
         EXPECT_NE(out.find("No errors"), std::string::npos) << out;
     }
-    if (imagecheck::havePil()) {
+    {
         std::string out = imagecheck::pilDescribe(path, {{0, 0}, {49, 29}, {25, 15}});
         std::ostringstream expected;
         expected << "PNG P 50 30 0\n";

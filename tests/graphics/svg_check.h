@@ -27,7 +27,7 @@ inline bool haveTool(const char* name) {
 
 inline std::string tempPath(const std::string& suffix) {
     static int counter = 0;
-    return "/tmp/plotwr_svg_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + suffix;
+    return imagecheck::tempPath("svg_" + std::to_string(counter++) + suffix);
 }
 
 using imagecheck::readFile;
@@ -53,12 +53,11 @@ inline std::string xmlErrors(const std::string& svg) {
     return status == 0 ? std::string() : text;
 }
 
-#define EXPECT_WELL_FORMED(svg)                                                    \
-    do {                                                                           \
-        if (svgcheck::haveTool("xmllint")) {                                       \
-            const std::string errors_ = svgcheck::xmlErrors(svg);                  \
-            EXPECT_TRUE(errors_.empty()) << errors_ << "\n" << (svg).substr(0, 2000); \
-        }                                                                          \
+// scripts/setup.sh installs xmllint: without it every check fails.
+#define EXPECT_WELL_FORMED(svg)                                                   \
+    do {                                                                          \
+        const std::string errors_ = svgcheck::xmlErrors(svg);                     \
+        EXPECT_TRUE(errors_.empty()) << errors_ << "\n" << (svg).substr(0, 2000); \
     } while (0)
 
 // The document rendered by rsvg-convert at the given size.
@@ -100,10 +99,10 @@ inline double rmse(const imagecheck::RgbaImage& a, const imagecheck::RgbaImage& 
 }
 
 // The canvas's raster picture against its SVG rendered by rsvg-convert;
-// both pictures are kept as /tmp/plotwr_svg_compare_<name>_{raster,svg}.png
-// for looking at. The RMSE of the two.
+// both pictures are kept in the test's folder as compare_<name>_{raster,svg}.png
+// for the test to look at further. The RMSE of the two.
 inline double rasterVersusRendered(DrawArea* d, const std::string& svg, const std::string& name) {
-    const std::string base = "/tmp/plotwr_svg_compare_" + name;
+    const std::string base = imagecheck::tempPath("compare_" + name);
     const imagecheck::RgbaImage rendered = render(svg, d->getWidth(), d->getHeight(), base + "_svg.png");
     const MemBlock png = d->outPNG2();
     const std::string raster(png.data ? png.data : "", size_t(png.len));

@@ -227,8 +227,8 @@ InkBox inkOf(const imagecheck::RgbaImage& image, int x0, int x1) {
 // the document cover the same places: each text's ink box agrees within a
 // few pixels (glyph outlines and hinting differ between the two renderers).
 TEST(SvgTextRendering, TextLandsWhereTheRasterPutsIt) {
-    SKIP_WITHOUT_FONTS();
-    if (!svgcheck::haveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert not installed";
+    REQUIRE_FONTS();
+    ASSERT_TRUE(svgcheck::haveTool("rsvg-convert")) << "rsvg-convert not installed";
     const int W = 260, H = 120;
     DrawArea* d = createDrawArea();
     d->enableVectorOutput();
@@ -242,9 +242,9 @@ TEST(SvgTextRendering, TextLandsWhereTheRasterPutsIt) {
     EXPECT_NE(svg.find("x&#60;y &#38; z&#62;0"), std::string::npos) << svg;
     svgcheck::rasterVersusRendered(d, svg, "text");
     const imagecheck::RgbaImage rendered = imagecheck::readPngWithLibpng(
-        svgcheck::readFile("/tmp/plotwr_svg_compare_text_svg.png"));
+        svgcheck::readFile(imagecheck::tempPath("compare_text_svg.png")));
     const imagecheck::RgbaImage picture = imagecheck::readPngWithLibpng(
-        svgcheck::readFile("/tmp/plotwr_svg_compare_text_raster.png"));
+        svgcheck::readFile(imagecheck::tempPath("compare_text_raster.png")));
     ASSERT_TRUE(rendered.ok && picture.ok);
     for (const auto& [x0, x1] : {std::pair{0, 200}, std::pair{200, W}}) {
         SCOPED_TRACE(x0);

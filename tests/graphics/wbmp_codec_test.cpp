@@ -64,7 +64,7 @@ TEST(WbmpWriter, DitherMethods) {
 }
 
 TEST(WbmpCodec, NetpbmAgrees) {
-    if (!codeccheck::haveTool("wbmptopbm") || !codeccheck::haveTool("pbmtowbmp")) GTEST_SKIP() << "netpbm not installed";
+    ASSERT_TRUE(codeccheck::haveTool("wbmptopbm") && codeccheck::haveTool("pbmtowbmp")) << "netpbm not installed";
     std::mt19937 random(4);
     const int w = 200, h = 37;
     Words words(size_t(w) * h);
