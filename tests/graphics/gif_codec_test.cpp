@@ -203,8 +203,11 @@ TEST(GifWriter, OtherDecodersSeeTheSamePixels) {
         ASSERT_TRUE(codeccheck::runFilter("giftopnm", gif, ppm));
         codeccheck::Pnm pnm = codeccheck::parsePnm(ppm);
         ASSERT_TRUE(pnm.ok);
-        for (size_t i = 0; i < ours.pixels.size(); ++i)
-            if (ours.pixels[i] != 0xff000000u) ASSERT_EQ(pnm.rgb[i], ours.pixels[i]) << i;
+        for (size_t i = 0; i < ours.pixels.size(); ++i) {
+            if (ours.pixels[i] != 0xff000000u) {
+                ASSERT_EQ(pnm.rgb[i], ours.pixels[i]) << i;
+            }
+        }
     }
 }
 
