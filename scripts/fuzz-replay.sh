@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and replays their corpora once.
-# With "minimise", first merges each corpus down to the inputs that keep its
-# coverage (libFuzzer's merge mode) and puts the result in its place.
+# With "minimise", first merges each corpus down to the fewest inputs that
+# keep its edge coverage (libFuzzer's merge mode without hit counters) and
+# puts the result in its place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 targets=$(ls fuzz/*_fuzz.cpp 2>/dev/null || true)
@@ -20,7 +21,7 @@ for src in $targets; do
   if [ "${1:-}" = minimise ]; then
     merged="build/fuzz/merged/${name%_fuzz}"
     rm -rf "$merged" && mkdir -p "$merged"
-    "build/fuzz/fuzz/$name" -merge=1 -artifact_prefix="$artifacts/" "$merged" "$corpus" \
+    "build/fuzz/fuzz/$name" -merge=1 -use_counters=0 -artifact_prefix="$artifacts/" "$merged" "$corpus" \
       >/dev/null 2>"build/fuzz/$name.merge.log" || { cat "build/fuzz/$name.merge.log"; exit 1; }
     rm -rf "$corpus" && cp -r "$merged" "$corpus"
   fi

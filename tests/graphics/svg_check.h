@@ -5,11 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -113,25 +114,50 @@ inline double rasterVersusRendered(DrawArea* d, const std::string& svg, const st
 // Every identifier the document defines; duplicates counted in dup.
 inline std::multiset<std::string> ids(const std::string& svg) {
     std::multiset<std::string> out;
-    static const std::regex id(" id='([^']*)'");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), id), end; it != end; ++it)
-        out.insert((*it)[1]);
+    const std::string mark = " id='";
+    for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+        const size_t start = at + mark.size(), end = svg.find('\'', start);
+        if (end == std::string::npos) break;
+        out.insert(svg.substr(start, end - start));
+    }
     return out;
 }
 
 // Every #reference used (href and url()).
 inline std::set<std::string> references(const std::string& svg) {
     std::set<std::string> out;
-    static const std::regex ref("(?:href='#|url\\(#)([^')]*)");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), ref), end; it != end; ++it)
-        out.insert((*it)[1]);
+    for (const std::string mark : {"href='#", "url(#"}) {
+        for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+            const size_t start = at + mark.size(), end = svg.find_first_of("')", start);
+            out.insert(svg.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        }
+    }
     return out;
 }
 
-// Identifier numbers replaced by N, so two documents compare by structure.
+// Identifier numbers replaced by N, so two documents compare by structure:
+// the digits after #, ' or ( and one of b, g, p, s, ucp or lcp.
 inline std::string withoutNumbers(const std::string& svg) {
-    static const std::regex n("([#'(])([bgps]|ucp|lcp)[0-9]+");
-    return std::regex_replace(svg, n, "$1$2N");
+    std::string out;
+    for (size_t i = 0; i < svg.size();) {
+        out += svg[i];
+        if (svg[i] != '#' && svg[i] != '\'' && svg[i] != '(') {
+            ++i;
+            continue;
+        }
+        size_t name = i + 1, digits = name;
+        if (svg.compare(name, 3, "ucp") == 0 || svg.compare(name, 3, "lcp") == 0) digits = name + 3;
+        else if (name < svg.size() && std::strchr("bgps", svg[name]) && svg[name] != 0) digits = name + 1;
+        size_t end = digits;
+        while (end < svg.size() && std::isdigit(static_cast<unsigned char>(svg[end]))) ++end;
+        if (digits == name || end == digits) {
+            ++i;
+            continue;
+        }
+        out += svg.substr(name, digits - name) + "N";
+        i = end;
+    }
+    return out;
 }
 
 inline size_t count(const std::string& text, const std::string& piece) {

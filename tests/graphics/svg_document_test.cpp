@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <memory>
-#include <regex>
 #include <cmath>
 #include <random>
 #include <string>
