@@ -108,7 +108,9 @@ TEST(GifWriter, HeaderFollowsColoursAndTransparency) {
         }
         EXPECT_EQ(byteAt(gif, imageDescriptor(gif) + 10), k.minCodeSize);
         EXPECT_EQ(byteAt(gif, gif.size() - 1), 0x3b);
-        if (k.colours.size() == 3) EXPECT_EQ(gif.substr(13 + 9, 3), std::string(3, '\0'));  // fourth entry black
+        if (k.colours.size() == 3) {
+            EXPECT_EQ(gif.substr(13 + 9, 3), std::string(3, '\0'));  // fourth entry black
+        }
     }
 }
 
@@ -323,7 +325,9 @@ TEST(GifReader, ReadsEveryLayout) {
         ulm::DecodedImage image;
         const bool ok = decode(buildGif(spec), image);
         ASSERT_EQ(ok, !k.expected.empty());
-        if (ok) EXPECT_EQ(image.pixels, k.expected);
+        if (ok) {
+            EXPECT_EQ(image.pixels, k.expected);
+        }
     }
 }
 
@@ -355,7 +359,9 @@ TEST(GifReader, SurvivesDamagedFiles) {
         for (int flips = 0; flips < 1 + round % 4 && !damaged.empty(); ++flips)
             damaged[random() % damaged.size()] ^= char(1 << (random() % 8));
         ulm::DecodedImage image;
-        if (decode(damaged, image)) ASSERT_EQ(image.pixels.size(), size_t(image.width) * image.height);
+        if (decode(damaged, image)) {
+            ASSERT_EQ(image.pixels.size(), size_t(image.width) * image.height);
+        }
     }
 }
 

@@ -109,8 +109,12 @@ TEST(PngEncode, ChoosesLayoutFromSettings) {
         PngChunks chunks = imagecheck::readPngChunks(png);
         ASSERT_TRUE(chunks.valid);
         EXPECT_EQ(chunks.colorType, c.colorType);
-        if (c.colorType != PNG_COLOR_TYPE_PALETTE) EXPECT_EQ(chunks.bitDepth, 8);
-        if (c.trnsLength == -1) EXPECT_FALSE(chunks.hasTrns);
+        if (c.colorType != PNG_COLOR_TYPE_PALETTE) {
+            EXPECT_EQ(chunks.bitDepth, 8);
+        }
+        if (c.trnsLength == -1) {
+            EXPECT_FALSE(chunks.hasTrns);
+        }
         std::vector<uint32_t> got = decodeIndependently(png);
         ASSERT_EQ(got.size(), pixels.size());
         if (c.trnsLength == -2) {
@@ -130,7 +134,9 @@ TEST(PngEncode, ChoosesLayoutFromSettings) {
                 ASSERT_EQ(got[i], expected) << i;
             }
         }
-        if (c.transparentColor == 0x3050a0) EXPECT_EQ(got[5], 0xff000000u);
+        if (c.transparentColor == 0x3050a0) {
+            EXPECT_EQ(got[5], 0xff000000u);
+        }
     }
 }
 

@@ -40,7 +40,9 @@ TEST(WbmpWriter, HeaderAndRowLayout) {
         EXPECT_EQ(wbmp.substr(0, k.header.size()), k.header);
         ASSERT_EQ(wbmp.size(), k.header.size() + k.rowBytes);
         EXPECT_EQ(uint8_t(wbmp[k.header.size()]), k.width == 1 ? 0x00 : 0x7f);
-        if (k.width == 10) EXPECT_EQ(uint8_t(wbmp.back()), 0xc0);  // 2 pixels in bits 7 and 6, padded with 0
+        if (k.width == 10) {
+            EXPECT_EQ(uint8_t(wbmp.back()), 0xc0);  // 2 pixels in bits 7 and 6, padded with 0
+        }
     }
 }
 
