@@ -185,7 +185,7 @@ TEST(DrawAreaText, PicturesAndSymbolsTakeTheirSize) {
     EXPECT_EQ(spacer->getWidth(), 30);
     EXPECT_EQ(spacer->getHeight(), 20);
     Text unknownShape = layOut(c.get(), "<*img=@@99*>", 10);
-    EXPECT_EQ(unknownShape->getWidth(), 0) << "an unknown shape takes no room";
+    EXPECT_EQ(unknownShape->getWidth(), 1) << "an unknown shape stands as a one-pixel spacer";
 }
 
 // A picture file named in the mark-up is loaded once per canvas and size,
