@@ -1,35 +1,6 @@
-// The view of a line layer's line that the fills between two lines read:
-// the line's value-axis coordinate at a step position, and the alternate
-// flag of the data point that produced it. Line layers implement it.
+// LineObj, the handle of a line that a layer or an axis mark has drawn. The
+// interface itself sits in the graphics engine, whose fills between two
+// lines read it; chart code includes it through here.
 #pragma once
 
-#include "core/arrays.h"
-
-class LineObj {
-public:
-    virtual ~LineObj() = default;
-    // The coordinate in canvas pixels at a step position (0 .. count - 1),
-    // or NoValue where the line has none. Sets alternate to the flag of the
-    // point that produced the answer (false for a line without flags).
-    virtual double getYAt(double position) = 0;
-    bool alternate = false;
-};
-
-// Both lines at one step position, as the fills between them read it: each
-// line is asked once and its flag read right after the answer; a position
-// at or past count, and an answer out of the value range, give NoValue.
-struct LinePairSample {
-    double v1 = NoValue, v2 = NoValue;
-    bool alternate = false;
-};
-
-inline LinePairSample sampleLinePair(LineObj* line1, LineObj* line2, int position, int count) {
-    LinePairSample s;
-    if (position >= count) return s;
-    auto valueOrNone = [](double v) { return v < NoValue && v > -NoValue ? v : NoValue; };
-    s.v1 = valueOrNone(line1->getYAt(position));
-    s.alternate = line1->alternate;
-    s.v2 = valueOrNone(line2->getYAt(position));
-    s.alternate = s.alternate || line2->alternate;
-    return s;
-}
+#include "graphics/line_obj.h"

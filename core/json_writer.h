@@ -37,6 +37,8 @@ public:
     void separator();
     void markFirst() { first_ = true; }
     void clearFirst() { first_ = false; }
+    // True while nothing was written since the last key or opening bracket.
+    bool atFirstItem() const { return first_; }
     void beginObject();
     void endObject();
     void beginArray();

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "graphics/lib_ttf_font_driver.h"
+#include "graphics/text/lib_ttf_font_driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FT_Library library = [] {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/font_search_list.h"
+#include "graphics/text/font_search_list.h"
 
 namespace {
 

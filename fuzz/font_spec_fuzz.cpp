@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "graphics/font_spec.h"
-#include "graphics/font_table.h"
+#include "graphics/text/font_spec.h"
+#include "graphics/text/font_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string spec(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/ostream.h"
-#include "graphics/gif_codec.h"
+#include "graphics/codecs/gif_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ulm::DecodeLimits limits;  // smaller than the defaults, to keep runs fast

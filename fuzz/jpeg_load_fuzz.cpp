@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "graphics/jpeg_codec.h"
+#include "graphics/codecs/jpeg_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ulm::DecodeLimits limits;  // smaller than the defaults, to keep runs fast

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ostream.h"
-#include "graphics/png_codec.h"
+#include "graphics/codecs/png_codec.h"
 
 namespace {
 

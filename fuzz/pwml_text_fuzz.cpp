@@ -7,7 +7,7 @@
 
 #include "core/utf8.h"
 #include "graphics/draw_area.h"
-#include "graphics/pwml_markup.h"
+#include "graphics/text/pwml_markup.h"
 #include "graphics/text_layout.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "graphics/draw_area.h"
-#include "graphics/draw_svg_impl.h"
-#include "graphics/svg_image_sniffing.h"
+#include "graphics/svg/draw_svg_impl.h"
+#include "graphics/svg/svg_image_sniffing.h"
 
 namespace {
 

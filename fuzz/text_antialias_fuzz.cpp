@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "graphics/gamma_tables.h"
-#include "graphics/text_antialias.h"
+#include "graphics/text/gamma_tables.h"
+#include "graphics/text/text_antialias.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

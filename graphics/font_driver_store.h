@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "graphics/font_face.h"
+#include "graphics/text/font_face.h"
 
 namespace ulm {
 

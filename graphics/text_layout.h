@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/char_record.h"
-#include "graphics/pwml_markup.h"
+#include "graphics/text/char_record.h"
+#include "graphics/text/pwml_markup.h"
 #include "graphics/ttf_text.h"
 
 class DrawArea;

@@ -16,5 +16,6 @@
 #include "plotwr/output_cache.h"
 #include "plotwr/draw_area.h"
 #include "plotwr/ttf_text.h"
+#include "plotwr/chart.h"
 
 #endif /* PLOTWR_H */

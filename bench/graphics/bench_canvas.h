@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/draw_area_impl.h"
+#include "graphics/canvas/draw_area_impl.h"
 
 namespace bench_canvas {
 

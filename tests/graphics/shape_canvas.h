@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics/draw_area_impl.h"
+#include "graphics/canvas/draw_area_impl.h"
 
 inline std::unique_ptr<DrawAreaImpl> makeShapeCanvas(int w, int h, bool antiAlias = true,
                                                      uint32_t bg = 0xffffff) {

@@ -1,0 +1,52 @@
+// The canvas as the rasterisers' pixel target: the blending write of an
+// evaluated colour inlined on plain pixels, everything else through the
+// canvas's own store operations.
+#pragma once
+
+#include <cstdint>
+
+#include "graphics/canvas/color_blend.h"
+#include "graphics/canvas/draw_area_impl.h"
+
+namespace ulm {
+
+class CanvasTarget {
+public:
+    explicit CanvasTarget(DrawAreaImpl& canvas) : d_(canvas) {}
+
+    int width() const { return d_.width; }
+    int height() const { return d_.height; }
+    int clipLeft() const { return d_.clipLeft; }
+    int clipTop() const { return d_.clipTop; }
+    int clipRight() const { return d_.clipRight; }
+    int clipBottom() const { return d_.clipBottom; }
+    bool antiAliased() const { return d_.antiAlias; }
+
+    // c is resolved (getARGBColor); only a dynamic colour needs the pixel.
+    uint32_t colorAt(uint32_t c, int x, int y) {
+        return c < DrawAreaImpl::kTransparent ? c : uint32_t(d_.getARGBColor2(int(c), x, y));
+    }
+
+    // The canvas's `pixel` for a colour already evaluated at the pixel.
+    void plot(int x, int y, uint32_t c) {
+        if (!d_.insideClip(x, y)) return;
+        uint32_t& p = d_.row(y)[x];
+        if (!DrawAreaImpl::isCellWord(p)) {
+            p = blendColor(p, c);
+            return;
+        }
+        d_.DrawAreaImpl::pixel(x, y, int(c));  // cells: the store's own rules
+    }
+
+    void plotCoverage(int x, int y, uint32_t c, double coverage) {
+        d_.DrawAreaImpl::pixel(x, y, int(c), coverage);
+    }
+
+    void fillRun(int x1, int x2, int y, uint32_t c) { d_.fillRun(x1, x2, y, c); }
+    void paintVerticalRun(int y1, int y2, int x, uint32_t c) { d_.paintVerticalRun(y1, y2, x, c); }
+
+private:
+    DrawAreaImpl& d_;
+};
+
+}  // namespace ulm

@@ -1,0 +1,115 @@
+#include "graphics/raster/line_raster.h"
+
+#include <algorithm>
+#include <array>
+
+#include "graphics/canvas/canvas_target.h"
+#include "graphics/canvas/draw_area_impl.h"
+
+namespace ulm {
+
+namespace {
+
+std::array<uint8_t, 256> makeSoftenTable() {
+    std::array<uint8_t, 256> table{};
+    for (int t = 0; t < 256; ++t) {
+        int v = static_cast<int>(16 * std::sqrt(static_cast<double>(t)));
+        table[t] = static_cast<uint8_t>(std::min(v, 255));
+    }
+    return table;
+}
+
+}  // namespace
+
+int softenedTransparency(int t) {
+    static const std::array<uint8_t, 256> table = makeSoftenTable();
+    return table[static_cast<uint8_t>(t)];
+}
+
+}  // namespace ulm
+
+// ---- The canvas's line operations ----
+
+namespace {
+
+// With antialiasing off, coordinates entering the join state are whole
+// pixels, so that a segment starting on the previous end pixel joins.
+double joinCoordinate(double v, bool antiAlias) { return antiAlias ? v : std::floor(v + 0.5); }
+
+}  // namespace
+
+void DrawAreaImpl::drawLine(double x1, double y1, double x2, double y2, int color, int lineWidth) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent || lineWidth <= 0) return;
+    ulm::CanvasTarget t(*this);
+    ulm::rasterLine(t, x1, y1, x2, y2, c, lineWidth, antiAlias);
+}
+
+void DrawAreaImpl::solidLine(int x1, int y1, int x2, int y2, int color, int lineWidth) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent || lineWidth <= 0) return;
+    ulm::CanvasTarget t(*this);
+    ulm::solidLine(t, x1, y1, x2, y2, c, lineWidth);
+}
+
+void DrawAreaImpl::aaLine(double x1, double y1, double x2, double y2, int color, int lineWidth) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent || lineWidth <= 0) return;
+    ulm::CanvasTarget t(*this);
+    ulm::aaLine(t, x1, y1, x2, y2, c, lineWidth);
+}
+
+void DrawAreaImpl::drawLineJoin(double x2, double y2, int color, int lineWidth) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent || lineWidth <= 1) return;
+    ulm::CanvasTarget t(*this);
+    ulm::lineJoin(t, joinStartX, joinStartY, joinEndX, joinEndY, x2, y2, c, lineWidth);
+}
+
+void DrawAreaImpl::line(double x1, double y1, double x2, double y2, int color, int lineWidth) {
+    drawLine(x1, y1, x2, y2, color, lineWidth);
+    if (!svgSink) return;
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent || lineWidth <= 0 || ulm::lineOffCanvas(x1, y1, x2, y2, width, height))
+        return;
+    svgSink->line(x1, y1, x2, y2, int(c), std::min(lineWidth, std::max(width, height)));
+}
+
+void DrawAreaImpl::setLineJoin(double x1, double y1, double x2, double y2, int lineWidth) {
+    joinStartX = joinCoordinate(x1, antiAlias);
+    joinStartY = joinCoordinate(y1, antiAlias);
+    joinEndX = joinCoordinate(x2, antiAlias);
+    joinEndY = joinCoordinate(y2, antiAlias);
+    joinWidth = lineWidth;
+}
+
+void DrawAreaImpl::clearLineJoin() { joinEndX = NoValue; }
+
+void DrawAreaImpl::joinedLine(double x1, double y1, double x2, double y2, int color,
+                              int lineWidth) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent || lineWidth < 1) return;  // the join state stays
+    drawLine(x1, y1, x2, y2, int(c), lineWidth);
+    if (svgSink)
+        svgSink->joinedLine(x1, y1, x2, y2, int(c), std::min(lineWidth, std::max(width, height)));
+    const double sx = joinCoordinate(x1, antiAlias), sy = joinCoordinate(y1, antiAlias);
+    const double ex = joinCoordinate(x2, antiAlias), ey = joinCoordinate(y2, antiAlias);
+    if (sx == joinEndX && sy == joinEndY && lineWidth == joinWidth && lineWidth > 1)
+        drawLineJoin(ex, ey, int(c), lineWidth);
+    joinStartX = sx, joinStartY = sy, joinEndX = ex, joinEndY = ey;
+    joinWidth = lineWidth;
+}
+
+void DrawAreaImpl::hline(int x1, int x2, int y, int color) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent) return;
+    ulm::CanvasTarget t(*this);
+    ulm::hlineRun(t, x1, x2, y, c);
+}
+
+void DrawAreaImpl::vline(int y1, int y2, int x, int color) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent) return;
+    ulm::CanvasTarget t(*this);
+    ulm::vlineRun(t, y1, y2, x, c);
+}

@@ -1,0 +1,232 @@
+// Gouraud-shaded triangles: the inner loop of surface and contour charts.
+// With antialiasing on, edge pixels get 4x4 sub-sample masks that triangles
+// sharing an edge complete, so a mesh shows no seams after cell resolution.
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/canvas/draw_area_impl.h"
+
+namespace {
+
+constexpr double kIndexLimit = 1073741823.0;
+
+struct Vertex {
+    double x, y;
+};
+
+// Brightness (1/1024) as a plane over the triangle, limited to the vertex range.
+struct BrightnessPlane {
+    double a, b, c;
+    int32_t kmin, kmax;
+    bool flat() const { return kmin == kmax; }
+    int32_t at(double v) const {
+        return std::clamp(int32_t(std::clamp(v + 0.5, -2e9, 2e9)), kmin, kmax);
+    }
+};
+
+int32_t brightnessUnits(double b) {
+    return int32_t(std::clamp(b * 1024 + 0.5, -2e9, 2e9));
+}
+
+int pixelIndex(double v, int lo, int hi) {
+    v = std::clamp(v, -kIndexLimit, kIndexLimit);
+    return std::clamp(int(v), lo, hi);
+}
+
+// The colour of the triangle at a pixel: the (possibly dynamic) colour
+// scaled by the pixel's brightness. Keeps the last scaling, since
+// neighbouring pixels mostly share it.
+class ShadedColor {
+public:
+    ShadedColor(DrawAreaImpl& canvas, uint32_t color)
+        : canvas(canvas), color(color), dynamic(DrawAreaImpl::isDynamicWord(color)) {}
+    uint32_t at(int x, int y, int32_t k) {
+        if (dynamic) {
+            const uint32_t c = uint32_t(canvas.getARGBColor2(int(color), x, y));
+            return k == 1024 ? c : ulm::scaleBrightness(c, k);
+        }
+        if (k != lastK) {
+            lastK = k;
+            last = k == 1024 ? color : ulm::scaleBrightness(color, k);
+        }
+        return last;
+    }
+
+private:
+    DrawAreaImpl& canvas;
+    uint32_t color;
+    bool dynamic;
+    int32_t lastK = INT32_MIN;
+    uint32_t last = 0;
+};
+
+}  // namespace
+
+uint32_t DrawAreaImpl::edgeMask(double dx, double slope) {
+    const double b = slope / 4;
+    double a = dx + 1.5 * b;
+    uint32_t mask = 0;
+    for (int sub = 0; sub < 4; ++sub, a -= b) {
+        uint32_t nibble;
+        if (a > 0.375) nibble = 0xf;
+        else if (a < -0.375) nibble = 0;
+        else if (a > 0.125) nibble = 0x7;
+        else if (a < -0.125) nibble = 0x1;
+        else nibble = 0x3;
+        mask |= nibble << (4 * sub);
+    }
+    return mask;
+}
+
+void DrawAreaImpl::shadedTriangle(double x1, double y1, double b1, double x2, double y2, double b2,
+                                  double x3, double y3, double b3, int color) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent) return;
+    if (svgSink) svgSink->shadedTriangle(x1, y1, b1, x2, y2, b2, x3, y3, b3, int(c));
+    fillTriangle(x1, y1, b1, x2, y2, b2, x3, y3, b3, int(c));
+}
+
+void DrawAreaImpl::fanPolygon(DoubleArray x, DoubleArray y, int color) {
+    const uint32_t c = uint32_t(getARGBColor(color));
+    if (c == kTransparent || !x.data || !y.data) return;
+    const int n = std::min(x.len, y.len);
+    if (n < 1) return;
+    if (svgSink) svgSink->polygon(DoubleArray(x.data, n), DoubleArray(y.data, n), int(c),
+                                  int(kTransparent));
+    for (int i = 2; i < n; ++i) {
+        fillTriangle(x[0], y[0], 1, x[i - 1], y[i - 1], 1, x[i], y[i], 1, int(c));
+    }
+}
+
+void DrawAreaImpl::fillTriangle(double x1, double y1, double b1, double x2, double y2, double b2,
+                                double x3, double y3, double b3, int color) {
+    const double all[] = {x1, y1, b1, x2, y2, b2, x3, y3, b3};
+    for (double v : all) {
+        if (!std::isfinite(v)) return;
+    }
+    const uint32_t c = uint32_t(color);
+    if (c == kTransparent || (isCellWord(c) && !isDynamicWord(c))) return;
+    const double d = ((y3 - y1) * (x2 - x1) - (x3 - x1) * (y2 - y1)) / 1024;
+    if (!(std::fabs(d) >= (antiAlias ? 1e-10 : 1e-5))) return;
+
+    BrightnessPlane plane;
+    plane.kmax = std::max({brightnessUnits(b1), brightnessUnits(b2), brightnessUnits(b3)});
+    plane.kmin = std::min({brightnessUnits(b1), brightnessUnits(b2), brightnessUnits(b3)});
+    plane.a = ((y3 - y1) * (b2 - b1) - (y2 - y1) * (b3 - b1)) / d;
+    plane.b = ((x2 - x1) * (b3 - b1) - (x3 - x1) * (b2 - b1)) / d;
+    plane.c = 1024 * b1 - plane.a * x1 - plane.b * y1;
+    if (plane.flat()) plane.a = plane.b = 0;
+
+    Vertex v[3] = {{x1, y1}, {x2, y2}, {x3, y3}};
+    std::sort(v, v + 3, [](const Vertex& p, const Vertex& q) {
+        return p.y < q.y || (p.y == q.y && p.x < q.x);
+    });
+    const Vertex& top = v[0];
+    const Vertex& mid = v[1];
+    const Vertex& bottom = v[2];
+    ShadedColor shade(*this, c);
+
+    if (!antiAlias) {
+        auto slopeOf = [](const Vertex& p, const Vertex& q) {
+            const double dy = q.y - p.y;
+            const double s = dy == 0 ? (q.x - p.x) * 1000 : (q.x - p.x) / dy;
+            return std::clamp(s, -1e7, 1e7);
+        };
+        const double sLong = slopeOf(top, bottom);
+        const double sTop = slopeOf(top, mid);
+        const double sBottom = slopeOf(mid, bottom);
+        const bool midLeft = mid.x < top.x + (mid.y - top.y) * sLong;
+        const double yStart = std::floor(top.y);
+        double yEnd = std::ceil(bottom.y);
+        if (yEnd == bottom.y) yEnd -= 1;
+        const int r0 = pixelIndex(yStart, clipTop, clipBottom + 1);
+        const int r1 = pixelIndex(yEnd, clipTop - 1, clipBottom);
+        for (int r = r0; r <= r1 && r <= bottom.y; ++r) {
+            const double xLong = top.x + (r - top.y) * sLong;
+            const double xShort = r >= std::ceil(mid.y) ? mid.x + (r - mid.y) * sBottom
+                                                        : top.x + (r - top.y) * sTop;
+            double xl = midLeft ? xShort : xLong;
+            double xr = midLeft ? xLong : xShort;
+            xl = std::floor((xl + 0.5) * 1e6 + 0.5) / 1e6;
+            xr = std::floor((xr + 0.5) * 1e6 + 0.5) / 1e6;
+            const int a = pixelIndex(std::floor(xl), clipLeft, clipRight + 1);
+            const int b = pixelIndex(std::floor(xr) - 1, clipLeft - 1, clipRight);
+            uint32_t* p = row(r);
+            double k = plane.a * a + plane.b * r + plane.c;
+            for (int x = a; x <= b; ++x, k += plane.a) {
+                const uint32_t color = shade.at(x, r, plane.at(k));
+                uint32_t& w = p[x];
+                if (color < 0x01000000u) {
+                    if (isCellWord(w)) freeCell(w);
+                    w = color;  // chart surfaces are mostly opaque
+                } else {
+                    pixel(x, r, int(color));
+                }
+            }
+        }
+        return;
+    }
+
+    auto slopeOf = [](const Vertex& p, const Vertex& q) {
+        return (q.x - p.x) / std::max(q.y - p.y, 1e-6);
+    };
+    auto fringeOf = [](double s) { return std::fabs(s) * 0.376 - 0.124; };
+    const double sLong = slopeOf(top, bottom);
+    const double sTop = slopeOf(top, mid);
+    const double sBottom = slopeOf(mid, bottom);
+    const bool midLeft = mid.x < top.x + (mid.y - top.y) * sLong;
+    const int r0 = pixelIndex(std::floor(top.y + 0.5), clipTop, clipBottom + 1);
+    const int r1 = pixelIndex(std::floor(bottom.y + 0.5), clipTop - 1, clipBottom);
+    const double midRowD = std::floor(mid.y + 0.5);
+    const int midRow = int(std::clamp(midRowD, -kIndexLimit, kIndexLimit));
+    const double clipL = clipLeft, clipR = clipRight;
+    auto column = [&](double v) {
+        return int(std::clamp(std::floor(v), clipL - 1, clipR + 1));
+    };
+    for (int r = r0; r <= r1; ++r) {
+        // Each edge's x comes from its own top vertex so that triangles sharing
+        // the edge get the very same value and complementary masks.
+        const double xLong = top.x + (r - top.y) * sLong;
+        const bool upper = r <= midRow;
+        const Vertex& from = upper ? top : mid;
+        const double sShort = upper ? sTop : sBottom;
+        const double xShort = from.x + (r - from.y) * sShort;
+        const double xl = midLeft ? xShort : xLong, sl = midLeft ? sShort : sLong;
+        const double xr = midLeft ? xLong : xShort, sr = midLeft ? sLong : sShort;
+        const double wl = fringeOf(sl), wr = fringeOf(sr);
+        const int a = std::max(column(xl - wl + 0.5), clipLeft);
+        const int b = std::min(column(xr + wr + 0.5), clipRight);
+        if (a > b) continue;
+        const int leftEnd = column(xl + wl + 0.5);
+        const int rightStart = column(xr - wr + 0.5);
+        const bool isMid = r == midRow;
+        const double xThird = mid.x + (r - mid.y) * sBottom;
+        uint32_t* p = row(r);
+        double k = plane.a * a + plane.b * r + plane.c;
+        for (int x = a; x <= b; ++x, k += plane.a) {
+            uint32_t mask = 0xffff;
+            if (x <= leftEnd) mask = edgeMask(x - xl, sl);
+            if (x >= rightStart) mask &= ~edgeMask(x - xr, sr);
+            if (isMid) {
+                const uint32_t third = edgeMask(x - xThird, sBottom);
+                mask &= midLeft ? third : ~third;
+            }
+            mask &= 0xffff;
+            if (mask == 0) continue;
+            const uint32_t color = shade.at(x, r, plane.at(k));
+            if (color >= kTransparent) continue;
+            uint32_t& w = p[x];
+            if (mask == 0xffff) {
+                if (color < 0x01000000u) {
+                    if (isCellWord(w)) freeCell(w);
+                    w = color;
+                } else {
+                    if (isCellWord(w)) w = resolveCell(w);
+                    w = ulm::blendColor(w, color);
+                }
+            } else {
+                applyCellMask(w, mask, color);
+            }
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "graphics/font_driver_store.h"
+
+#include <cstring>
+
+#include "core/core.h"
+#include "core/startup_steps.h"
+#include "graphics/text/font_search_list.h"
+#include "graphics/text/lib_ttf_font_driver.h"
+#include "graphics/text/multi_font_face.h"
+
+namespace ulm {
+
+namespace {
+
+ProcessLock* fontLockObject = nullptr;
+FontDriver* fontDriver = nullptr;
+
+}  // namespace
+
+ProcessLock& fontLock() { return *fontLockObject; }
+
+void makeFontLock() { fontLockObject = new ProcessLock; }
+
+void destroyFontLock() {
+    delete fontLockObject;
+    fontLockObject = nullptr;
+}
+
+void makeFontDriverSlot() {
+    ScopedLock hold(fontLock());
+    fontDriver = nullptr;
+}
+
+void destroyFontDriver() {
+    ScopedLock hold(fontLock());
+    delete fontDriver;
+    fontDriver = nullptr;
+}
+
+FontDriver* sharedFontDriver() {
+    if (!fontDriver) {
+        std::vector<std::string> folders;
+        buildFontSearchList(folders, getDefaultFontDir().c_str(), getFontSearchPath().c_str());
+        fontDriver = new LibTTFFontDriver(std::move(folders));
+    }
+    return fontDriver;
+}
+
+FontFace* acquireFontFace(const char* fontName, int32_t faceIndex, double height, double width) {
+    FontDriver* driver = sharedFontDriver();
+    if (!fontName || !strchr(fontName, ';')) return driver->getFontFace(fontName, faceIndex, height, width);
+    auto* chain = new MultiFontFace(*driver, fontName, faceIndex, height, width);
+    if (!chain->hasFace()) {
+        delete chain;
+        return nullptr;
+    }
+    chain->addRef();
+    return chain;
+}
+
+bool testFont(const char* font, int32_t faceIndex, double height, double width, double angle, char* buffer) {
+    if (!buffer) return false;
+    ScopedLock hold(fontLock());
+    bool opened = sharedFontDriver()->testFont(buffer, buffer + kFontTestReportSize, font, faceIndex, height,
+                                               width, angle);
+    buffer[kFontTestReportSize - 1] = 0;
+    return opened;
+}
+
+}  // namespace ulm

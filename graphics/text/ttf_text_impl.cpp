@@ -1,0 +1,365 @@
+// A run of characters on one line: built from the inline style, broken at
+// blanks into parts, cut with "..." on the last allowed line, and drawn.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "graphics/align_offset.h"
+#include "graphics/text/bidi.h"
+#include "graphics/draw_area.h"
+#include "graphics/font_driver_store.h"
+#include "graphics/text_layout.h"
+
+using ulm::CharRecord;
+
+namespace {
+
+bool isBlank(uint16_t c) { return c == 9 || c == 32 || (c >= 0x2000 && c <= 0x200B); }
+
+void releaseRecord(CharRecord& r) {
+    if (r.glyph) r.glyph->release();
+    if (r.face) r.face->release();
+    r.glyph = nullptr;
+    r.face = nullptr;
+}
+
+}  // namespace
+
+TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical,
+                         bool tightLast)
+    : canvas_(canvas), owner_(this), ownRecords_(std::make_unique<std::vector<CharRecord>>()),
+      ownLevels_(std::make_unique<std::vector<int32_t>>()), records_(ownRecords_.get()), levels_(ownLevels_.get()),
+      vertical_(vertical), tightLast_(tightLast) {
+    records_->reserve(kInitialRecords);
+    while (char16_t c = *style.position) {
+        const char16_t* p = style.position;
+        if (c == u'<' && p[1] == u'*') {
+            ulm::parseInlineTag(style);
+            continue;
+        }
+        if (c == u'<' && p[1] == u'<' && p[2] == u'*') {
+            addChar(style, u'<');
+            addChar(style, u'*');
+            style.position += 3;
+            continue;
+        }
+        uint32_t code = c;
+        style.position += 1;
+        // A surrogate pair is one character of the font.
+        if (c >= 0xD800 && c < 0xDC00 && *style.position >= 0xDC00 && *style.position < 0xE000) {
+            code = 0x10000 + ((c - 0xD800u) << 10) + (*style.position - 0xDC00u);
+            style.position += 1;
+        }
+        addChar(style, code);
+    }
+    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(style);
+    hasRtl_ = style.hasRtl;
+    if (hasRtl_) {
+        ulm::resolveBidiLevels(*this, direction);
+        ulm::mirrorBrackets(*this);
+        ulm::joinArabicRuns(*this);
+    }
+    end_ = int32_t(records_->size());
+}
+
+TTFTextImpl::TTFTextImpl(Part, TTFTextImpl& owner, int32_t start)
+    : canvas_(owner.canvas_), owner_(&owner), records_(owner.records_), levels_(owner.levels_), start_(start),
+      end_(int32_t(owner.records_->size())), vertical_(owner.vertical_), tightLast_(false), hasRtl_(owner.hasRtl_) {}
+
+TTFTextImpl::~TTFTextImpl() {
+    // Parts of a long wrapped run form a long chain: free it without recursion.
+    while (next_) {
+        std::unique_ptr<TTFTextImpl> after = std::move(next_->next_);
+        next_ = std::move(after);
+    }
+    if (ownRecords_)
+        for (CharRecord& r : *ownRecords_) releaseRecord(r);
+}
+
+bool TTFTextImpl::fetchFace(ulm::InlineStyle& style) {
+    if (style.face) return true;
+    if (!(style.height > 0)) return false;
+    const char* name = canvas_->resolveFontName(style.fontName.c_str());
+    style.setFace(ulm::acquireFontFace(name ? name : style.fontName.c_str(), style.faceIndex, style.height,
+                                       style.width));
+    return style.face != nullptr;
+}
+
+void TTFTextImpl::addSpacing(ulm::InlineStyle& style) {
+    CharRecord r;
+    fetchFace(style);
+    if (style.face) {
+        r.face = style.face;
+        r.face->addRef();
+        r.ascent = r.face->ascent;
+        r.descent = r.face->descent;
+        r.lineGap = r.face->lineHeight - r.face->ascent;
+    }
+    r.ch = CharRecord::kSpacing;
+    r.xOffset = style.advance;
+    r.yOffset = style.advanceTo;
+    style.advance = style.advanceTo = 0;
+    records_->push_back(r);
+}
+
+void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
+    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(style);
+    if (ulm::needsBidi(c)) style.hasRtl = true;
+    if (!fetchFace(style)) return;
+    CharRecord r;
+    r.ch = c > 0xFFFF ? uint16_t(0xD800 + ((c - 0x10000) >> 10)) : uint16_t(c);
+    if (r.ch == CharRecord::kSpacing) r.ch = 0xFFFD;  // never mistaken for a spacing record
+    r.glyph = style.face->getGlyph(c, style.renderKind);
+    if (!r.glyph) r.glyph = style.face->getGlyph(0, style.renderKind);
+    if (!r.glyph) return;
+    r.face = style.face;
+    r.face->addRef();
+    r.renderKind = style.renderKind;
+    r.ascent = r.face->ascent;
+    r.descent = r.face->descent;
+    r.lineGap = r.face->lineHeight - r.face->ascent;
+    r.color = style.color;
+    r.bgColor = style.bgColor;
+    r.underline = style.underline;
+    r.xOffset = style.xOffset;
+    r.yOffset = style.yOffset;
+    records_->push_back(r);
+}
+
+bool TTFTextImpl::changeChar(CharRecord& r, uint16_t ch) {
+    if (r.glyph) r.glyph->release();
+    r.glyph = nullptr;
+    r.ch = ch;
+    if (ch == CharRecord::kSpacing) {
+        r.xOffset = r.yOffset = 0;  // no advance
+        return true;
+    }
+    if (!r.face) return false;
+    r.glyph = r.face->getGlyph(ch, r.renderKind);
+    if (!r.glyph) r.glyph = r.face->getGlyph(0, r.renderKind);
+    return r.glyph != nullptr;
+}
+
+void TTFTextImpl::place(CharRecord& r, double x, double y, double startX) const {
+    r.x = x;
+    r.y = y;
+    if (r.glyph) {
+        r.xEnd = x + r.glyph->advance;
+        r.yEnd = y + r.glyph->cellHeight;
+    } else if (r.ch == CharRecord::kSpacing) {
+        r.xEnd = std::max(x + r.xOffset, double(r.yOffset) - startX);
+        r.yEnd = std::max(y + r.xOffset, double(r.yOffset));
+    } else {
+        r.xEnd = x;
+        r.yEnd = y;
+    }
+}
+
+void TTFTextImpl::undoTruncation() {
+    std::vector<CharRecord>& recs = *records_;
+    if (recordsBeforeTruncation_ >= 0) {
+        for (size_t i = size_t(recordsBeforeTruncation_); i < recs.size(); ++i) releaseRecord(recs[i]);
+        recs.resize(size_t(recordsBeforeTruncation_));
+        recordsBeforeTruncation_ = -1;
+    }
+    for (auto it = truncated_.rbegin(); it != truncated_.rend(); ++it) changeChar(recs[size_t(it->first)], it->second);
+    truncated_.clear();
+}
+
+int32_t TTFTextImpl::findBreak(int startX, int maxWidth, bool truncate) {
+    std::vector<CharRecord>& recs = *records_;
+    const int32_t n = int32_t(recs.size());
+    if (vertical_) return n;
+    const double limit = double(maxWidth) - startX;
+    int32_t breakAt = start_, restartAt = start_, overflow = -1;
+    double x = 0;
+    for (int32_t i = start_; i < n; ++i) {
+        place(recs[size_t(i)], x, 0, startX);
+        bool blank = isBlank(recs[size_t(i)].ch);
+        if (blank && i > start_ && !isBlank(recs[size_t(i - 1)].ch)) breakAt = i;
+        if (blank) restartAt = i + 1;
+        if (recs[size_t(i)].xEnd > limit) {
+            overflow = i;
+            break;
+        }
+        x = recs[size_t(i)].xEnd;
+    }
+    if (overflow < 0) return n;
+
+    if (truncate) {
+        TTFTextImpl& owner = *owner_;
+        for (int32_t j = overflow; j >= start_ + 1; --j) {
+            CharRecord& r = recs[size_t(j)];
+            owner.truncated_.push_back({j, r.ch});
+            if (!changeChar(r, '.')) return j;
+            double dot = r.glyph->advance;
+            if (r.x + 3 * dot <= limit) {
+                // A copy: r moves when the run grows.
+                const CharRecord dotRecord = r;
+                for (int32_t k = j + 1; k <= j + 2; ++k) {
+                    dotRecord.face->addRef();
+                    dotRecord.glyph->addRef();
+                    if (k < int32_t(recs.size())) {
+                        owner.truncated_.push_back({k, recs[size_t(k)].ch});
+                        releaseRecord(recs[size_t(k)]);
+                        recs[size_t(k)] = dotRecord;
+                    } else {
+                        if (owner.recordsBeforeTruncation_ < 0) owner.recordsBeforeTruncation_ = int32_t(recs.size());
+                        recs.push_back(dotRecord);
+                    }
+                }
+                return j + 3;
+            }
+        }
+        return start_ + 1;
+    }
+    if (breakAt > start_ || startX > 0) return breakAt;
+    if (restartAt > start_) return restartAt;
+    return std::max(overflow, start_ + 1);
+}
+
+bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
+    // Breaking works on the logical order: undo the visual order of this
+    // part and of the parts that followed it.
+    for (TTFTextImpl* p = this; p; p = p->next_.get()) ulm::restoreLogicalOrder(*p);
+    if (owner_ == this) undoTruncation();
+    width_ = height_ = ascent_ = descent_ = lineDistance_ = 0;
+    next_.reset();
+    end_ = findBreak(startX, maxWidth, maxLines <= 1);
+    std::vector<CharRecord>& recs = *records_;
+    const int32_t n = int32_t(recs.size());
+    if (vertical_) {
+        layoutVertical();
+        return false;
+    }
+    int32_t gap = 0;
+    int32_t left = 32000, right = -32000, top = -32000, bottom = 32000;
+    double x = 0;
+    for (int32_t i = start_; i < end_; ++i) {
+        CharRecord& r = recs[size_t(i)];
+        place(r, x, 0, startX);
+        ascent_ = std::max(ascent_, r.ascent);
+        descent_ = std::max(descent_, r.descent);
+        gap = std::max(gap, r.lineGap);
+        if (r.glyph) {
+            int32_t gx = int32_t(std::floor(r.x)) + r.glyph->left;
+            left = std::min(left, gx);
+            right = std::max(right, gx + r.glyph->rowBytes);
+            top = std::max(top, r.glyph->top);
+            bottom = std::min(bottom, r.glyph->top - r.glyph->rows);
+        } else {
+            left = std::min(left, int32_t(r.xEnd));
+            right = std::max(right, int32_t(r.xEnd));
+        }
+        x = r.xEnd;
+    }
+    bool onlyBlanksFollow = true;
+    for (int32_t i = end_; i < n && onlyBlanksFollow; ++i) onlyBlanksFollow = isBlank(recs[size_t(i)].ch);
+    int32_t baseline;
+    if (tightLast_ && onlyBlanksFollow && right > left && top > bottom) {
+        width_ = right - left;
+        height_ = top - bottom;
+        ascent_ = lineDistance_ = height_;
+        descent_ = 0;
+        baseline = top;
+    } else {
+        width_ = int32_t(std::floor(x + 0.5));
+        height_ = ascent_ + descent_;
+        lineDistance_ = ascent_ + gap;
+        baseline = ascent_;
+    }
+    if (!levels_->empty()) {
+        ulm::reorderPart(*this);
+        double at = 0;
+        for (int32_t i = start_; i < end_; ++i) {
+            CharRecord& r = recs[size_t(i)];
+            const double advance = r.xEnd - r.x;
+            r.x = at;
+            r.xEnd = at += advance;
+        }
+    }
+    for (int32_t i = start_; i < end_; ++i) recs[size_t(i)].y -= baseline;
+    return end_ < n && maxLines <= 1;
+}
+
+// Characters stacked downwards, each a line height below the last, their
+// ink starting at x = 0.
+void TTFTextImpl::layoutVertical() {
+    std::vector<CharRecord>& recs = *records_;
+    int32_t left = 32000, right = -32000, gap = 0, ascent = 0;
+    double y = 0;
+    for (int32_t i = start_; i < end_; ++i) {
+        CharRecord& r = recs[size_t(i)];
+        place(r, 0, y, 0);
+        double step = r.yEnd - y;
+        r.y = -y;  // positive y is up in the records
+        r.yEnd = r.y - step;
+        y += step;
+        descent_ = std::max(descent_, r.descent);
+        ascent = std::max(ascent, r.ascent);
+        gap = std::max(gap, r.lineGap);
+        if (r.glyph) {
+            left = std::min(left, r.glyph->left);
+            right = std::max(right, r.glyph->left + r.glyph->rowBytes);
+        }
+    }
+    if (right < left) left = right = 0;
+    for (int32_t i = start_; i < end_; ++i) {
+        recs[size_t(i)].x = -left;
+        recs[size_t(i)].xEnd = recs[size_t(i)].glyph ? -left + recs[size_t(i)].glyph->advance : -left;
+        recs[size_t(i)].y -= ascent;
+    }
+    width_ = right - left;
+    height_ = int32_t(std::floor(y + 0.5));
+    ascent_ = height_ - descent_;
+    lineDistance_ = ascent_ + gap;
+}
+
+TTFText* TTFTextImpl::nextPart() {
+    if (next_) return next_.get();
+    std::vector<CharRecord>& recs = *records_;
+    int32_t at = end_;
+    while (at < int32_t(recs.size()) && isBlank(recs[size_t(at)].ch)) ++at;
+    if (at >= int32_t(recs.size())) return nullptr;
+    next_.reset(new TTFTextImpl(Part{}, *owner_, at));
+    return next_.get();
+}
+
+void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment) {
+    if (end_ <= start_ || !canvas) return;
+    std::vector<CharRecord>& recs = *records_;
+    int drawColor = canvas->getARGBColor(color);
+    int ox = x - ulm::alignOffsetX(width_, alignment);
+    int oy = y - ulm::alignOffsetY(height_, alignment);
+    for (int32_t i = start_; i < end_; ++i) {
+        const CharRecord& r = recs[size_t(i)];
+        if (r.bgColor == 0xff000000u) continue;
+        int x0 = ox + int(std::floor(r.x + 0.5)), x1 = ox + int(std::floor(r.xEnd + 0.5)) - 1;
+        if (x1 >= x0) canvas->rect(x0, oy, x1, oy + height_ - 1, int(r.bgColor), int(r.bgColor), 0);
+    }
+    canvas->drawGlyphs(recs.data(), start_, end_, ox, oy, drawColor);
+
+    // Underlines: touching segments of one colour and thickness join.
+    struct Segment {
+        int x0, x1, y, thickness;
+        uint32_t color;
+    } run{0, -2, 0, 0, 0xff000000u};
+    auto flush = [&] {
+        if (run.x1 >= run.x0 && run.color != 0xff000000u)
+            canvas->line(run.x0, run.y, run.x1, run.y, int(run.color), run.thickness);
+    };
+    for (int32_t i = start_; i < end_; ++i) {
+        const CharRecord& r = recs[size_t(i)];
+        if (r.underline <= 0) continue;
+        Segment s{ox + int(std::floor(r.x + 0.5)), ox + int(std::floor(r.xEnd + 0.5)) - 1,
+                  oy + height_ - descent_ + r.underline / 2 + 1, r.underline,
+                  r.color == 0xffffffffu ? uint32_t(drawColor) : r.color};
+        if (s.x0 == run.x1 + 1 && s.color == run.color && s.y == run.y && s.thickness == run.thickness) {
+            run.x1 = s.x1;
+            continue;
+        }
+        flush();
+        run = s;
+    }
+    flush();
+}

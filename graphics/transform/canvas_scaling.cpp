@@ -1,0 +1,97 @@
+// Scaling the picture: resize in place and clone onto another canvas, both
+// through the separable resampler.
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "graphics/align_offset.h"
+#include "graphics/canvas/draw_area_impl.h"
+#include "graphics/raster/fixed_point.h"
+#include "graphics/canvas/plain_picture.h"
+#include "graphics/transform/resample_filters.h"
+#include "graphics/transform/resampler.h"
+
+namespace {
+
+// Finished words blended into a canvas through its pixel.
+class CanvasSink : public ulm::ResampleSink {
+public:
+    explicit CanvasSink(DrawArea* target) : target_(target) {}
+    void putRun(int x, int y, const uint32_t* words, int count) override {
+        for (int i = 0; i < count; ++i) {
+            if (words[i] >> 24 != 0xff) target_->pixel(x + i, y, int(words[i]));
+        }
+    }
+
+private:
+    DrawArea* target_;
+};
+
+// Finished words stored into a new picture of Transparent pixels.
+class BufferSink : public ulm::ResampleSink {
+public:
+    BufferSink(uint32_t* pixels, int width) : pixels_(pixels), width_(width) {}
+    void putRun(int x, int y, const uint32_t* words, int count) override {
+        std::copy(words, words + count, pixels_ + size_t(y) * size_t(width_) + size_t(x));
+    }
+
+private:
+    uint32_t* pixels_;
+    int width_;
+};
+
+}  // namespace
+
+void DrawAreaImpl::resize(int w, int h, int filter, double blur) {
+    const ulm::ResampleFilter* f = ulm::resampleFilter(filter);
+    if (!f || !fitSize(w, h)) return;
+    std::vector<uint32_t> next;
+    try {
+        if (w != width || h != height) next.assign(size_t(w) * size_t(h), kTransparent);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    if (svgSink) svgSink->resize(w, h);
+    if (w != width || h != height) {
+        try {
+            const ulm::PlainPicture picture(*this, false);
+            BufferSink sink(next.data(), w);
+            if (!ulm::resample({picture.words(), width, height}, 0, 0, w, h, w, h, *f, blur,
+                               sink)) {
+                return;
+            }
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        pixels.swap(next);
+        width = w;
+        height = h;
+        resetCellStore();  // the new picture refers to no cell
+    }
+    clipLeft = clipTop = 0;
+    clipRight = width - 1;
+    clipBottom = height - 1;
+}
+
+void DrawAreaImpl::clone(DrawArea* target, int x, int y, int alignment, int newWidth,
+                         int newHeight, int filter, double blur) {
+    const ulm::ResampleFilter* f = ulm::resampleFilter(filter);
+    if (!f || !target) return;
+    if (newWidth < 0) newWidth = width;
+    if (newHeight < 0) newHeight = height;
+    const int64_t x0 = int64_t(x) - ulm::alignOffsetX(newWidth, alignment);
+    const int64_t y0 = int64_t(y) - ulm::alignOffsetY(newHeight, alignment);
+    try {
+        const ulm::PlainPicture picture(*this, target == this);
+        CanvasSink sink(target);
+        ulm::resample({picture.words(), width, height}, x0, y0, newWidth, newHeight,
+                      target->getWidth(), target->getHeight(), *f, blur, sink);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    auto* targetImpl = dynamic_cast<DrawAreaImpl*>(target);
+    if (targetImpl && targetImpl->svgSink) {
+        targetImpl->svgSink->merge(svgSink.get(), ulm::clampToInt(x0), ulm::clampToInt(y0),
+                                   newWidth, newHeight, 0);
+    }
+}

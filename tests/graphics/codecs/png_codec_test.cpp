@@ -1,0 +1,349 @@
+#include "graphics/codecs/png_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include <zlib.h>
+
+#include "graphics/image_check.h"
+
+namespace {
+
+using imagecheck::PngChunks;
+using imagecheck::RgbaImage;
+using ulm::ImageSettings;
+
+std::string encode(std::vector<uint32_t>& pixels, int32_t width, const ImageSettings& s) {
+    ulm::PixelRows rows(pixels.data(), width, int32_t(pixels.size()) / width);
+    ulm::ostrstream out;
+    if (!ulm::encodePNG(rows, s, &out)) return std::string();
+    return std::string(out.data(), size_t(out.length()));
+}
+
+// n colours spread over a w x h picture in bands, as chart pictures are.
+std::vector<uint32_t> banded(int n, int w, int h) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.push_back(uint32_t(((x + y * w) * n / (w * h)) * 0x010203 * 37 % 0xffffff));
+    return pixels;
+}
+
+std::vector<uint32_t> photo(int w, int h) {
+    std::vector<uint32_t> pixels;
+    std::mt19937 random(1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels.push_back(uint32_t((x * 255 / w) << 16 | (y * 255 / h) << 8 | (random() & 0xff)));
+    return pixels;
+}
+
+// The picture as libpng's own reader sees it, in canvas words: a pixel with
+// alpha 0 is Transparent, otherwise transparency = 255 - alpha.
+std::vector<uint32_t> decodeIndependently(const std::string& png) {
+    RgbaImage im = imagecheck::readPngWithLibpng(png);
+    EXPECT_TRUE(im.ok);
+    std::vector<uint32_t> words;
+    for (int y = 0; y < im.height; ++y)
+        for (int x = 0; x < im.width; ++x) {
+            uint32_t p = im.at(x, y);
+            uint32_t alpha = p >> 24;
+            words.push_back(alpha == 0 ? 0xff000000u : (p & 0xffffff) | (255 - alpha) << 24);
+        }
+    return words;
+}
+
+TEST(PngEncode, PaletteBitDepthFollowsColourCount) {
+    struct Case { int colours, depth; };
+    const Case cases[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 4}, {16, 4}, {17, 8}, {256, 8}};
+    for (const Case& c : cases) {
+        for (bool interlace : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.colours << " colours, interlace " << interlace);
+            std::vector<uint32_t> pixels = banded(c.colours, 37, 23);  // odd sizes test row packing
+            ImageSettings s;
+            s.interlace = interlace;
+            std::string png = encode(pixels, 37, s);
+            PngChunks chunks = imagecheck::readPngChunks(png);
+            ASSERT_TRUE(chunks.valid);
+            EXPECT_EQ(chunks.colorType, PNG_COLOR_TYPE_PALETTE);
+            EXPECT_EQ(chunks.bitDepth, c.depth);
+            EXPECT_EQ(chunks.paletteEntries, c.colours);
+            EXPECT_EQ(chunks.interlace, interlace ? 1 : 0);
+            EXPECT_FALSE(chunks.hasTrns);
+            EXPECT_EQ(decodeIndependently(png), pixels);
+        }
+    }
+}
+
+TEST(PngEncode, ChoosesLayoutFromSettings) {
+    struct Case {
+        const char* name;
+        uint32_t transparentColor;
+        bool hasTransparency;
+        int paletteMode;
+        bool manyColours;
+        int colorType;
+        int trnsLength;  // -1 none
+    };
+    const Case cases[] = {
+        {"opaque few colours", 0xff000000, false, 0, false, PNG_COLOR_TYPE_PALETTE, -1},
+        {"transparent colour present", 0x00000000 | 0x3050a0, false, 0, false, PNG_COLOR_TYPE_PALETTE, -2},
+        {"alpha requested", 0xffffffff, false, 0, false, PNG_COLOR_TYPE_RGB_ALPHA, -1},
+        {"transparent background", 0xff000000, true, 0, false, PNG_COLOR_TYPE_RGB_ALPHA, -1},
+        {"no palette", 0xff000000, false, 2, false, PNG_COLOR_TYPE_RGB, -1},
+        {"no palette, colour key", 0x3050a0, false, 2, false, PNG_COLOR_TYPE_RGB, 6},
+        {"many colours, try", 0xff000000, false, 0, true, PNG_COLOR_TYPE_RGB, -1},
+        {"many colours, forced", 0xff000000, false, 1, true, PNG_COLOR_TYPE_PALETTE, -1},
+        {"many colours, transparent colour", 0x3050a0, false, 0, true, PNG_COLOR_TYPE_PALETTE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> pixels = c.manyColours ? photo(64, 40) : banded(6, 64, 40);
+        pixels[5] = 0x3050a0;
+        pixels[6] = 0x80112233;  // half transparent
+        ImageSettings s;
+        s.transparentColor = c.transparentColor;
+        s.hasTransparency = c.hasTransparency;
+        s.paletteMode = c.paletteMode;
+        std::string png = encode(pixels, 64, s);
+        PngChunks chunks = imagecheck::readPngChunks(png);
+        ASSERT_TRUE(chunks.valid);
+        EXPECT_EQ(chunks.colorType, c.colorType);
+        if (c.colorType != PNG_COLOR_TYPE_PALETTE) {
+            EXPECT_EQ(chunks.bitDepth, 8);
+        }
+        if (c.trnsLength == -1) {
+            EXPECT_FALSE(chunks.hasTrns);
+        }
+        std::vector<uint32_t> got = decodeIndependently(png);
+        ASSERT_EQ(got.size(), pixels.size());
+        if (c.trnsLength == -2) {
+            // Only the transparent colour's entry is 0.
+            ASSERT_TRUE(chunks.hasTrns);
+            EXPECT_EQ(std::count(chunks.trns.begin(), chunks.trns.end(), '\0'), 1);
+        } else if (c.trnsLength > 0) {
+            ASSERT_TRUE(chunks.hasTrns);
+            EXPECT_EQ(int(chunks.trns.size()), c.trnsLength);
+        }
+        if (c.colorType == PNG_COLOR_TYPE_RGB_ALPHA) {
+            EXPECT_EQ(got, pixels);  // alpha = 255 - transparency, exactly
+        } else if (!c.manyColours || c.colorType == PNG_COLOR_TYPE_RGB) {
+            for (size_t i = 0; i < pixels.size(); ++i) {
+                uint32_t expected = pixels[i] & 0xffffff;
+                if (chunks.hasTrns && expected == 0x3050a0) expected = 0xff000000u;
+                ASSERT_EQ(got[i], expected) << i;
+            }
+        }
+        if (c.transparentColor == 0x3050a0) {
+            EXPECT_EQ(got[5], 0xff000000u);
+        }
+    }
+}
+
+TEST(PngEncode, IndependentToolsAgree) {
+    std::vector<uint32_t> pixels = banded(12, 50, 30);
+    ImageSettings s;
+    s.interlace = true;
+    s.transparentColor = pixels[0];
+    std::string png = encode(pixels, 50, s);
+    std::string path = imagecheck::tempPath("check.png");
+    imagecheck::writeFile(path, png);
+    {
+        std::string out;
+        EXPECT_TRUE(imagecheck::runCommand("pngcheck -v " + path, out)) << out;
+        EXPECT_NE(out.find("4-bit palette, interlaced"), std::string::npos) << out;
+        EXPECT_NE(out.find("12 palette entries"), std::string::npos) << out;
+        EXPECT_NE(out.find("chunk tRNS"), std::string::npos) << out;
+        EXPECT_NE(out.find("No errors"), std::string::npos) << out;
+    }
+    {
+        std::string out = imagecheck::pilDescribe(path, {{0, 0}, {49, 29}, {25, 15}});
+        std::ostringstream expected;
+        expected << "PNG P 50 30 0\n";
+        for (uint32_t p : {pixels[0], pixels[29 * 50 + 49], pixels[15 * 50 + 25]})
+            expected << ((p >> 16) & 0xff) << " " << ((p >> 8) & 0xff) << " " << (p & 0xff) << "\n";
+        EXPECT_EQ(out, expected.str());
+    }
+    unlink(path.c_str());
+}
+
+TEST(PngEncode, RgbaForSvgLeavesTheCallersPixels) {
+    std::vector<int32_t> pixels = {0x00ff0000, int32_t(0x8000ff00), int32_t(0xff0000ff), 0x00123456};
+    std::vector<int32_t> before = pixels;
+    ulm::ostrstream out;
+    ASSERT_TRUE(ulm::encodeRgbaPNG(&out, pixels.data(), 2, 2));
+    EXPECT_EQ(pixels, before);
+    std::string png(out.data(), size_t(out.length()));
+    EXPECT_EQ(imagecheck::readPngChunks(png).colorType, PNG_COLOR_TYPE_RGB_ALPHA);
+    std::vector<uint32_t> expected = {0x00ff0000, 0x8000ff00, 0xff000000, 0x00123456};
+    EXPECT_EQ(decodeIndependently(png), expected);
+}
+
+TEST(PngEncode, RefusedBytesFailTheEncode) {
+    std::vector<uint32_t> pixels = photo(200, 100);
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        ImageSettings s;
+        s.paletteMode = mode;
+        ulm::PixelRows rows(pixels.data(), 200, 100);
+        for (int64_t budget : {0, 10, 200, 5000}) {
+            imagecheck::RefusingStream stream(budget);
+            EXPECT_FALSE(ulm::encodePNG(rows, s, &stream)) << budget;
+        }
+        imagecheck::RefusingStream plenty(1 << 24);
+        EXPECT_TRUE(ulm::encodePNG(rows, s, &plenty));
+    }
+}
+
+// ---- decoding ----------------------------------------------------------------
+
+TEST(PngDecode, ReadsWhatWeWrite) {
+    std::vector<uint32_t> pixels = photo(31, 17);
+    pixels[3] = 0x40abcdef;
+    pixels[4] = 0xff000000;
+    for (int mode : {0, 1, 2}) {
+        for (bool interlace : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " interlace " << interlace);
+            ImageSettings s;
+            s.paletteMode = mode;
+            s.interlace = interlace;
+            s.transparentColor = 0xffffffff;
+            std::string png = encode(pixels, 31, s);
+            ulm::DecodedImage image;
+            ASSERT_TRUE(ulm::decodePNG(reinterpret_cast<const uint8_t*>(png.data()), png.size(), image));
+            EXPECT_EQ(image.width, 31);
+            EXPECT_EQ(image.height, 17);
+            EXPECT_EQ(image.pixels, pixels);
+        }
+    }
+}
+
+TEST(PngDecode, ExpandsEveryLayoutToWords) {
+    using imagecheck::RawPng;
+    struct Case { const char* name; RawPng png; std::vector<uint32_t> words; };
+    std::vector<Case> cases;
+    {
+        RawPng p;
+        p.width = 3;
+        p.colorType = PNG_COLOR_TYPE_GRAY;
+        p.rows = {std::string("\x00\x80\xff", 3)};
+        cases.push_back({"grey 8-bit", p, {0x000000, 0x808080, 0xffffff}});
+    }
+    {
+        RawPng p;
+        p.width = 3;
+        p.bitDepth = 2;
+        p.colorType = PNG_COLOR_TYPE_GRAY;
+        p.rows = {std::string("\x1b", 1)};  // 00 01 10 (11 padding)
+        cases.push_back({"grey 2-bit", p, {0x000000, 0x555555, 0xaaaaaa}});
+    }
+    {
+        RawPng p;
+        p.width = 2;
+        p.colorType = PNG_COLOR_TYPE_GRAY_ALPHA;
+        p.rows = {std::string("\x40\xff\x40\x00", 4)};
+        cases.push_back({"grey with alpha", p, {0x404040, 0xff000000}});
+    }
+    {
+        RawPng p;
+        p.width = 2;
+        p.bitDepth = 16;
+        p.colorType = PNG_COLOR_TYPE_RGB_ALPHA;
+        p.rows = {std::string("\x12\x00\x34\x00\x56\x00\xff\xff" "\x12\x00\x34\x00\x56\x00\x80\x00", 16)};
+        cases.push_back({"16-bit RGBA", p, {0x123456, 0x7f123456}});
+    }
+    {
+        RawPng p;
+        p.width = 4;
+        p.bitDepth = 4;
+        p.colorType = PNG_COLOR_TYPE_PALETTE;
+        p.palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+        p.trns = std::string("\xff\x00\x40", 3);
+        p.rows = {std::string("\x01\x22", 2)};
+        cases.push_back({"palette with tRNS", p, {0xff0000, 0xff000000, 0xbf0000ff, 0xbf0000ff}});
+    }
+    {
+        RawPng p;
+        p.width = 2;
+        p.colorType = PNG_COLOR_TYPE_RGB;
+        p.trnsColor = true;
+        p.key.red = 1;
+        p.key.green = 2;
+        p.key.blue = 3;
+        p.rows = {std::string("\x01\x02\x03\x01\x02\x04", 6)};
+        cases.push_back({"RGB with colour key", p, {0xff000000, 0x010204}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = imagecheck::writeRawPng(c.png);
+        ASSERT_FALSE(bytes.empty());
+        ulm::DecodedImage image;
+        ASSERT_TRUE(ulm::decodePNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), image));
+        EXPECT_EQ(image.pixels, c.words);
+    }
+}
+
+TEST(PngDecode, RefusesBadInputAndLeavesTheImage) {
+    std::vector<uint32_t> pixels = photo(40, 30);
+    std::string good = encode(pixels, 40, ImageSettings());
+    imagecheck::RawPng wide;
+    wide.width = 70000;
+    wide.height = 1;
+    wide.colorType = PNG_COLOR_TYPE_GRAY;
+    wide.bitDepth = 1;
+    wide.rows = {std::string(70000 / 8 + 1, '\0')};
+    std::string tooWide = imagecheck::writeRawPng(wide);
+    std::string huge = good;  // IHDR claims 60000 x 60000: more pixels than allowed
+    huge[16] = huge[20] = 0;
+    huge[17] = huge[21] = 0;
+    huge[18] = huge[22] = char(0xea);
+    huge[19] = huge[23] = 0x60;
+    uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(huge.data() + 12), 17));
+    for (int i = 0; i < 4; ++i) huge[size_t(29 + i)] = char(crc >> (24 - 8 * i));
+
+    struct Case { const char* name; std::string bytes; ulm::DecodeLimits limits; };
+    ulm::DecodeLimits small;
+    small.maxPixels = 40 * 30 - 1;
+    ulm::DecodeLimits narrow;
+    narrow.maxSide = 39;
+    const Case cases[] = {
+        {"empty", "", {}},
+        {"not a PNG", "GIF89a and some more bytes", {}},
+        {"signature only", good.substr(0, 8), {}},
+        {"ends in the header", good.substr(0, 20), {}},
+        {"ends in the data", good.substr(0, good.size() / 2), {}},
+        {"no end chunk", good.substr(0, good.size() - 12), {}},
+        {"bad CRC", [&] { std::string b = good; b[29] ^= 1; return b; }(), {}},
+        {"too many pixels for the limit", good, small},
+        {"too wide for the limit", good, narrow},
+        {"wider than the default limit", tooWide, {}},
+        {"huge header", huge, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ulm::DecodedImage image;
+        image.width = 1;
+        image.height = 1;
+        image.pixels = {0x00abcdef};
+        EXPECT_FALSE(ulm::decodePNG(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), image, c.limits));
+        EXPECT_EQ(image.width, 1);
+        EXPECT_EQ(image.pixels, std::vector<uint32_t>{0x00abcdef});
+    }
+}
+
+TEST(PngDecode, ReadsFromAFile) {
+    std::vector<uint32_t> pixels = banded(5, 9, 4);
+    std::string png = encode(pixels, 9, ImageSettings());
+    std::string path = imagecheck::tempPath("read.png");
+    imagecheck::writeFile(path, png);
+    FILE* f = fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    ulm::DecodedImage image;
+    EXPECT_TRUE(ulm::decodePNG(f, image));
+    fclose(f);
+    unlink(path.c_str());
+    EXPECT_EQ(image.pixels, pixels);
+    EXPECT_FALSE(ulm::decodePNG(static_cast<FILE*>(nullptr), image));
+}
+
+}  // namespace

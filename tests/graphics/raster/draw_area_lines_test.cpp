@@ -1,0 +1,211 @@
+// Lines and polygons through the canvas: colour resolution, the store's
+// blending, join state and the C functions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "graphics/color_brush.h"
+#include "graphics/canvas/draw_area_impl.h"
+#include "plotwr.h"
+
+namespace {
+
+constexpr int kTransparent = int(0xff000000u);
+
+struct CanvasDeleter {
+    void operator()(DrawAreaImpl* d) const { d->destroy(); }
+};
+using Canvas = std::unique_ptr<DrawAreaImpl, CanvasDeleter>;
+
+Canvas makeCanvas(int w, int h, bool aa, int bg = 0xffffff) {
+    Canvas d(new DrawAreaImpl());
+    d->setSize(w, h, bg);
+    d->setAntiAlias(aa, 2);
+    return d;
+}
+
+std::set<std::pair<int, int>> changed(DrawAreaImpl& d, int bg = 0xffffff) {
+    std::set<std::pair<int, int>> s;
+    for (int y = 0; y < d.getHeight(); ++y)
+        for (int x = 0; x < d.getWidth(); ++x)
+            if (d.getPixel(x, y) != bg) s.insert({x, y});
+    return s;
+}
+
+TEST(DrawAreaLines, AntialiasedEdgeThroughPixelCentresResolvesToHalfGrey) {
+    Canvas d = makeCanvas(16, 16, true);
+    const double x[] = {3, 10, 10, 3}, y[] = {2, 2, 12, 12};
+    d->polygon(DoubleArray(x, 4), DoubleArray(y, 4), kTransparent, 0x000000);
+    EXPECT_EQ(uint32_t(d->getPixel(3, 6)), 0x808080u);
+    EXPECT_EQ(d->getPixel(4, 6), 0x000000);
+    EXPECT_EQ(d->getPixel(2, 6), 0xffffff);
+}
+
+TEST(DrawAreaLines, PolygonUsesTheShorterArrayAndNeedsThreePoints) {
+    const double x5[] = {2, 12, 12, 2, 40}, y4[] = {2, 2, 12, 12};
+    Canvas a = makeCanvas(50, 20, false), b = makeCanvas(50, 20, false);
+    a->polygon(DoubleArray(x5, 5), DoubleArray(y4, 4), 0x0000ff, 0xff0000);
+    b->polygon(DoubleArray(x5, 4), DoubleArray(y4, 4), 0x0000ff, 0xff0000);
+    EXPECT_EQ(changed(*a), changed(*b));
+    EXPECT_FALSE(changed(*a).empty());
+    Canvas c = makeCanvas(50, 20, true);
+    c->polygon(DoubleArray(x5, 2), DoubleArray(y4, 2), 0x0000ff, 0xff0000);
+    c->polygon(DoubleArray(x5, 4), DoubleArray(y4, 4), kTransparent, kTransparent);
+    const double bad[] = {2, std::numeric_limits<double>::quiet_NaN(), 12, 2};
+    c->polygon(DoubleArray(bad, 4), DoubleArray(y4, 4), 0x0000ff, 0xff0000);
+    EXPECT_TRUE(changed(*c).empty());
+}
+
+TEST(DrawAreaLines, IntegerPolygonFormsMatchTheDoubleForm) {
+    const int xi[] = {3, 30, 18}, yi[] = {4, 9, 25};
+    const double xd[] = {3, 30, 18}, yd[] = {4, 9, 25};
+    for (bool aa : {false, true}) {
+        Canvas a = makeCanvas(40, 30, aa), b = makeCanvas(40, 30, aa);
+        a->polygon(IntArray(xi, 3), IntArray(yi, 3), 0x000080, 0x80ff00);
+        b->polygon(DoubleArray(xd, 3), DoubleArray(yd, 3), 0x000080, 0x80ff00);
+        EXPECT_EQ(changed(*a), changed(*b));
+        EXPECT_EQ(a->getPixel(18, 12), 0x80ff00);
+    }
+}
+
+TEST(DrawAreaLines, TransformedPolygonRotatesAboutThePointWithYUp) {
+    // A 10 x 4 box above the origin, turned by 90 degrees about (20, 20):
+    // (t, u) goes to (u + 20, t + 20).
+    const int box[] = {0, 0, 10, 0, 10, 4, 0, 4};
+    Canvas a = makeCanvas(40, 40, false), b = makeCanvas(40, 40, false);
+    a->transformedPolygon(IntArray(box, 8), 20, 20, 90, 1, 1, 0x000000, 0x000000);
+    const double x[] = {20, 20, 24, 24}, y[] = {20, 30, 30, 20};
+    b->polygon(DoubleArray(x, 4), DoubleArray(y, 4), 0x000000, 0x000000);
+    EXPECT_EQ(changed(*a), changed(*b));
+    EXPECT_EQ(changed(*a).size(), 5u * 11u);
+}
+
+TEST(DrawAreaLines, LineAndItsReverseOnTheSolidPath) {
+    Canvas a = makeCanvas(20, 20, false), b = makeCanvas(20, 20, false);
+    a->line(0, 0, 10, 5, 0x000000, 1);
+    b->line(10, 5, 0, 0, 0x000000, 1);
+    EXPECT_EQ(changed(*a), changed(*b));
+    EXPECT_EQ(changed(*a).size(), 11u);
+}
+
+TEST(DrawAreaLines, TransparentOrThinLinesDrawNothing) {
+    Canvas d = makeCanvas(20, 20, true);
+    d->line(1, 1, 15, 9, kTransparent, 3);
+    d->line(1, 1, 15, 9, 0x000000, 0);
+    d->line(1, 1, 15, 9, 0x000000, -4);
+    d->hline(0, 19, 5, kTransparent);
+    d->vline(0, 19, 5, int(0xffffffffu));
+    d->hline(0, 19, 40, 0x000000);
+    EXPECT_TRUE(changed(*d).empty());
+}
+
+TEST(DrawAreaLines, RunsAreInclusiveInEitherOrderAndClipped) {
+    Canvas d = makeCanvas(20, 20, true);
+    d->setClipRect(2, 2, 15, 15);
+    d->hline(12, -5, 4, 0x0000ff);
+    d->vline(30, 8, 7, 0x00ff00);
+    std::set<std::pair<int, int>> want;
+    for (int x = 2; x <= 12; ++x) want.insert({x, 4});
+    for (int y = 8; y <= 15; ++y) want.insert({7, y});
+    EXPECT_EQ(changed(*d), want);
+    EXPECT_EQ(d->getPixel(7, 15), 0x00ff00);
+}
+
+TEST(DrawAreaLines, HlineReplacesAnAntialiasCell) {
+    Canvas d = makeCanvas(10, 10, true);
+    d->row(3)[4] = d->makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
+    const int before = d->cellsInUse();
+    d->hline(0, 9, 3, 0x123456);
+    EXPECT_EQ(d->getPixel(4, 3), 0x123456);
+    EXPECT_EQ(d->cellsInUse(), before - 1);
+}
+
+// The join state: a Transparent segment leaves it alone; a turn of a wide
+// line fills the outer corner, a straight continuation does not.
+TEST(DrawAreaLines, JoinedLinesFillOuterCorners) {
+    auto draw = [](bool transparentBetween, bool turn) {
+        Canvas d = makeCanvas(40, 40, false);
+        d->clearLineJoin();
+        d->joinedLine(5, 20, 20, 20, 0x000000, 4);
+        if (transparentBetween) d->joinedLine(30, 30, 35, 35, kTransparent, 4);
+        if (turn)
+            d->joinedLine(20, 20, 20, 35, 0x000000, 4);
+        else
+            d->joinedLine(20, 20, 35, 20, 0x000000, 4);
+        return changed(*d);
+    };
+    auto separate = [](bool turn) {
+        Canvas d = makeCanvas(40, 40, false);
+        d->line(5, 20, 20, 20, 0x000000, 4);
+        if (turn)
+            d->line(20, 20, 20, 35, 0x000000, 4);
+        else
+            d->line(20, 20, 35, 20, 0x000000, 4);
+        return changed(*d);
+    };
+    EXPECT_EQ(draw(false, false), separate(false));
+    EXPECT_GT(draw(false, true).size(), separate(true).size());
+    EXPECT_EQ(draw(true, true), draw(false, true));
+    // clearLineJoin forgets the previous segment.
+    Canvas d = makeCanvas(40, 40, false);
+    d->joinedLine(5, 20, 20, 20, 0x000000, 4);
+    d->clearLineJoin();
+    d->joinedLine(20, 20, 20, 35, 0x000000, 4);
+    EXPECT_EQ(changed(*d), separate(true));
+}
+
+// A dynamic colour is sampled once per cross-section, on the centre line:
+// every pixel across the span takes the centre's colour.
+TEST(DrawAreaLines, DynamicColourIsSampledOnTheCentreLine) {
+    struct RowBrush : ulm::ColorBrush {
+        int32_t getColor(int, int y) override { return y == 10 ? 0xff0000 : 0x0000ff; }
+    };
+    for (bool aa : {false, true}) {
+        SCOPED_TRACE(aa ? "antialiased" : "whole pixel");
+        Canvas d = makeCanvas(30, 20, aa);
+        const int brush = d->addBrush(new RowBrush);
+        d->line(5, 10, 25, 10, brush, 3);
+        for (int y = 9; y <= 11; ++y) EXPECT_EQ(d->getPixel(15, y), 0xff0000) << y;
+        d->hline(5, 25, 15, brush);  // runs evaluate per pixel
+        EXPECT_EQ(d->getPixel(15, 15), 0x0000ff);
+    }
+}
+
+// A closed polyline primes the join state with its closing segment, so its
+// first segment joins to it like the others.
+TEST(DrawAreaLines, SetLineJoinPrimesTheFirstCorner) {
+    auto draw = [](bool prime) {
+        Canvas d = makeCanvas(40, 40, false);
+        if (prime) d->setLineJoin(10, 30, 10, 10, 4);
+        d->joinedLine(10, 10, 30, 10, 0x000000, 4);
+        return changed(*d);
+    };
+    EXPECT_GT(draw(true).size(), draw(false).size());
+}
+
+TEST(DrawAreaLines, CFunctionsDrawOnTheCanvas) {
+    DrawArea* d = CDrawArea_create();
+    ASSERT_NE(d, nullptr);
+    CDrawArea_setSize(d, 30, 30, 0xffffff);
+    CDrawArea_setAntiAlias(d, false, 2);
+    CDrawArea_line(d, 2, 2, 20, 2, 0x000000, 1);
+    CDrawArea_hline(d, 2, 20, 5, 0x0000ff);
+    CDrawArea_vline(d, 2, 20, 25, 0x00ff00);
+    const double x[] = {5, 15, 15, 5}, y[] = {10, 10, 20, 20};
+    CDrawArea_polygon(d, x, 4, y, 4, 0x000000, 0xff0000);
+    const int xi[] = {18, 22, 20}, yi[] = {22, 22, 28};
+    CDrawArea_polygon2(d, xi, 3, yi, 3, 0x000000, 0x000000);
+    EXPECT_EQ(CDrawArea_getPixel(d, 10, 2), 0x000000);
+    EXPECT_EQ(CDrawArea_getPixel(d, 10, 5), 0x0000ff);
+    EXPECT_EQ(CDrawArea_getPixel(d, 25, 10), 0x00ff00);
+    EXPECT_EQ(CDrawArea_getPixel(d, 10, 15), 0xff0000);
+    EXPECT_EQ(CDrawArea_getPixel(d, 20, 24), 0x000000);
+    CDrawArea_polygon(d, nullptr, 4, y, 4, 0x000000, 0xff0000);
+    CDrawArea_destroy(d);
+}
+
+}  // namespace
