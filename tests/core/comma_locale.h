@@ -5,6 +5,7 @@
 // and back on destruction.
 #pragma once
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -35,11 +36,19 @@ public:
     bool active() const { return active_; }
 
 private:
+    // work/ beside the test program, in its build folder.
+    static std::string workFolder() {
+        char exe[PATH_MAX];
+        const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+        const std::string path(exe, n > 0 ? size_t(n) : 0);
+        return path.substr(0, path.rfind('/') + 1) + "work";
+    }
+
     // Made once per build; parallel test processes each build into their
     // own folder and the first rename wins.
     static const std::string& folder() {
         static const std::string dir = [] {
-            std::string target = PLOTWR_TEST_WORK_DIR "/locales";
+            std::string target = workFolder() + "/locales";
             std::string probe = target + "/" + kName + "/LC_NUMERIC";
             if (access(probe.c_str(), R_OK) == 0) return target;
             std::string work = target + ".tmp" + std::to_string(getpid());
