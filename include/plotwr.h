@@ -17,5 +17,6 @@
 #include "plotwr/draw_area.h"
 #include "plotwr/ttf_text.h"
 #include "plotwr/chart.h"
+#include "plotwr/image_map_handler.h"
 
 #endif /* PLOTWR_H */

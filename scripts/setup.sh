@@ -11,7 +11,7 @@ packages=(
   unicode-data libfribidi-bin
   clang libclang-rt-14-dev
   locales
-  python3-pil pngcheck python3-numpy python3-scipy netpbm giflib-tools
+  python3-pil pngcheck python3-numpy python3-scipy python3-statsmodels netpbm giflib-tools
   libxml2-utils librsvg2-bin
 )
 # Reference renderers for the side-by-side benchmarks (scripts/bench.sh

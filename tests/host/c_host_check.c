@@ -1,4 +1,5 @@
-/* A C99 host linked against libplotwr.so: version, texts and boot log. */
+/* A C99 host linked against libplotwr.so: version, texts, boot log and an
+ * image map read back. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -35,6 +36,15 @@ int main(int argc, char** argv) {
     ZOzava_getBootLog(log);
     CHECK(strstr(log, "> from C\n") != NULL);
     ZOzava_setFontSearchPath(NULL);
+
+    {
+        ImageMapHandler* map = CImageMapHandler_create("<map><area coords=\"0,0,9,9\" href=\"a?b=%41\"></map>");
+        CHECK(map != NULL);
+        CHECK(CImageMapHandler_getHotSpot(map, 3, 3) == 2);
+        CHECK(CImageMapHandler_getValue(map, "B") != NULL && strcmp(CImageMapHandler_getValue(map, "B"), "A") == 0);
+        CImageMapHandler_destroy(map);
+        CImageMapHandler_destroy(NULL);
+    }
 
     free(real);
     printf("%d passed, %d failed\n", failures ? 0 : 1, failures ? 1 : 0);
