@@ -8,8 +8,6 @@
 
 namespace {
 
-uint32_t alphaOf(uint32_t p) { return p >> 24; }
-
 TEST(DropShadow, GrowsByTheReachAndKeepsThePicture) {
     struct Case {
         int dx, dy, r;
