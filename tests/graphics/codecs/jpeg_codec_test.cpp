@@ -112,7 +112,7 @@ TEST(JpegCodec, WordRowsEncodeAsPackedRgbRows) {
 }
 
 TEST(JpegCodec, PilReadsWhatWeWrite) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "python3 PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "python3 PIL not installed";
     std::vector<uint32_t> pixels(64 * 48, 0x2050c0);
     for (int i = 0; i < 64 * 24; ++i) pixels[size_t(i)] = 0xf0e0d0;
     std::string jpeg = encode(pixels, 64, true, 90);

@@ -110,8 +110,12 @@ TEST(PngEncode, ChoosesLayoutFromSettings) {
         PngChunks chunks = imagecheck::readPngChunks(png);
         ASSERT_TRUE(chunks.valid);
         EXPECT_EQ(chunks.colorType, c.colorType);
-        if (c.colorType != PNG_COLOR_TYPE_PALETTE) EXPECT_EQ(chunks.bitDepth, 8);
-        if (c.trnsLength == -1) EXPECT_FALSE(chunks.hasTrns);
+        if (c.colorType != PNG_COLOR_TYPE_PALETTE) {
+            EXPECT_EQ(chunks.bitDepth, 8);
+        }
+        if (c.trnsLength == -1) {
+            EXPECT_FALSE(chunks.hasTrns);
+        }
         std::vector<uint32_t> got = decodeIndependently(png);
         ASSERT_EQ(got.size(), pixels.size());
         if (c.trnsLength == -2) {
@@ -131,7 +135,9 @@ TEST(PngEncode, ChoosesLayoutFromSettings) {
                 ASSERT_EQ(got[i], expected) << i;
             }
         }
-        if (c.transparentColor == 0x3050a0) EXPECT_EQ(got[5], 0xff000000u);
+        if (c.transparentColor == 0x3050a0) {
+            EXPECT_EQ(got[5], 0xff000000u);
+        }
     }
 }
 
@@ -143,7 +149,7 @@ TEST(PngEncode, IndependentToolsAgree) {
     std::string png = encode(pixels, 50, s);
     std::string path = imagecheck::tempPath("check.png");
     imagecheck::writeFile(path, png);
-    if (imagecheck::havePngcheck()) {
+    {
         std::string out;
         EXPECT_TRUE(imagecheck::runCommand("pngcheck -v " + path, out)) << out;
         EXPECT_NE(out.find("4-bit palette, interlaced"), std::string::npos) << out;
@@ -151,7 +157,7 @@ TEST(PngEncode, IndependentToolsAgree) {
         EXPECT_NE(out.find("chunk tRNS"), std::string::npos) << out;
         EXPECT_NE(out.find("No errors"), std::string::npos) << out;
     }
-    if (imagecheck::havePil()) {
+    {
         std::string out = imagecheck::pilDescribe(path, {{0, 0}, {49, 29}, {25, 15}});
         std::ostringstream expected;
         expected << "PNG P 50 30 0\n";

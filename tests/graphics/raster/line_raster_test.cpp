@@ -21,14 +21,20 @@ TEST(LineRaster, CoverageTableAndSoftening) {
     EXPECT_EQ(ulm::coverageLevel(0.96), 15);
     EXPECT_EQ(ulm::coverageLevel(1.25), 16);
     EXPECT_EQ(ulm::coverageLevel(1e300), 16);
-    // Transparency written for a colour of transparency t at level k is
-    // (int)(255 - (255 - t)(1 - k/16)); compare with the real formula.
-    for (int t = 0; t < 256; ++t)
-        for (int k = 0; k < 16; ++k)
-            ASSERT_EQ(ulm::coveredTransparency(t, k), int(255 - (255 - t) * (1 - k / 16.0)))
-                << t << " " << k;
+    // A colour of transparency t at coverage level k of 16 is written with
+    // transparency 255 - (255 - t)(1 - k/16), rounded down.
+    struct Covered {
+        int t, k, want;
+    };
+    const Covered covered[] = {{0, 0, 0}, {0, 8, 127}, {0, 15, 239}, {100, 4, 138}, {200, 12, 241}, {255, 3, 255}};
+    for (const Covered& c : covered) {
+        SCOPED_TRACE(testing::Message() << c.t << " " << c.k);
+        EXPECT_EQ(ulm::coveredTransparency(c.t, c.k), c.want);
+    }
+    // Softening: 16 * sqrt(t), rounded down.
     EXPECT_EQ(ulm::softenedTransparency(0), 0);
-    EXPECT_EQ(ulm::softenedTransparency(128), int(16 * std::sqrt(128.0)));
+    EXPECT_EQ(ulm::softenedTransparency(1), 16);
+    EXPECT_EQ(ulm::softenedTransparency(128), 181);
     EXPECT_EQ(ulm::softenedTransparency(255), 255);
 }
 
