@@ -137,7 +137,7 @@ void AxisImpl::setColors(int axisColor, int labelColor, int titleColor, int tick
     painter.majorTickColor = tickColor == -1 ? axisColor : tickColor;
 }
 
-// Operations of the label, mark, zone, image-map, painting and 3D parts of
+// Operations of the label, image-map, painting and 3D parts of
 // the axis, which later parts of the library supply.
 void AxisImpl::setLabelFormat(const char*) {}
 const char* AxisImpl::getFormattedLabel(double, const char*) const { return nullptr; }
@@ -158,8 +158,6 @@ void AxisImpl::setLogScale3(const char*) {}
 void AxisImpl::setDateScale2(double, double, StringArray) {}
 void AxisImpl::setDateScale3(const char*) {}
 void AxisImpl::addLabel(double, const char*) {}
-Mark* AxisImpl::addMark(double, int, const char*, const char*, double) { return nullptr; }
-void AxisImpl::addZone(double, double, int) {}
 const char* AxisImpl::getLabel(double) const { return nullptr; }
 const char* AxisImpl::getAxisImageMap(int, int, const char*, const char*, const char*, int, int) const { return ""; }
 const char* AxisImpl::getHTMLImageMap(const char*, const char*, const char*, int, int) const { return ""; }
@@ -167,14 +165,7 @@ int AxisImpl::getThickness() { return 0; }
 const char* AxisImpl::getFirstLabel() { return nullptr; }
 const char* AxisImpl::formatAxisLabel(const char*, double) { return nullptr; }
 const char* AxisImpl::fillLabelFields(ulm::LabelTemplate*, double) { return ""; }
-Mark* AxisImpl::getMark(int) { return nullptr; }
 void AxisImpl::paint(DrawArea*) {}
-void AxisImpl::paintHorizontalMarks(int, int, int, int, int, bool, bool) {}
-void AxisImpl::paintVerticalMarks(int, int, int, int, int, bool, bool) {}
-void AxisImpl::paintCircularMarks(int, int, DoubleArray, bool) {}
-void AxisImpl::paintHorizontalZones(int, int, int, int, int) {}
-void AxisImpl::paintVerticalZones(int, int, int, int, int) {}
-void AxisImpl::paintCircularZones(int, int, DoubleArray) {}
 AxisExtent AxisImpl::paint3D(ulm::Scene3D*, DrawArea*, int) {
     return AxisExtent{0x7fffffff, 0x7fffffff, int32_t(0x80000001), int32_t(0x80000001)};
 }

@@ -11,6 +11,7 @@
 #include "axis/axis_label_entry.h"
 #include "axis/axis_painter.h"
 #include "axis/axis_scale.h"
+#include "axis/axis_zone.h"
 
 class AxisImpl : public virtual Axis {
 public:
@@ -152,6 +153,7 @@ public:
     const AxisScale& getScale() const { return scale; }
     const AutoScaleSettings& getAutoScaleSettings() const { return autoScale; }
     const AxisPainter& getPainter() const { return painter; }
+    const std::vector<AxisZone>& getZones() const { return zones; }
     bool isReversed() const { return reversed; }
     double getMajorTickStep() const { return majorTickStep; }
     const std::map<double, AxisLabelEntry>& getLabelEntries() const { return labels; }
@@ -192,6 +194,7 @@ protected:
     int32_t farMargin = 0, nearMargin = 0;
     int32_t indent = -1;  // 1 on, 0 off, -1 automatic (off here)
     AxisPainter painter;
+    std::vector<AxisZone> zones;  // in insertion order
     bool syncUpdated = false;
     // Storage of the tick query results, reused from call to call.
     mutable std::vector<double> tickValueScratch;

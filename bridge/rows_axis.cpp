@@ -1,7 +1,8 @@
-// Script rows of Axis. Rows that give marks or label tables are registered
-// with those classes.
+// Script rows of Axis. Rows that give label tables are registered with that
+// class.
 #include "bridge/method_registry.h"
 #include "axis/axis.h"
+#include "axis/mark.h"
 #include "chart/text_box.h"
 
 namespace ulm {
@@ -34,6 +35,7 @@ void registerAxisRows() {
     addMethod<Axis>("Axis.setDateScale2", &Axis::setDateScale2);
     addMethod<Axis>("Axis.setDateScale3", &Axis::setDateScale3);
     addMethod<Axis>("Axis.addLabel", &Axis::addLabel);
+    addMethod<Axis>("Axis.addMark", &Axis::addMark);
     addMethod<Axis>("Axis.addZone", &Axis::addZone);
     addMethod<Axis>("Axis.getCoor", &Axis::getCoor);
     addMethod<Axis>("Axis.getLength", &Axis::getLength);

@@ -7,7 +7,6 @@ namespace ulm {
 void registerPWMLTableRows() {}
 void registerSectorRows() {}
 void registerPieChartRows() {}
-void registerMarkRows() {}
 void registerAngularAxisRows() {}
 void registerColorAxisRows() {}
 void registerDataSetRows() {}

@@ -19,9 +19,12 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
     // Rows naming a class that has not landed wait for it (BaseChart.addTable
-    // for PWMLTable, Axis.addMark for Mark).
+    // for PWMLTable, LineLayer.getLine for LineLayer).
     EXPECT_FALSE(expected.count("BaseChart.addTable"));
+    EXPECT_FALSE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("BaseChart.addTitle"));
+    EXPECT_TRUE(expected.count("Axis.addMark"));
+    EXPECT_TRUE(expected.count("Mark.getLine"));
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -44,6 +47,7 @@ TEST(MethodTable, ClassEdgesKeepTheirOrder) {
         {"ScatterLayer", {"LineLayer"}},
         {"DrawArea", {"const DrawArea"}},
         {"DrawObj", {}},
+        {"Mark", {"TextBox"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.derived);
@@ -67,6 +71,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
+        {"class Mark * __ptr64", "class TextBox * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
