@@ -60,7 +60,9 @@ TEST(CircularGrid, CircleLineIsCentredOnTheRadius) {
         const auto p = canvas.picture();
         ASSERT_TRUE(p.ok);
         EXPECT_EQ(coveredRadii(p, kRed), c.covered);
-        if (c.covered.empty()) EXPECT_EQ(canvascheck::boundsOf(p, kRed, 60).count, 0);
+        if (c.covered.empty()) {
+            EXPECT_EQ(canvascheck::boundsOf(p, kRed, 60).count, 0);
+        }
     }
 }
 

@@ -133,19 +133,23 @@ TEST(MarkPainter, LabelsSitAtTheEndAndSideTheirAlignmentNames) {
         ASSERT_GT(b.count, 10);
         // Glyphs sit a few pixels inside their box's margins.
         constexpr int kSlack = 8;
+        // The glyphs' distance from the line (positive: on the named side)
+        // and from the named end of the line.
+        int fromLine = 0, fromEnd = 0;
         switch (c.side) {
-            case Above: EXPECT_LT(b.bottom, line); EXPECT_GT(b.bottom, line - kSlack); break;
-            case Below: EXPECT_GT(b.top, line); EXPECT_LT(b.top, line + kSlack); break;
-            case LeftOf: EXPECT_LT(b.right, lineX); EXPECT_GT(b.right, lineX - kSlack); break;
-            case RightOf: EXPECT_GT(b.left, lineX); EXPECT_LT(b.left, lineX + kSlack); break;
+            case Above: fromLine = line - b.bottom; break;
+            case Below: fromLine = b.top - line; break;
+            case LeftOf: fromLine = lineX - b.right; break;
+            case RightOf: fromLine = b.left - lineX; break;
         }
-        if (c.vertical) {
-            if (c.end == Start) EXPECT_LT(b.left, kX + kSlack), EXPECT_GT(b.left, kX);
-            else EXPECT_GT(b.right, kX + kW - kSlack), EXPECT_LE(b.right, kX + kW);
-        } else {
-            if (c.end == Start) EXPECT_GT(b.bottom, kY - kSlack), EXPECT_LT(b.bottom, kY);
-            else EXPECT_LT(b.top, kY - kH + kSlack), EXPECT_GT(b.top, kY - kH);
-        }
+        if (c.vertical)
+            fromEnd = c.end == Start ? b.left - kX : kX + kW - b.right;
+        else
+            fromEnd = c.end == Start ? kY - b.bottom : b.top - (kY - kH);
+        EXPECT_GT(fromLine, 0);
+        EXPECT_LT(fromLine, kSlack);
+        EXPECT_GE(fromEnd, 0);
+        EXPECT_LT(fromEnd, kSlack);
     }
 }
 
@@ -234,6 +238,8 @@ TEST(MarkPainter, CircularMarksAreCirclesAtTheirRadius) {
         size_t lines = 0;
         for (const auto& s : shapes) lines += s.tag == "line";
         EXPECT_EQ(lines, c.drawn ? c.svgLines : 0u);
-        if (!c.drawn) EXPECT_TRUE(shapes.empty());
+        if (!c.drawn) {
+            EXPECT_TRUE(shapes.empty());
+        }
     }
 }

@@ -78,7 +78,9 @@ TEST(ZonePainter, ZonesStayWithinTheAxis) {
         const auto p = canvas.picture();
         ASSERT_TRUE(p.ok);
         EXPECT_EQ(redRun(p, c.vertical, 100), c.covered);
-        if (c.covered.empty()) EXPECT_EQ(canvascheck::boundsOf(p, kRed, 60).count, 0);
+        if (c.covered.empty()) {
+            EXPECT_EQ(canvascheck::boundsOf(p, kRed, 60).count, 0);
+        }
     }
 }
 
