@@ -60,7 +60,8 @@ inline Bounds boundsOf(const imagecheck::RgbaImage& p, uint32_t color, int toler
 }
 
 // A drawn shape of the SVG in document order: the element a <use> shows,
-// with its stroke and fill colours (as #rrggbb or "").
+// with its stroke and fill colours (as #rrggbb or ""). The canvas
+// background is left out.
 struct Shape {
     std::string tag;
     std::vector<double> numbers;  // line: x1 y1 x2 y2; polygon: its points; rect: x y w h
@@ -74,6 +75,7 @@ inline std::vector<Shape> shapesOf(const std::string& svg, bool* ok) {
         "X = '{http://www.w3.org/1999/xlink}href'\n"
         "byId = {e.get('id'): e for e in root.iter() if e.get('id')}\n"
         "def local(t): return t.split('}')[-1]\n"
+        "view = (root.get('viewBox') or '').split()\n"
         "for e in root.iter():\n"
         "    if local(e.tag) != 'use': continue\n"
         "    s = byId.get((e.get(X) or e.get('href') or '#')[1:])\n"
@@ -85,6 +87,7 @@ inline std::vector<Shape> shapesOf(const std::string& svg, bool* ok) {
         "    elif t == 'circle': n = [s.get(k) for k in ('cx', 'cy', 'r')]\n"
         "    elif t == 'path': n = re.findall(r'-?[0-9.]+', s.get('d'))\n"
         "    else: n = []\n"
+        "    if t == 'rect' and ['0', '0'] + n[2:] == view: continue  # the canvas background\n"
         "    stroke = e.get('stroke') or s.get('stroke') or ''\n"
         "    fill = e.get('fill') or s.get('fill') or ''\n"
         "    print(t, stroke or '-', fill or '-', *n)\n",

@@ -84,7 +84,7 @@ TEST(CircularGrid, ThreeAnglesDrawThePolygonStartingFromTheLastAngle) {
     bool ok = false;
     const auto shapes = canvascheck::shapesOf(canvas.svg(), &ok);
     ASSERT_TRUE(ok);
-    ASSERT_EQ(shapes.size(), 3u);
+    ASSERT_EQ(shapes.size(), 3u) << canvas.svg();
     // The corners of a triangle inscribed in the circle, clockwise from the
     // top: 0 degrees straight up, 120 lower right, 240 lower left.
     const double h = 50 * std::sqrt(3.0) / 2;
@@ -149,13 +149,20 @@ TEST(CircularGrid, PolygonBandFollowsTheChordsBetweenSpokes) {
     bool ok = false;
     const auto shapes = canvascheck::shapesOf(square.svg(), &ok);
     ASSERT_TRUE(ok);
-    ASSERT_EQ(shapes.size(), 4u);
-    // The first quad runs from the last spoke (270, left) to the first (0, up).
+    ASSERT_EQ(shapes.size(), 4u) << square.svg();
+    // The first quad runs from the last spoke (270, left) to the first (0,
+    // up): its corners, in any order (the canvas writes a closed path).
     const auto& first = shapes[0];
-    EXPECT_EQ(first.tag, "polygon");
-    const std::vector<double> corners = {70, 100, 40, 100, 100, 40, 100, 70};
-    ASSERT_EQ(first.numbers.size(), corners.size());
-    for (size_t i = 0; i < corners.size(); ++i) EXPECT_NEAR(first.numbers[i], corners[i], 0.51) << i;
+    EXPECT_EQ(first.fill, "#ff0000");
+    ASSERT_GE(first.numbers.size(), 8u);
+    const double corners[4][2] = {{70, 100}, {40, 100}, {100, 40}, {100, 70}};
+    for (const auto& corner : corners) {
+        bool found = false;
+        for (size_t i = 0; i + 1 < first.numbers.size(); i += 2)
+            found = found || (std::fabs(first.numbers[i] - corner[0] - 0.5) < 0.01 &&
+                              std::fabs(first.numbers[i + 1] - corner[1] - 0.5) < 0.01);
+        EXPECT_TRUE(found) << corner[0] << "," << corner[1] << " in " << square.svg();
+    }
 }
 
 TEST(CircularGrid, NonFiniteAnglesDrawNothingForTheirSegments) {

@@ -84,7 +84,7 @@ TEST(MarkPainter, LinesLieOnTheBackPlaneOrAcrossTheFront) {
         bool ok = false;
         const auto shapes = canvascheck::shapesOf(canvas.svg(), &ok);
         ASSERT_TRUE(ok);
-        ASSERT_EQ(shapes.size(), c.lines.size());
+        ASSERT_EQ(shapes.size(), c.lines.size()) << canvas.svg();
         for (size_t i = 0; i < shapes.size(); ++i) {
             SCOPED_TRACE(i);
             const auto& s = shapes[i];
