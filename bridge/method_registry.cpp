@@ -5,6 +5,7 @@
 
 #include "chart/box.h"
 #include "chart/line.h"
+#include "chart/pwml_table.h"
 #include "chart/multi_chart.h"
 #include "core/array_math.h"
 #include "core/startup_steps.h"
@@ -24,7 +25,7 @@ constexpr RegistrationStep kSteps[] = {
     {"Box", "const Box", [] { addCast<const Box, Box>(); }, {registerBoxRows}},
     {"TextBox", "Box", nullptr, {registerTextBoxRows}},
     {"Line", "DrawObj", [] { addCast<DrawObj, Line>(); }, {registerLineRows}},
-    {"PWMLTable", "DrawObj", nullptr, {}},
+    {"PWMLTable", "DrawObj", [] { addCast<DrawObj, PWMLTable>(); }, {}},
     {"PWMLTable", "const PWMLTable", nullptr, {registerPWMLTableRows}},
     {"LegendBox", "TextBox", nullptr, {registerLegendBoxRows}},
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},

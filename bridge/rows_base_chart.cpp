@@ -3,6 +3,7 @@
 #include "bridge/method_registry.h"
 #include "chart/base_chart.h"
 #include "chart/line.h"
+#include "chart/pwml_table.h"
 #include "graphics/draw_area.h"
 
 namespace ulm {
@@ -16,6 +17,7 @@ void registerBaseChartRows() {
     addMethod<BaseChart>("BaseChart.setBgImage", &BaseChart::setBgImage);
     addMethod<BaseChart>("BaseChart.getDrawArea", &BaseChart::getDrawArea);
     addMethod<BaseChart>("BaseChart.addLine", &BaseChart::addLine);
+    addMethod<BaseChart>("BaseChart.addTable", &BaseChart::addTable);
     addMethod<BaseChart>("BaseChart.setColor", &BaseChart::setColor);
     addMethod<BaseChart, void(IntArray)>("BaseChart.setColors", &BaseChart::setColors);
     addMethod<BaseChart, void(int, IntArray)>("BaseChart.setColors2", &BaseChart::setColors2);

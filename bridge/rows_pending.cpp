@@ -5,7 +5,6 @@
 namespace ulm {
 
 void registerTextBoxRows() {}
-void registerPWMLTableRows() {}
 void registerLegendBoxRows() {}
 void registerSectorRows() {}
 void registerPieChartRows() {}
