@@ -86,8 +86,8 @@ TEST(PWMLTable, InsertionsClampTheirIndexAndMoveOrExtendCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.insertAt);
         TablePtr t = newTable(d.get(), 2, 2);
-        auto* tall = static_cast<TableCell*>(t->setCell(0, 0, 1, 2, "tall"));
-        auto* below = static_cast<TableCell*>(t->setCell(1, 1, 1, 1, "below"));
+        auto* tall = dynamic_cast<TableCell*>(t->setCell(0, 0, 1, 2, "tall"));
+        auto* below = dynamic_cast<TableCell*>(t->setCell(1, 1, 1, 1, "below"));
         t->insertRow(c.insertAt);
         EXPECT_EQ(t->getRowCount(), 3);
         EXPECT_EQ(tall->row(), c.tallRow);
@@ -133,13 +133,13 @@ TEST(PWMLTable, NewerOfColumnAndRowStyleWins) {
         older->setFontColor(0x111111);
         older->setAlignment(1);
         newer->setFontColor(0x222222);
-        auto* cell = static_cast<TextBoxImpl2*>(t->getCell(0, 0));
+        auto* cell = dynamic_cast<TextBoxImpl2*>(t->getCell(0, 0));
         EXPECT_EQ(cell->getFontColor(), 0x222222);
         EXPECT_EQ(cell->getAlignment(), 1);  // set only in the older style
         // A cell with only one of the styles reads it, then the table style.
-        auto* side = static_cast<TextBoxImpl2*>(t->getCell(1, 1));
+        auto* side = dynamic_cast<TextBoxImpl2*>(t->getCell(1, 1));
         EXPECT_EQ(side->getFontColor(), 0x0000ff);
-        EXPECT_EQ(static_cast<TextBoxImpl2*>(t->getCell(columnFirst ? 0 : 1, columnFirst ? 1 : 0))
+        EXPECT_EQ(dynamic_cast<TextBoxImpl2*>(t->getCell(columnFirst ? 0 : 1, columnFirst ? 1 : 0))
                       ->getFontColor(),
                   0x111111);
     }
