@@ -7,7 +7,9 @@ PLOTWR_API ArrayMath* CArrayMath_create(const double* values, int count) {
     return PLOTWR_GUARD(static_cast<ArrayMath*>(nullptr), ArrayMath::create(DoubleArray(values, count)));
 }
 
-PLOTWR_API void CArrayMath_destroy(ArrayMath* a) { a->destroy(); }
+PLOTWR_API void CArrayMath_destroy(ArrayMath* a) {
+    if (a) a->destroy();
+}
 
 PLOTWR_API ArrayMath* CArrayMath_add2(ArrayMath* a, double x) {
     return PLOTWR_GUARD(a, a->add2(x));

@@ -47,6 +47,17 @@ PLOTWR_API void CAxis_setTickColor(Axis* a, int majorTickColor, int minorTickCol
     a->setTickColor(majorTickColor, minorTickColor);
 }
 
+PLOTWR_API TextBox* CAxis_setLabelStyle(Axis* a, const char* font, double fontSize, int fontColor, double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr), a->setLabelStyle(font, fontSize, fontColor, fontAngle));
+}
+PLOTWR_API TextBox* CAxis_setTitle(Axis* a, const char* text, const char* font, double fontSize, int fontColor) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr), a->setTitle(text, font, fontSize, fontColor));
+}
+PLOTWR_API void CAxis_setTitlePos(Axis* a, int alignment, int titleGap) { a->setTitlePos(alignment, titleGap); }
+PLOTWR_API void CAxis_setColors(Axis* a, int axisColor, int labelColor, int titleColor, int tickColor) {
+    a->setColors(axisColor, labelColor, titleColor, tickColor);
+}
+
 PLOTWR_API int CAxis_getCoor(Axis* a, double value) { return a->getCoor(value); }
 PLOTWR_API double CAxis_getMinValue(Axis* a) { return a->getMinValue(); }
 PLOTWR_API double CAxis_getMaxValue(Axis* a) { return a->getMaxValue(); }

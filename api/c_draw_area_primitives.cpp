@@ -2,6 +2,7 @@
 // input and output and the dynamic colour factories. Forwarders only: the
 // behaviour lives in the canvas's files of each area.
 #include "api/c_guard.h"
+#include "core/out_parameters.h"
 #include "graphics/draw_area.h"
 #include "plotwr.h"
 
@@ -242,10 +243,7 @@ PLOTWR_API bool CDrawArea_outSVG(DrawArea* d, const char* fileName, const char* 
 }
 PLOTWR_API bool CDrawArea_outSVG2(DrawArea* d, const char** data, int* length,
                                   const char* options) {
-    const MemBlock block = PLOTWR_GUARD(MemBlock(), d->outSVG2(options));
-    if (data) *data = block.data;
-    if (length) *length = block.len;
-    return block.len != 0;
+    return ulm::blockToOutParameters(PLOTWR_GUARD(MemBlock(), d->outSVG2(options)), data, length);
 }
 PLOTWR_API void CDrawArea_cacheOutput(DrawArea* d, const char* name) {
     PLOTWR_GUARD_VOID(d->cacheOutput(name));

@@ -78,6 +78,7 @@ void AxisImpl::updateFromSyncedAxis() {
             mine.value = p;
             mine.flags = e->flags & ~AxisLabelEntry::TextFinal;
             mine.level = e->level;
+            mine.box.reset();
         }
     } else {
         // Own round ticks over the mapped range.

@@ -10,7 +10,7 @@ Axis* createAxis(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* form
 }
 
 AxisImpl::AxisImpl(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter)
-    : drawArea(drawArea), chart(chart), formatter(formatter) {}
+    : drawArea(drawArea), chart(chart), formatter(formatter), painter(drawArea) {}
 
 AxisImpl::~AxisImpl() = default;
 
@@ -98,26 +98,52 @@ void AxisImpl::setMinTickInc(double inc) { autoScale.minTickInc = inc; }
 int AxisImpl::getScaleType() const { return scaleType; }
 int AxisImpl::getScaleKind() const { return autoScale.kind; }
 
-bool AxisImpl::isUsed() { return painter.used || !labels.empty(); }
+bool AxisImpl::isUsed() {
+    return painter.used || !labels.empty() || painter.title.getText()[0] != 0;
+}
 
-double AxisImpl::labelFontAngle() const { return 0; }
+double AxisImpl::labelFontAngle() const { return painter.labelStyle.getFontAngle(); }
 
 void AxisImpl::completeLabels() {}
 
+// Label style and title.
+TextBox* AxisImpl::setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
+    AxisLabelPrototype& s = painter.labelStyle;
+    s.setFontStyle(font, 0);
+    s.setFontSize(fontSize, 0);
+    s.setFontColor(fontColor);
+    s.setFontAngle(fontAngle, false);
+    return &s;
+}
+
+TextBox* AxisImpl::setTitle(const char* text, const char* font, double fontSize, int fontColor) {
+    AxisTitle& t = painter.title;
+    t.setText(text);
+    t.setFontStyle(ulm::isEmptyText(font) ? "bold" : font, 0);
+    t.setFontSize(fontSize, 0);
+    t.setFontColor(fontColor);
+    return &t;
+}
+
+void AxisImpl::setTitlePos(int alignment, int titleGap) {
+    painter.title.setAlignment(alignment);
+    painter.titleGap = titleGap;
+}
+
+void AxisImpl::setColors(int axisColor, int labelColor, int titleColor, int tickColor) {
+    painter.axisColor = axisColor;
+    painter.labelStyle.setFontColor(labelColor);
+    painter.title.setFontColor(titleColor == -1 ? labelColor : titleColor);
+    painter.majorTickColor = tickColor == -1 ? axisColor : tickColor;
+}
+
 // Operations of the label, mark, zone, image-map, painting and 3D parts of
 // the axis, which later parts of the library supply.
-TextBox* AxisImpl::setLabelStyle(const char*, double, int, double) { return nullptr; }
 void AxisImpl::setLabelFormat(const char*) {}
 const char* AxisImpl::getFormattedLabel(double, const char*) const { return nullptr; }
 void AxisImpl::setMultiFormat2(int, const char*, int, bool) {}
 void AxisImpl::setMultiFormat(int, const char*, int, const char*, int, bool) {}
 void AxisImpl::setFormatCondition(const char*, double) {}
-TextBox* AxisImpl::setTitle(const char*, const char*, double, int) { return nullptr; }
-void AxisImpl::setTitlePos(int, int titleGap) { painter.titleGap = titleGap; }
-void AxisImpl::setColors(int axisColor, int, int, int tickColor) {
-    painter.axisColor = axisColor;
-    painter.majorTickColor = tickColor == -1 ? axisColor : tickColor;
-}
 TextBox* AxisImpl::setLabels2(DoubleArray, const char*) { return nullptr; }
 TextBox* AxisImpl::setLabels(StringArray) { return nullptr; }
 TextBox* AxisImpl::setLabels(int count, const char* const* texts) { return setLabels(StringArray(texts, count)); }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/arrays.h"
+
+class TextBox;
 
 struct AxisLabelEntry {
     enum Flag : int32_t {
@@ -20,6 +23,24 @@ struct AxisLabelEntry {
     std::string text;
     int32_t flags = 0;
     int32_t level = 0;  // priority when overlapping labels are removed
+
+    struct BoxDeleter {
+        void operator()(TextBox* box) const;
+    };
+    // The label box the last paint left, for the image map; an entry's
+    // copy starts without one.
+    std::unique_ptr<TextBox, BoxDeleter> box;
+
+    AxisLabelEntry() = default;
+    AxisLabelEntry(const AxisLabelEntry& o) : value(o.value), text(o.text), flags(o.flags), level(o.level) {}
+    AxisLabelEntry& operator=(const AxisLabelEntry& o) {
+        value = o.value;
+        text = o.text;
+        flags = o.flags;
+        level = o.level;
+        box.reset();
+        return *this;
+    }
 
     bool has(int32_t flag) const { return (flags & flag) != 0; }
 };

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+AxisPainter::AxisPainter(DrawArea* canvas) : labelStyle(canvas), title(canvas) {
+    // The painter anchors each label by the axis side and the label angle.
+    labelStyle.setAlignment(-1);
+}
+
 void AxisPainter::setTickLength(int32_t major) {
     majorTickLength = major;
     // 64 bits: major + 1 must not overflow.

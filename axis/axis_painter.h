@@ -4,8 +4,14 @@
 
 #include <cstdint>
 
+#include "axis/axis_label_prototype.h"
+#include "axis/axis_title.h"
+
 struct AxisPainter {
     static constexpr int32_t kNoCrossing = 0x7fffffff;
+
+    // The label style and the title lay their texts out on the canvas.
+    explicit AxisPainter(DrawArea* canvas);
 
     bool isColorScale = false;  // colour axis: no line, ticks from the line position
     int32_t x = 0, y = 0, z = 0;
@@ -20,6 +26,8 @@ struct AxisPainter {
     int32_t majorTickLength = 4, minorTickLength = 3;
     int32_t majorTickColor = int32_t(0xffff0001), minorTickColor = -1;
     int32_t majorTickWidth = 1, minorTickWidth = -1;
+    AxisLabelPrototype labelStyle;  // every tick label copies its settings
+    AxisTitle title;
     int32_t titleGap = 3;
 
     bool isVertical() const { return alignment == 4 || alignment == 6; }

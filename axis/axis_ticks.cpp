@@ -28,6 +28,7 @@ void AxisImpl::ticksToEntries(const std::vector<double>& major, const std::vecto
         e.text.clear();
         e.flags = t == kUnlabelledTick ? (flags | AxisLabelEntry::MinorTick) : flags;
         e.level = 0;
+        e.box.reset();
     };
     for (double t : major) store(t, AxisLabelEntry::FromTicks);
     for (double t : minor) store(t, AxisLabelEntry::FromTicks | AxisLabelEntry::NoLabel | AxisLabelEntry::MinorTick);

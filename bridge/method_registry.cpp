@@ -3,7 +3,9 @@
 
 #include <iterator>
 
+#include "axis/axis.h"
 #include "chart/box.h"
+#include "chart/legend_box.h"
 #include "chart/line.h"
 #include "chart/pwml_table.h"
 #include "chart/multi_chart.h"
@@ -23,16 +25,16 @@ constexpr RegistrationStep kSteps[] = {
      {registerDrawAreaRows, registerDrawObjRows}},
     {"Box", "DrawObj", [] { addCast<DrawObj, Box>(); }, {}},
     {"Box", "const Box", [] { addCast<const Box, Box>(); }, {registerBoxRows}},
-    {"TextBox", "Box", nullptr, {registerTextBoxRows}},
+    {"TextBox", "Box", [] { addCast<Box, TextBox>(); }, {registerTextBoxRows}},
     {"Line", "DrawObj", [] { addCast<DrawObj, Line>(); }, {registerLineRows}},
     {"PWMLTable", "DrawObj", [] { addCast<DrawObj, PWMLTable>(); }, {}},
     {"PWMLTable", "const PWMLTable", nullptr, {registerPWMLTableRows}},
-    {"LegendBox", "TextBox", nullptr, {registerLegendBoxRows}},
+    {"LegendBox", "TextBox", [] { addCast<TextBox, LegendBox>(); }, {registerLegendBoxRows}},
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
     {"MultiChart", "BaseChart", [] { addCast<BaseChart, MultiChart>(); }, {registerMultiChartRows, registerSectorRows}},
     {"PieChart", "BaseChart", nullptr, {registerPieChartRows}},
     {"Mark", "TextBox", nullptr, {registerMarkRows}},
-    {"Axis", "const Axis", nullptr, {registerAxisRows}},
+    {"Axis", "const Axis", [] { addCast<const Axis, Axis>(); }, {registerAxisRows}},
     {"AngularAxis", "const AngularAxis", nullptr, {registerAngularAxisRows}},
     {"ColorAxis", "Axis", nullptr, {}},
     {"ColorAxis", "const ColorAxis", nullptr, {registerColorAxisRows}},

@@ -1,9 +1,10 @@
-// Script rows of BaseChart. Rows whose result is a class that has not
-// landed yet (TextBox, LegendBox, PWMLTable) are registered with that class.
+// Script rows of BaseChart.
 #include "bridge/method_registry.h"
 #include "chart/base_chart.h"
+#include "chart/legend_box.h"
 #include "chart/line.h"
 #include "chart/pwml_table.h"
+#include "chart/text_box.h"
 #include "graphics/draw_area.h"
 
 namespace ulm {
@@ -15,7 +16,12 @@ void registerBaseChartRows() {
     addMethod<BaseChart>("BaseChart.setBackground", &BaseChart::setBackground);
     addMethod<BaseChart>("BaseChart.setWallpaper", &BaseChart::setWallpaper);
     addMethod<BaseChart>("BaseChart.setBgImage", &BaseChart::setBgImage);
+    addMethod<BaseChart>("BaseChart.addTitle", &BaseChart::addTitle);
+    addMethod<BaseChart>("BaseChart.addTitle2", &BaseChart::addTitle2);
+    addMethod<BaseChart>("BaseChart.addLegend", &BaseChart::addLegend);
+    addMethod<BaseChart>("BaseChart.getLegend", &BaseChart::getLegend);
     addMethod<BaseChart>("BaseChart.getDrawArea", &BaseChart::getDrawArea);
+    addMethod<BaseChart>("BaseChart.addText", &BaseChart::addText);
     addMethod<BaseChart>("BaseChart.addLine", &BaseChart::addLine);
     addMethod<BaseChart>("BaseChart.addTable", &BaseChart::addTable);
     addMethod<BaseChart>("BaseChart.setColor", &BaseChart::setColor);
@@ -43,9 +49,11 @@ void registerBaseChartRows() {
     addMethod<BaseChart>("BaseChart.setWeekDayNames", &BaseChart::setWeekDayNames);
     addMethod<BaseChart>("BaseChart.setAMPM", &BaseChart::setAMPM);
     addMethod<BaseChart>("BaseChart.setAntiAlias", &BaseChart::setAntiAlias);
+    addMethod<BaseChart>("BaseChart.addLegend2", &BaseChart::addLegend2);
     addMethod<BaseChart>("BaseChart.addExtraField", &BaseChart::addExtraField);
     addMethod<BaseChart>("BaseChart.addExtraField2", &BaseChart::addExtraField2);
     addMethod<BaseChart>("BaseChart.formatValue", &BaseChart::formatValue);
+    addMethod<BaseChart>("BaseChart.layoutLegend", &BaseChart::layoutLegend);
     addMethod<BaseChart>("BaseChart.setRoundedFrame", &BaseChart::setRoundedFrame);
     addMethod<BaseChart>("BaseChart.linearGradientColor", &BaseChart::linearGradientColor);
     addMethod<BaseChart>("BaseChart.linearGradientColor2", &BaseChart::linearGradientColor2);

@@ -4,12 +4,9 @@
 
 namespace ulm {
 
-void registerTextBoxRows() {}
-void registerLegendBoxRows() {}
 void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerMarkRows() {}
-void registerAxisRows() {}
 void registerAngularAxisRows() {}
 void registerColorAxisRows() {}
 void registerDataSetRows() {}
@@ -48,6 +45,5 @@ void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}
 void registerMeterPointerRows() {}
 void registerWebChartViewerRows() {}
-void registerImageMapHandlerRows() {}
 
 }  // namespace ulm

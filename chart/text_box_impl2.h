@@ -63,6 +63,8 @@ public:
 
     // Own operations.
     virtual int getTruncateWidth() const;
+    // This box's own width limit, kUnset when it inherits one.
+    int ownTruncateWidth() const { return truncateWidth_; }
     virtual const TextBoxImpl2* getPrototype() const;
     virtual void resetLayout();
     // Places the box by the given alignment point at its position plus

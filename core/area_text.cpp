@@ -17,6 +17,10 @@ int32_t toCoord(double v) { return static_cast<int32_t>(std::clamp(std::floor(v 
 int32_t shifted(int32_t v, int32_t d) {
     return static_cast<int32_t>(std::clamp<int64_t>(int64_t(v) + d, INT32_MIN, INT32_MAX));
 }
+// The same for the wide offsets of a line's band.
+int32_t offsetCoord(int64_t v, int64_t d) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v + d, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -86,24 +90,27 @@ IntArray lineAreaCoords(int32_t (&buffer)[kLineAreaCoordsMax], int x1, int y1, i
     if (width <= 0) return IntArray();
     if (x1 == x2 || y1 == y2) {
         int h = width / 2, k = width - h;
+        int32_t left = x1, top = y1, right = x2, bottom = y2;
         if (x1 == x2) {
-            x1 -= h;
-            x2 += k;
+            left = offsetCoord(x1, -h);
+            right = offsetCoord(x2, k);
         }
         if (y1 == y2) {
-            y1 -= h;
-            y2 += k;
+            top = offsetCoord(y1, -h);
+            bottom = offsetCoord(y2, k);
         }
-        buffer[0] = x1, buffer[1] = y1, buffer[2] = x2, buffer[3] = y2;
+        buffer[0] = left, buffer[1] = top, buffer[2] = right, buffer[3] = bottom;
         return IntArray(buffer, 4);
     }
     double ddx = static_cast<double>(x2) - x1, ddy = static_cast<double>(y2) - y1;
     double g = width / std::sqrt(ddx * ddx + ddy * ddy);
-    int ox = static_cast<int>(std::floor(0.5 - g * ddy));
-    int oy = static_cast<int>(std::floor(g * ddx + 0.5));
-    int hx = ox / 2, hy = oy / 2;
-    const int32_t band[kLineAreaCoordsMax] = {x1 + hx, y1 + hy, x1 - (ox - hx), y1 - (oy - hy),
-                                              x2 - (ox - hx), y2 - (oy - hy), x2 + hx, y2 + hy};
+    // The band's half-widths stay within the width, so only the sums can overflow.
+    int64_t ox = static_cast<int64_t>(std::floor(0.5 - g * ddy));
+    int64_t oy = static_cast<int64_t>(std::floor(g * ddx + 0.5));
+    int64_t hx = ox / 2, hy = oy / 2;
+    const int32_t band[kLineAreaCoordsMax] = {offsetCoord(x1, hx), offsetCoord(y1, hy), offsetCoord(x1, -(ox - hx)),
+                                              offsetCoord(y1, -(oy - hy)), offsetCoord(x2, -(ox - hx)),
+                                              offsetCoord(y2, -(oy - hy)), offsetCoord(x2, hx), offsetCoord(y2, hy)};
     std::copy(band, band + kLineAreaCoordsMax, buffer);
     return IntArray(buffer, kLineAreaCoordsMax);
 }

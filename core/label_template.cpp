@@ -1,7 +1,5 @@
 #include "core/label_template.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -37,6 +35,17 @@ void copyCut(char* out, const std::string& text, size_t begin, size_t end, size_
     out[n] = '\0';
 }
 
+// A value inside an arithmetic field. A number goes in as it is; any other
+// text can neither close the field nor start a format (its braces and bars
+// go), and is escaped like a field value in case it outlives the evaluation.
+std::string expressionOperand(const std::string& value, int32_t flags, bool stripMarkup) {
+    if (value.find_first_not_of("0123456789.+-eE ") == std::string::npos) return value;
+    std::string operand;
+    for (char c : value)
+        if (c != '{' && c != '}' && c != '|') operand += c;
+    return treatValue(operand, flags, stripMarkup);
+}
+
 }  // namespace
 
 LabelTemplate::LabelTemplate(const char* text, int32_t flags) { init(text, flags); }
@@ -50,7 +59,7 @@ void LabelTemplate::init(const char* text, int32_t flags) {
     // A script link is no URL: its values must stay inside their script
     // strings once the browser has decoded the attribute, so they are
     // escaped for JavaScript and then for HTML.
-    if ((flags & kEscapeUrl) && strncasecmp(text_.c_str(), "javascript:", 11) == 0)
+    if ((flags & kEscapeUrl) && isScriptUrl(text_))
         flags = (flags & ~kEscapeUrl) | kEscapeHtml | kEscapeJs;
     flags_ = flags;
 }
@@ -156,6 +165,7 @@ int32_t LabelTemplate::replaceRange(const char* value, int32_t start, int32_t en
         // The shield byte is the template's own; a value cannot bring one in.
         treated.erase(std::remove(treated.begin(), treated.end(), kShieldedAmpersand), treated.end());
         if (!expressionMode_) treated = treatValue(treated, flags_, stripMarkup_);
+        else treated = expressionOperand(treated, flags_, stripMarkup_);
     }
     int32_t size = static_cast<int32_t>(text_.size());
     start = std::clamp(start, 0, size);

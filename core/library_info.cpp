@@ -1,12 +1,38 @@
 #include "core/library_info.h"
 
+#include <mutex>
+
 #include "core/startup_steps.h"
 
 namespace ulm {
 
 namespace {
+// A host may set the search path while another thread lays out its first
+// text and reads it. The lock is constant-initialised, so it exists before
+// start-up makes the strings and after unload destroys them.
+constinit std::mutex fontLocationLock;
 std::string* defaultFontDir = nullptr;
 std::string* fontSearchPath = nullptr;
+
+void assignLocation(std::string* location, const char* text) {
+    std::lock_guard<std::mutex> hold(fontLocationLock);
+    if (location) location->assign(text ? text : "");
+}
+
+std::string readLocation(const std::string* location) {
+    std::lock_guard<std::mutex> hold(fontLocationLock);
+    return location ? *location : std::string();
+}
+
+void replaceLocation(std::string*& location, std::string* with) {
+    std::string* old;
+    {
+        std::lock_guard<std::mutex> hold(fontLocationLock);
+        old = location;
+        location = with;
+    }
+    delete old;
+}
 }  // namespace
 
 int getVersion() { return kLibraryVersion; }
@@ -17,23 +43,16 @@ const char* getDescription() {
 
 const char* getCopyright() { return "Copyright (c) 2026 the Plotwright authors. All rights reserved."; }
 
-void makeDefaultFontDir() { defaultFontDir = new std::string; }
-void destroyDefaultFontDir() {
-    delete defaultFontDir;
-    defaultFontDir = nullptr;
-}
-void makeFontSearchPath() { fontSearchPath = new std::string; }
-void destroyFontSearchPath() {
-    delete fontSearchPath;
-    fontSearchPath = nullptr;
-}
+void makeDefaultFontDir() { replaceLocation(defaultFontDir, new std::string); }
+void destroyDefaultFontDir() { replaceLocation(defaultFontDir, nullptr); }
+void makeFontSearchPath() { replaceLocation(fontSearchPath, new std::string); }
+void destroyFontSearchPath() { replaceLocation(fontSearchPath, nullptr); }
 
-void setDefaultFontDir(const char* dir) { defaultFontDir->assign(dir ? dir : ""); }
-std::string getDefaultFontDir() { return *defaultFontDir; }
-
-// Written without a lock: hosts set it before drawing any text, and the font
-// driver copies it once, under its own lock, when it is made.
-void setFontSearchPath(const char* path) { fontSearchPath->assign(path ? path : ""); }
-std::string getFontSearchPath() { return *fontSearchPath; }
+// The font driver copies both once, when it is made; a later change reaches
+// only a driver made after it.
+void setDefaultFontDir(const char* dir) { assignLocation(defaultFontDir, dir); }
+std::string getDefaultFontDir() { return readLocation(defaultFontDir); }
+void setFontSearchPath(const char* path) { assignLocation(fontSearchPath, path); }
+std::string getFontSearchPath() { return readLocation(fontSearchPath); }
 
 }  // namespace ulm

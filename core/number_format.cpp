@@ -69,7 +69,7 @@ const char* ValueFormatter::formatNumber(const char* spec, double value, bool pl
     if (*p && std::strchr("eEgGpP", *p)) type = *p++;
     int precision = -1;  // automatic
     if (*p == '@') {
-        precision = std::max(autoPrecision_, -1);
+        precision = std::clamp(autoPrecision_, -1, kMaxPrecision);  // the cap of written digits
         ++p;
     } else if (isDigit(*p)) {
         precision = 0;
@@ -127,7 +127,7 @@ const char* ValueFormatter::formatNumber(const char* spec, double value, bool pl
         } else if (type == 'p' || type == 'P') {
             trimming = true;
             int digits = precision < 0 ? 3 : precision;
-            precision = std::clamp(digits - exponent, 0, digits);
+            precision = int(std::clamp<int64_t>(int64_t(digits) - exponent, 0, digits));
         }
     }
     bool scientific = type == 'e' || type == 'E';

@@ -80,17 +80,23 @@ void OutputCache::deRef(const char* name, int32_t seconds) {
 }
 
 const char* OutputCache::list() {
-    ScopedLock hold(lock_);
-    listText_.clear();
-    for (const auto& [name, entry] : entries_) {
-        char record[256];
-        snprintf(record, sizeof record, "%.128s|%p|%d|%" PRId64 "|%d", name.c_str(),
-                 static_cast<const void*>(entry.data), entry.length, entry.expiryTime,
-                 entry.refCount);
-        if (!listText_.empty()) listText_ += ',';
-        listText_ += record;
+    std::string text;
+    {
+        ScopedLock hold(lock_);
+        for (const auto& [name, entry] : entries_) {
+            char record[256];
+            snprintf(record, sizeof record, "%.128s|%p|%d|%" PRId64 "|%d", name.c_str(),
+                     static_cast<const void*>(entry.data), entry.length, entry.expiryTime,
+                     entry.refCount);
+            if (!text.empty()) text += ',';
+            text += record;
+        }
     }
-    return listText_.c_str();
+    // Each thread reads its own copy: a shared one could be rewritten by
+    // another thread's call while the caller still reads it.
+    thread_local std::string listText;
+    listText.swap(text);
+    return listText.c_str();
 }
 
 int32_t OutputCache::size() {

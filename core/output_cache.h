@@ -45,7 +45,7 @@ public:
     void deRef(const char* name, int32_t seconds);
 
     // One record "name|address|length|expiry|references" per entry, in name
-    // order, joined by ','. Valid until the next list() call.
+    // order, joined by ','. Valid until the calling thread's next list().
     const char* list();
 
     // Inspection for tests and diagnostics.
@@ -66,7 +66,6 @@ private:
     ProcessLock lock_;
     Clock clock_;
     std::map<std::string, Entry> entries_;  // std::string orders bytewise
-    std::string listText_;
 };
 
 // The process-wide cache, made and destroyed by the start-up steps.

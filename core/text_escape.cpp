@@ -3,12 +3,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/ascii_case.h"
+
 namespace ulm {
 
 namespace {
 
 const char kUrlSet[] = " %?&+=#";
-const char kJsSet[] = "'\"\n\\";
+// '&' and '%' too: a script string inside a link or an event attribute is
+// read only after the browser has decoded character references and %XX
+// escapes, which must find nothing to turn into a quote or a backslash.
+const char kJsSet[] = "'\"\n\r\\&%";
 const char kHtmlSet[] = "'\">";
 
 void appendEscape(std::string& out, unsigned char c, EscapeMode mode) {
@@ -23,8 +28,13 @@ void appendEscape(std::string& out, unsigned char c, EscapeMode mode) {
             out += buffer;
             break;
         case EscapeMode::JavaScript:
+            if (c == '&' || c == '%') {
+                snprintf(buffer, sizeof buffer, "\\x%02X", c);
+                out += buffer;
+                break;
+            }
             out += '\\';
-            out += c == '\n' ? 'n' : static_cast<char>(c);
+            out += c == '\n' ? 'n' : c == '\r' ? 'r' : static_cast<char>(c);
             break;
     }
 }
@@ -45,6 +55,22 @@ bool escapeChars(std::string& out, const std::string& text, const char* set, Esc
             appendEscape(out, static_cast<unsigned char>(c), mode);
         else
             out += c;
+    }
+    return true;
+}
+
+bool isScriptUrl(const std::string& url) {
+    // As browsers read a URL: leading blanks and control characters are
+    // dropped, tabs and line breaks anywhere are ignored, case is not.
+    static const char kScheme[] = "javascript:";
+    size_t i = 0;
+    while (i < url.size() && static_cast<unsigned char>(url[i]) <= 0x20) ++i;
+    for (const char* s = kScheme; *s; ++i) {
+        if (i >= url.size()) return false;
+        char c = url[i];
+        if (c == '\t' || c == '\n' || c == '\r') continue;
+        if (asciiLower(c) != *s) return false;
+        ++s;
     }
     return true;
 }

@@ -18,6 +18,11 @@ enum class EscapeMode { Html = 0, Url = 1, JavaScript = 2 };
 // returns true; returns false and leaves out alone when text holds none.
 bool escapeChars(std::string& out, const std::string& text, const char* set, EscapeMode mode);
 
+// Whether a link runs script: it starts with "javascript:" as a browser
+// reads it (after leading blanks and control characters, with tabs and line
+// breaks ignored, in any letter case).
+bool isScriptUrl(const std::string& url);
+
 // Drops PWML tags ("<*...*>"); a line-break tag becomes one blank and "<<*"
 // stands for a literal "<*". A tag left open drops the rest.
 std::string stripMarkup(const std::string& value);

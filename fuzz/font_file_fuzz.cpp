@@ -6,6 +6,7 @@
 #include FT_LCD_FILTER_H
 
 #include <cstdint>
+#include <vector>
 
 #include "graphics/text/lib_ttf_font_driver.h"
 
@@ -29,8 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (uint32_t ch : {0u, 0x41u, 0x67u, 0x20ACu, 0x1F600u})
             for (int32_t kind : {0, 1, 2, 4, 5})
                 if (ulm::FontGlyph* g = sized.getGlyph(ch, kind)) {
-                    // Every row the bitmap claims is there.
-                    if (g->coverage.size() != size_t(g->rowBytes) * size_t(g->rows)) __builtin_trap();
+                    // Every row the bitmap claims is there; a glyph too large
+                    // to keep renders any window of it instead.
+                    if (g->windowed) {
+                        std::vector<uint8_t> window;
+                        if (g->renderWindow(g->rowBytes / 2 - 8, g->rows / 2 - 8, 16, 16, window) &&
+                            window.size() != 256)
+                            __builtin_trap();
+                    } else if (g->coverage.size() != size_t(g->rowBytes) * size_t(g->rows)) {
+                        __builtin_trap();
+                    }
                     g->release();
                 }
     }

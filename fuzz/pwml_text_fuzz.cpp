@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static DrawArea* canvas = [] {
         DrawArea* c = createDrawArea();
         c->setSize(200, 100, 0xffffff);
-        ulm::setTextImageFiles(c, false);  // no reading of arbitrary paths
+        c->setTextImageFiles(false);  // no reading of arbitrary paths
         return c;
     }();
     double angle = (data[0] & 4) ? 30 : 0;

@@ -251,6 +251,14 @@ public:
                              int valueOffset, int count, int valueExtent) = 0;
     virtual void registerMetalColor(int dynamicColor, int metalColor) = 0;
     virtual std::FILE* resolvePath(const char* fileName, const char* mode) = 0;
+    // Whether texts drawn here may load picture files named in mark-up
+    // ("<*img=logo.png*>"); sub-canvases follow their parent. Every canvas
+    // answers for itself, so none can let files through by default.
+    virtual void setTextImageFiles(bool allowed) = 0;
+    virtual bool textImageFilesAllowed() = 0;
+    // Lowers the size a loaded picture file may decode to (pictures named in
+    // mark-up); larger files are refused before their pixels are allocated.
+    virtual void limitImageLoads(int32_t maxSide, int64_t maxPixels) = 0;
 
 protected:
     DrawArea() = default;

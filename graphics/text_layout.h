@@ -26,8 +26,6 @@ class DataSymbol;
 // first part's records.
 class TTFTextImpl : public TTFText {
 public:
-    static constexpr int32_t kInitialRecords = 30;
-
     // Builds the run from the style's position to the end of the piece.
     TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical, bool tightLast);
     ~TTFTextImpl() override;
@@ -75,8 +73,9 @@ private:
     DrawArea* canvas_;
     TTFTextImpl* owner_;  // the first part, which owns the records
     std::unique_ptr<TTFTextImpl> next_;
-    std::unique_ptr<std::vector<ulm::CharRecord>> ownRecords_;
-    std::unique_ptr<std::vector<int32_t>> ownLevels_;
+    // Filled in the first part only; later parts point at the first's.
+    std::vector<ulm::CharRecord> ownRecords_;
+    std::vector<int32_t> ownLevels_;
     std::vector<ulm::CharRecord>* records_;
     std::vector<int32_t>* levels_;
     // Characters the ellipsis overwrote, and the run's length before it, so
@@ -110,7 +109,13 @@ public:
     bool wrap(int startX, int maxWidth, int maxLines) override;
     TTFText* nextPart() override { return nullptr; }
     void draw(int x, int y, int color, int alignment) override { draw(canvas_, x, y, color, alignment); }
-    void draw(DrawArea* canvas, int x, int y, int color, int alignment) override;
+    void draw(DrawArea* canvas, int x, int y, int color, int alignment) override {
+        draw(canvas, x, y, color, alignment, kMaxWholeRotatedPixels);
+    }
+    // Rotated blocks up to maxWholeRotatedPixels are drawn whole through a
+    // sub-canvas, larger ones window by window; tests pass a small limit to
+    // reach the windowed path with a small text.
+    void draw(DrawArea* canvas, int x, int y, int color, int alignment, int64_t maxWholeRotatedPixels);
 
     // The canvas that laid the text out keeps a list of its live texts and
     // detaches them when it dies: the text then draws nothing by itself.
@@ -122,8 +127,7 @@ public:
 
     // Deeper "block" tags are read as part of the block at this depth.
     static constexpr int kMaxDepth = 16;
-    // Rotated blocks up to this size are drawn whole (lowered only by tests).
-    static inline int64_t maxWholeRotatedPixels = int64_t(1) << 20;
+    static constexpr int64_t kMaxWholeRotatedPixels = int64_t(1) << 20;
 
 private:
     struct Item {
@@ -187,10 +191,7 @@ namespace ulm {
 
 // Largest side of an inline picture file after resizing.
 constexpr int32_t kMarkupMaxImageSide = 4096;
-
-// Whether texts drawn on this canvas may load picture files named in
-// mark-up ("<*img=logo.png*>"); sub-canvases follow their parent.
-bool textImageFilesAllowed(DrawArea* canvas);
-void setTextImageFiles(DrawArea* canvas, bool allowed);
+// Largest picture file a text loads (before resizing): 16 MB of pixels.
+constexpr int64_t kMarkupMaxImagePixels = int64_t(1) << 22;
 
 }  // namespace ulm

@@ -3,7 +3,8 @@
  * Functions are named after their class and method (CXYChart_addLineLayer);
  * free functions carry the prefix ZOzava_. Arrays pass as a pointer followed
  * by a count; array results come back through a pointer and a count
- * out-parameter. Texts are zero-terminated UTF-8. */
+ * out-parameter. Texts are zero-terminated UTF-8. Every destroy function
+ * accepts null. */
 #ifndef PLOTWR_H
 #define PLOTWR_H
 

@@ -38,10 +38,10 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int alignment, int tran
         svgSink->merge(src ? src->svgSink.get() : nullptr, ulm::clampToInt(x0),
                        ulm::clampToInt(y0), sw, sh, transparency);
     }
-    const BlockRange range{std::max<int64_t>(clipLeft - x0, 0),
-                           std::min<int64_t>(int64_t(clipRight) - x0 + 1, sw),
-                           std::max<int64_t>(clipTop - y0, 0),
-                           std::min<int64_t>(int64_t(clipBottom) - y0 + 1, sh)};
+    const BlockRange range{std::max<int64_t>(store_.clipLeft() - x0, 0),
+                           std::min<int64_t>(int64_t(store_.clipRight()) - x0 + 1, sw),
+                           std::max<int64_t>(store_.clipTop() - y0, 0),
+                           std::min<int64_t>(int64_t(store_.clipBottom()) - y0 + 1, sh)};
     if (range.empty()) return;
     if (!src) source->flattenAntiAlias();
     // Edges still held in cells are read as their colours, so they do not
@@ -50,7 +50,7 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int alignment, int tran
     if (src) picture.emplace(*src, src == this);
     for (int64_t v = range.v0; v < range.v1; ++v) {
         const int py = int(y0 + v);
-        uint32_t* out = row(py);
+        uint32_t* out = store_.row(py);
         for (int64_t u = range.u0; u < range.u1; ++u) {
             uint32_t p = picture ? picture->at(u, v) : uint32_t(source->getPixel(int(u), int(v)));
             if (transparency > 0) p = moreTransparent(p, transparency);
@@ -58,11 +58,11 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int alignment, int tran
             const int px = int(x0 + u);
             uint32_t& d = out[px];
             if (p < 0x01000000u) {
-                if (isCellWord(d)) freeCell(d);
+                if (isCellWord(d)) store_.freeCell(d);
                 d = p;
                 continue;
             }
-            const uint32_t under = isCellWord(d) ? resolveCell(d) : d;
+            const uint32_t under = isCellWord(d) ? store_.resolveCell(d) : d;
             d = blendOver(under, p, px, py);
         }
     }
@@ -71,13 +71,13 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int alignment, int tran
 void DrawAreaImpl::putPixelsBody(IntArray block, int w, int x, int y, int transparency) {
     if (w < 1 || block.len < w || transparency > 254) return;
     const int64_t rows = block.len / w;
-    const BlockRange range{std::max<int64_t>(int64_t(clipLeft) - x, 0),
-                           std::min<int64_t>(int64_t(clipRight) - x + 1, w),
-                           std::max<int64_t>(int64_t(clipTop) - y, 0),
-                           std::min<int64_t>(int64_t(clipBottom) - y + 1, rows)};
+    const BlockRange range{std::max<int64_t>(int64_t(store_.clipLeft()) - x, 0),
+                           std::min<int64_t>(int64_t(store_.clipRight()) - x + 1, w),
+                           std::max<int64_t>(int64_t(store_.clipTop()) - y, 0),
+                           std::min<int64_t>(int64_t(store_.clipBottom()) - y + 1, rows)};
     if (range.empty()) return;
     for (int64_t v = range.v0; v < range.v1; ++v) {
-        uint32_t* out = row(int(y + v));
+        uint32_t* out = store_.row(int(y + v));
         const int32_t* in = block.data + size_t(v) * size_t(w);
         for (int64_t u = range.u0; u < range.u1; ++u) {
             uint32_t p = uint32_t(in[u]);
@@ -85,11 +85,11 @@ void DrawAreaImpl::putPixelsBody(IntArray block, int w, int x, int y, int transp
             if (p >> 24 == 0xff) continue;  // Transparent and every special word
             uint32_t& d = out[x + u];
             if (p < 0x01000000u) {
-                if (isCellWord(d)) freeCell(d);
+                if (isCellWord(d)) store_.freeCell(d);
                 d = p;
                 continue;
             }
-            const uint32_t under = isCellWord(d) ? resolveCell(d) : d;
+            const uint32_t under = isCellWord(d) ? store_.resolveCell(d) : d;
             d = under >> 24 == 0xff ? p : ulm::overColor(p, under);
         }
     }

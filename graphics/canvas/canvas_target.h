@@ -14,13 +14,13 @@ class CanvasTarget {
 public:
     explicit CanvasTarget(DrawAreaImpl& canvas) : d_(canvas) {}
 
-    int width() const { return d_.width; }
-    int height() const { return d_.height; }
-    int clipLeft() const { return d_.clipLeft; }
-    int clipTop() const { return d_.clipTop; }
-    int clipRight() const { return d_.clipRight; }
-    int clipBottom() const { return d_.clipBottom; }
-    bool antiAliased() const { return d_.antiAlias; }
+    int width() const { return d_.store().width(); }
+    int height() const { return d_.store().height(); }
+    int clipLeft() const { return d_.store().clipLeft(); }
+    int clipTop() const { return d_.store().clipTop(); }
+    int clipRight() const { return d_.store().clipRight(); }
+    int clipBottom() const { return d_.store().clipBottom(); }
+    bool antiAliased() const { return d_.shapesAntiAliased(); }
 
     // c is resolved (getARGBColor); only a dynamic colour needs the pixel.
     uint32_t colorAt(uint32_t c, int x, int y) {
@@ -29,8 +29,8 @@ public:
 
     // The canvas's `pixel` for a colour already evaluated at the pixel.
     void plot(int x, int y, uint32_t c) {
-        if (!d_.insideClip(x, y)) return;
-        uint32_t& p = d_.row(y)[x];
+        if (!d_.store().insideClip(x, y)) return;
+        uint32_t& p = d_.store().row(y)[x];
         if (!DrawAreaImpl::isCellWord(p)) {
             p = blendColor(p, c);
             return;

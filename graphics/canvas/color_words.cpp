@@ -130,8 +130,8 @@ ulm::BrushCanvas DrawAreaImpl::brushCanvas() {
     c.resolve = [](void* self, int32_t colour, int x, int y) {
         return int32_t(static_cast<DrawAreaImpl*>(self)->getARGBColor2(colour, x, y));
     };
-    c.width = [](void* self) { return static_cast<DrawAreaImpl*>(self)->width; };
-    c.height = [](void* self) { return static_cast<DrawAreaImpl*>(self)->height; };
+    c.width = [](void* self) { return static_cast<DrawAreaImpl*>(self)->store().width(); };
+    c.height = [](void* self) { return static_cast<DrawAreaImpl*>(self)->store().height(); };
     return c;
 }
 

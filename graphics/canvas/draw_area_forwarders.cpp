@@ -77,8 +77,8 @@ void DrawAreaImpl::tile(DrawArea* source, int transparency) {
     if (!source || source == this) return;
     const int sw = source->getWidth(), sh = source->getHeight();
     if (sw < 1 || sh < 1) return;
-    for (int y = 0; y < height; y += sh) {
-        for (int x = 0; x < width; x += sw) merge(source, x, y, 7, transparency);
+    for (int y = 0; y < store_.height(); y += sh) {
+        for (int x = 0; x < store_.width(); x += sw) merge(source, x, y, 7, transparency);
     }
 }
 

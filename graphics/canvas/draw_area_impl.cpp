@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/regular_file.h"
 #include "graphics/transform/resample_filters.h"
 #include "graphics/canvas/sub_draw_area.h"
 #include "graphics/text_layout.h"
@@ -26,10 +27,7 @@ bool DrawAreaImpl::fitSize(int& w, int& h) {
     return w <= kMaxSide && h <= kMaxSide && int64_t(w) * h <= kMaxPixels;
 }
 
-DrawAreaImpl::DrawAreaImpl() {
-    pixels.assign(1, kWhite);
-    sizeStep(1, 1, kWhite);
-}
+DrawAreaImpl::DrawAreaImpl() { sizeStep(1, 1, kWhite); }
 
 DrawAreaImpl::~DrawAreaImpl() {
     for (TTFBlocks* text : madeTexts) text->detachCanvas();
@@ -49,46 +47,21 @@ void DrawAreaImpl::enableVectorOutput() {
 
 bool DrawAreaImpl::hasVectorOutput() { return svgSink != nullptr; }
 
-bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color) {
-    const int oldW = width, oldH = height;
-    if (w != oldW || h != oldH) {
-        std::vector<uint32_t> next;
-        try {
-            next.assign(size_t(w) * size_t(h), 0u);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        const int keepW = std::min(w, oldW), keepH = std::min(h, oldH);
-        for (int y = 0; y < keepH; ++y) {
-            std::memcpy(next.data() + size_t(y) * w, row(y), size_t(keepW) * 4);
-        }
-        // Cells in the cut-off part are no longer referenced.
-        if (cellsInUse() > 0) {
-            for (int y = 0; y < oldH; ++y) {
-                const uint32_t* p = row(y);
-                for (int x = (y < keepH ? keepW : 0); x < oldW; ++x) {
-                    if (isCellWord(p[x])) freeCell(p[x]);
-                }
-            }
-        }
-        pixels.swap(next);
-    }
-    clipLeft = 0;
-    clipTop = 0;
-    clipRight = w - 1;
-    clipBottom = h - 1;
-    width = w;
-    height = h;
+bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color, bool tellSink) {
+    const int oldW = store_.width(), oldH = store_.height();
+    if (!store_.resize(w, h)) return false;
+    // The sink hears of the size only once the pixels for it exist.
+    if (tellSink && svgSink) svgSink->setSize(w, h, int(color));
     if (oldW == 1 && oldH == 1) {
         setBgColor(int(color));
         return true;
     }
     for (int y = 0; y < std::min(oldH, h); ++y) {
-        uint32_t* p = row(y);
+        uint32_t* p = store_.row(y);
         for (int x = oldW; x < w; ++x) p[x] = storableWord(color, x, y);
     }
     for (int y = oldH; y < h; ++y) {
-        uint32_t* p = row(y);
+        uint32_t* p = store_.row(y);
         for (int x = 0; x < w; ++x) p[x] = storableWord(color, x, y);
     }
     return true;
@@ -96,22 +69,18 @@ bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color) {
 
 void DrawAreaImpl::setSize(int w, int h, int bgColor) {
     if (!fitSize(w, h)) return;  // too large: the canvas keeps its size
-    if (svgSink) svgSink->setSize(w, h, bgColor);
-    sizeStep(w, h, uint32_t(bgColor));
+    sizeStep(w, h, uint32_t(bgColor), true);
 }
 
-int DrawAreaImpl::getWidth() { return width; }
-int DrawAreaImpl::getHeight() { return height; }
+int DrawAreaImpl::getWidth() { return store_.width(); }
+int DrawAreaImpl::getHeight() { return store_.height(); }
 
 void DrawAreaImpl::setClipRect(int left, int top, int right, int bottom) {
-    clipLeft = std::max(left, 0);
-    clipTop = std::max(top, 0);
-    clipRight = std::min(right, width - 1);
-    clipBottom = std::min(bottom, height - 1);
-    if (svgSink) svgSink->setClipRect(clipLeft, clipTop, clipRight, clipBottom);
+    store_.setClip(left, top, right, bottom);
+    if (svgSink) svgSink->setClipRect(store_.clipLeft(), store_.clipTop(), store_.clipRight(), store_.clipBottom());
 }
 
-DrawArea::ClipRect DrawAreaImpl::getClipRect() { return {clipLeft, clipTop, clipRight, clipBottom}; }
+DrawArea::ClipRect DrawAreaImpl::getClipRect() { return {store_.clipLeft(), store_.clipTop(), store_.clipRight(), store_.clipBottom()}; }
 
 void DrawAreaImpl::setBgColor(int color) {
     if (svgSink) svgSink->setBgColor(color);
@@ -121,17 +90,12 @@ void DrawAreaImpl::setBgColor(int color) {
 void DrawAreaImpl::paintBackground(uint32_t d) {
     const bool special = d > kTransparent;
     hasTransparency = !special && d > 0x00ffffffu;
-    if (!special && cellsInUse() == 0) {
-        for (int y = clipTop; y <= clipBottom; ++y) {
-            std::fill(row(y) + clipLeft, row(y) + clipRight + 1, d);
-        }
-        return;
-    }
-    for (int y = clipTop; y <= clipBottom; ++y) {
-        uint32_t* p = row(y);
-        for (int x = clipLeft; x <= clipRight; ++x) {
-            if (isCellWord(p[x])) freeCell(p[x]);
-            p[x] = special ? storableWord(d, x, y) : d;
+    for (int y = store_.clipTop(); y <= store_.clipBottom(); ++y) {
+        if (special) {
+            store_.copyRunWith(store_.clipLeft(), store_.clipRight(), y,
+                               [&](int x, int y) { return storableWord(d, x, y); });
+        } else {
+            store_.copyRun(store_.clipLeft(), store_.clipRight(), y, d);
         }
     }
 }
@@ -147,38 +111,17 @@ uint32_t DrawAreaImpl::blendOver(uint32_t old, uint32_t color, int x, int y) {
 }
 
 void DrawAreaImpl::pixel(int x, int y, int color) {
-    if (!insideClip(x, y)) return;
+    if (!store_.insideClip(x, y)) return;
     // Plain colours resolve to themselves: skip the resolution calls.
     uint32_t b = uint32_t(color) < kCellWord ? uint32_t(color) : uint32_t(getARGBColor(color));
     if (b == kTransparent) return;
-    uint32_t& p = row(y)[x];
-    if (!isCellWord(p)) {
-        p = b < kTransparent ? ulm::blendColor(p, b) : blendOver(p, b, x, y);
-        return;
-    }
-    // A dynamic colour is evaluated here so that it can reach the cell.
-    if (b > kTransparent) {
-        b = uint32_t(getARGBColor2(int(b), x, y));
-        if (b >= kTransparent) return;
-    }
-    if (b < 0x01000000u) {
-        freeCell(p);
-        p = b;
-        return;
-    }
-    const uint32_t index = p & kCellIndexMask;
-    if (p & kSampleCellBit) {
-        uint32_t* s = &sampleCells[size_t(index) * 16];
-        for (int i = 0; i < 16; ++i) s[i] = ulm::overColor(b, s[i]);
-    } else {
-        uint32_t* c = &twoColourCells[size_t(index) * 3];
-        c[0] = ulm::overColor(b, c[0]);
-        c[1] = ulm::overColor(b, c[1]);
-    }
+    // A dynamic colour is evaluated here so that it can reach a cell.
+    if (b > kTransparent) b = uint32_t(getARGBColor2(int(b), x, y));
+    store_.blendPixel(x, y, b);
 }
 
 void DrawAreaImpl::pixel(int x, int y, int color, double coverage) {
-    if (!insideClip(x, y)) return;
+    if (!store_.insideClip(x, y)) return;
     if (!(coverage > 0)) return;  // also NaN
     coverage = std::min(coverage, 1.0);
     if (!antiAlias) {
@@ -192,45 +135,25 @@ void DrawAreaImpl::pixel(int x, int y, int color, double coverage) {
     if (f > 0) pixel(x, y, int((e & 0x00ffffffu) | (255 - f) << 24));
 }
 
+void DrawAreaImpl::flattenAntiAlias() { store_.resolveCells(); }
+
 int DrawAreaImpl::getPixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return int(0xffffffffu);
-    return int(row(y)[x]);
+    if (x < 0 || y < 0 || x >= store_.width() || y >= store_.height()) return int(0xffffffffu);
+    return int(store_.row(y)[x]);
 }
 
 void DrawAreaImpl::fillRun(int x1, int x2, int y, uint32_t color) {
-    uint32_t* p = row(y) + x1;
-    int len = x2 - x1 + 1;
-    if (color < 0x01000000u) {
-        if (cellsInUse() > 0) {
-            for (int i = 0; i < len; ++i) {
-                if (isCellWord(p[i])) freeCell(p[i]);
-            }
-        }
-        std::fill(p, p + len, color);
+    if (color > kTransparent) {
+        store_.blendRunWith(x1, x2, y,
+                            [&](int x, int y) { return uint32_t(getARGBColor2(int(color), x, y)); });
         return;
     }
-    const bool dynamic = color > kTransparent;
-    for (int x = x1; len; --len, ++p, ++x) {
-        uint32_t old = *p;
-        if (isCellWord(old)) {
-            freeCell(old);
-            old = kTransparent;
-        }
-        const uint32_t n = dynamic ? uint32_t(getARGBColor2(int(color), x, y)) : color;
-        *p = ulm::blendColor(old, n);
-    }
+    store_.blendRun(x1, x2, y, color);
 }
 
 void DrawAreaImpl::paintVerticalRun(int y0, int y1, int x, uint32_t color) {
-    for (int y = y0; y <= y1; ++y) {
-        uint32_t& p = row(y)[x];
-        uint32_t old = p;
-        if (isCellWord(old)) {
-            freeCell(old);
-            old = kTransparent;
-        }
-        p = blendOver(old, color, x, y);
-    }
+    store_.blendColumnWith(y0, y1, x,
+                           [&](int x, int y) { return uint32_t(getARGBColor2(int(color), x, y)); });
 }
 
 void DrawAreaImpl::move(double dx, double dy, int bgColor, int filter, double blur) {
@@ -246,21 +169,21 @@ void DrawAreaImpl::move(double dx, double dy, int bgColor, int filter, double bl
     if (dx == 0 && dy == 0) return;
     flattenAntiAlias();
     // Shifts past the canvas uncover everything; clamp before converting.
-    const int sx = int(std::clamp(dx, -double(width), double(width)));
-    const int sy = int(std::clamp(-dy, -double(height), double(height)));
+    const int sx = int(std::clamp(dx, -double(store_.width()), double(store_.width())));
+    const int sy = int(std::clamp(-dy, -double(store_.height()), double(store_.height())));
     // Afterwards (x, y) holds the old (x + sx, y + sy).
-    std::vector<uint32_t> moved(pixels.size());
-    for (int y = 0; y < height; ++y) {
-        uint32_t* out = moved.data() + size_t(y) * width;
+    std::vector<uint32_t> moved(store_.wordCount());
+    for (int y = 0; y < store_.height(); ++y) {
+        uint32_t* out = moved.data() + size_t(y) * store_.width();
         const int from = y + sy;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < store_.width(); ++x) {
             const int fx = x + sx;
-            out[x] = (from >= 0 && from < height && fx >= 0 && fx < width)
-                         ? row(from)[fx]
+            out[x] = (from >= 0 && from < store_.height() && fx >= 0 && fx < store_.width())
+                         ? store_.row(from)[fx]
                          : storableWord(uint32_t(bgColor), x, y);
         }
     }
-    pixels.swap(moved);
+    store_.swapPicture(moved, store_.width(), store_.height());
 }
 
 void DrawAreaImpl::loadPixels(IntArray block, int w) {
@@ -274,18 +197,14 @@ void DrawAreaImpl::loadPixels(IntArray block, int w) {
     } catch (const std::bad_alloc&) {
         return;
     }
-    const bool wasOnePixel = width == 1 && height == 1;
-    pixels.swap(next);
-    width = w;
-    height = h;
-    clipLeft = clipTop = 0;
-    clipRight = w - 1;
-    clipBottom = h - 1;
+    const bool wasOnePixel = store_.width() == 1 && store_.height() == 1;
+    store_.swapPicture(next, w, h);
+    store_.clipWhole();
     if (wasOnePixel) hasTransparency = true;
     // Every pixel is replaced, so no cell is referenced any more.
-    resetCellStore();
+    store_.resetCells();
     for (int y = 0; y < h; ++y) {
-        uint32_t* p = row(y);
+        uint32_t* p = store_.row(y);
         const int32_t* src = block.data + size_t(y) * w;
         for (int x = 0; x < w; ++x) p[x] = storableWord(uint32_t(src[x]), x, y);
     }
@@ -303,7 +222,7 @@ std::FILE* DrawAreaImpl::resolvePath(const char* fileName, const char* /*mode*/)
     const std::string name = fileName;
     if (name.empty()) return nullptr;
     if (name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos) {
-        return std::fopen(name.c_str(), "rb");
+        return ulm::openRegularFile(name.c_str());
     }
     size_t start = 0;
     while (start <= searchPath.size() && !searchPath.empty()) {
@@ -312,11 +231,11 @@ std::FILE* DrawAreaImpl::resolvePath(const char* fileName, const char* /*mode*/)
         std::string folder = searchPath.substr(start, end - start);
         if (!folder.empty()) {
             if (folder.back() != '/' && folder.back() != '\\') folder += '/';
-            if (std::FILE* f = std::fopen((folder + name).c_str(), "rb")) return f;
+            if (std::FILE* f = ulm::openRegularFile((folder + name).c_str())) return f;
         }
         start = end + 1;
     }
-    return std::fopen(name.c_str(), "rb");
+    return ulm::openRegularFile(name.c_str());
 }
 
 void DrawAreaImpl::setAntiAlias(bool shapes, int textMode) {

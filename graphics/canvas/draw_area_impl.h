@@ -1,11 +1,12 @@
 // DrawAreaImpl: the raster canvas behind DrawArea. It is internal to the
-// graphics folder; its store is public so that every primitive (lines,
-// shapes, brushes, codecs, text) works on the pixels directly.
+// graphics folder. Its pixels, clip and antialias cells live in a PixelStore
+// that primitives reach through store() and its span interface.
 //
-// Where things live: the store, pixels, cells and colour words are defined
-// in draw_area_impl.cpp, antialias_cells.cpp, color_words.cpp, sub_draw_area.cpp,
-// dynamic_layer.cpp and flood_fill.cpp; every other operation is defined in
-// the file of its area.
+// Where things live: the canvas store and colour words are defined in
+// draw_area_impl.cpp, color_words.cpp, sub_draw_area.cpp, dynamic_layer.cpp
+// and flood_fill.cpp, the pixel store in pixel_store.cpp and
+// antialias_cells.cpp; every other operation is defined in the file of its
+// area.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include "graphics/paint/brightness.h"
 #include "graphics/paint/brush_canvas.h"
 #include "graphics/canvas/color_blend.h"
+#include "graphics/canvas/pixel_store.h"
+#include "graphics/codecs/pixel_rows.h"
 #include "graphics/color_brush.h"
 #include "graphics/draw_area.h"
 #include "graphics/svg/draw_svg.h"
@@ -34,11 +37,10 @@ class TTFBlocks;
 class DrawAreaImpl : public DrawArea {
 public:
     // Pixel words at or above this refer to antialias cells.
-    static constexpr uint32_t kCellWord = 0xff800000u;
-    static constexpr uint32_t kSampleCellBit = 0x400000u;
-    static constexpr uint32_t kCellIndexMask = 0x3fffffu;
-    static constexpr int32_t kMaxCells = 0x400000;  // 22-bit index per kind
-    static constexpr uint32_t kTransparent = 0xff000000u;
+    static constexpr uint32_t kCellWord = ulm::PixelStore::kCellWord;
+    static constexpr uint32_t kSampleCellBit = ulm::PixelStore::kSampleCellBit;
+    static constexpr uint32_t kCellIndexMask = ulm::PixelStore::kCellIndexMask;
+    static constexpr uint32_t kTransparent = ulm::PixelStore::kTransparent;
     static constexpr int32_t kMaxBrushes = 0x10000;
     // Size limits: the byte size of the pixels (and of every encoder row)
     // stays far from overflowing 32 and 64 bits.
@@ -253,20 +255,50 @@ public:
                      int valueOffset, int count, int valueExtent) override;
     void registerMetalColor(int dynamicColor, int metalColor) override;
     std::FILE* resolvePath(const char* fileName, const char* mode) override;
+    void setTextImageFiles(bool allowed) override { textImageFiles = allowed; }
+    bool textImageFilesAllowed() override { return colorOwner()->textImageFiles; }
+    void limitImageLoads(int32_t maxSide, int64_t maxPixels) override;
 
     // ---- Store helpers (this canvas's own files) ----
-    uint32_t* row(int y) { return pixels.data() + size_t(y) * size_t(width); }
-    const uint32_t* row(int y) const { return pixels.data() + size_t(y) * size_t(width); }
-    bool insideClip(int x, int y) const {
-        return x >= clipLeft && x <= clipRight && y >= clipTop && y <= clipBottom;
+    // The pixels, clip and cells, for primitives that write spans.
+    ulm::PixelStore& store() { return store_; }
+    const ulm::PixelStore& store() const { return store_; }
+
+    // ---- Settings and state that other stages read ----
+    // The vector sink, or null when vector output is off.
+    DrawSVG* vectorSink() const { return svgSink.get(); }
+    // What the encoders need to know besides the pixels.
+    ulm::ImageSettings imageSettings() const;
+    bool shapesAntiAliased() const { return antiAlias; }
+    int32_t textAntiAliasMode() const { return textAntiAlias; }
+    // Largest picture a load decodes to (limitImageLoads lowers it).
+    int32_t imageLoadMaxSide() const { return loadMaxSide; }
+    int64_t imageLoadMaxPixels() const { return loadMaxPixels; }
+    // The colour table as resolved words; trimming drops entries a caller
+    // added for a while.
+    const std::vector<uint32_t>& paletteWords() const { return palette; }
+    void trimPalette(size_t size) {
+        if (palette.size() > size) palette.resize(size);
     }
+    // The last in-memory output (cacheOutput hands it over).
+    const ulm::ostrstream& memoryOutput() const { return output; }
+    // The picture the dynamic layer returns to.
+    const std::vector<uint32_t>& dynamicLayerPicture() const { return savedPixels; }
+    size_t namedObjectCount() const { return namedObjects.size(); }
+    // Top-left, top-right, bottom-right, bottom-left, as roundCorners set them.
+    const int32_t* roundedCornerRadii() const { return cornerRadii; }
+    // The texts this canvas laid out register here and leave when they die
+    // (graphics/text/draw_area_text.cpp).
+    void addMadeText(TTFBlocks* text);
+    void forgetMadeText(TTFBlocks* text);
     // The canvas whose palette and brushes resolve this canvas's colours
     // (the parent's for a sub-canvas).
     virtual DrawAreaImpl* colorOwner() { return this; }
     int32_t brushCount() { return int32_t(colorOwner()->brushes.size()); }
     // Sets the size (already fitted) and paints new area with the colour.
-    // False, with the canvas unchanged, when the memory cannot be had.
-    bool sizeStep(int w, int h, uint32_t color);
+    // False, with the canvas unchanged, when the memory cannot be had;
+    // tellSink passes the new size on to the SVG sink once it can.
+    bool sizeStep(int w, int h, uint32_t color, bool tellSink = false);
     // n (already resolved by getARGBColor) blended over the stored word; a
     // dynamic colour is evaluated at (x, y).
     uint32_t blendOver(uint32_t old, uint32_t color, int x, int y);
@@ -278,24 +310,7 @@ public:
     // never a cell reference.
     uint32_t storableWord(uint32_t color, int x, int y);
 
-    // ---- Antialias cells (antialias_cells.cpp) ----
-    // Returns the reference word of a new cell. When a store is full every
-    // cell is flattened first, so callers must not hold a cell word in hand.
-    uint32_t makeTwoColorCell(uint32_t colorA, uint32_t colorB, uint32_t mask);
-    uint32_t makeSampleCell(uint32_t colorA, uint32_t colorB, uint32_t mask);
-    void freeCell(uint32_t word);
-    // The colour a cell stands for, without freeing it.
-    uint32_t cellColor(uint32_t word) const;
-    // Frees the cell and returns its colour.
-    uint32_t resolveCell(uint32_t word);
-    // Applies a 16-bit coverage mask of colour b to the pixel word in place
-    // (a plain colour or a cell), keeping sub-pixel coverage in cells.
-    void applyCellMask(uint32_t& word, uint32_t mask, uint32_t b);
-    int32_t cellsInUse() const { return twoColourInUse + sampleInUse; }
-    // Marks every cell free; only when no pixel refers to one.
-    void resetCellStore();
-
-    // ---- Lines (graphics/line_raster.cpp) ----
+    // ---- Lines (graphics/raster/line_raster.cpp) ----
     void drawLine(double x1, double y1, double x2, double y2, int color, int lineWidth);
     void solidLine(int x1, int y1, int x2, int y2, int color, int lineWidth);
     void aaLine(double x1, double y1, double x2, double y2, int color, int lineWidth);
@@ -320,7 +335,7 @@ public:
                       double y3, double b3, int color);
     static uint32_t edgeMask(double dx, double slope);
 
-    // ---- Boxes (graphics/rect_shapes.cpp, graphics/rounded_box.cpp) ----
+    // ---- Boxes (graphics/raster/rect_shapes.cpp, graphics/raster/rounded_box.cpp) ----
     // A raised-effect word read as sign and magnitude.
     struct RaisedEffect {
         uint32_t magnitude = 0;
@@ -382,40 +397,48 @@ public:
     // text commits through, without the general filter's window set-up.
     uint32_t bilinearSample(double x, double y) const;
     // Replaces the clip rectangle's pixels by sampling the old picture
-    // through an inverse map (graphics/transform_engine.cpp).
+    // through an inverse map (graphics/transform/transform_engine.cpp).
     void applyTransform(ulm::XYTransform& map, int bgColor, int filter, double blur);
     // Lays a block of pixels over the canvas with a common transparency
     // (the body of putPixels).
     void putPixelsBody(IntArray pixels, int width, int x, int y, int transparency);
 
-    // ---- The store ----
+    struct DerivedColor {
+        int64_t key;
+        uint32_t color;
+    };
+    struct NamedObject {
+        std::string name;
+        std::unique_ptr<DrawArea> object;
+    };
+
+protected:
+    // Pixels of the clip rectangle become the colour, evaluated per pixel
+    // for a dynamic colour; shared by setBgColor and the size step.
+    void paintBackground(uint32_t resolved);
+
+private:
+    // ---- The canvas store ----
     double joinEndX = NoValue, joinEndY = 0, joinStartX = 0, joinStartY = 0;
     int32_t joinWidth = 0;
-    std::vector<uint32_t> twoColourCells;  // colourA, colourB, mask per cell
-    std::vector<int32_t> twoColourFree;
-    int32_t twoColourInUse = 0;
-    std::vector<uint32_t> sampleCells;  // 16 samples per cell
-    std::vector<int32_t> sampleFree;
-    int32_t sampleInUse = 0;
-    int32_t cellLimit = kMaxCells;  // per kind; lowered only by tests
     std::vector<std::unique_ptr<ulm::Shape>> shapes;
     std::unique_ptr<DrawSVG> svgSink;
     ulm::ostrstream output;
-    std::vector<uint32_t> pixels;  // row by row, width words each
-    int32_t width = 1, height = 1;
+    ulm::PixelStore store_;
     bool inDynamicLayer = false;
     int32_t savedBrushCount = 0, savedDerivedCount = 0, savedWidth = 0, savedHeight = 0;
     std::vector<uint32_t> savedPixels;
     int32_t cornerRadii[4] = {0, 0, 0, 0};
-    int32_t clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     bool interlace = false;
     uint32_t transparentColor = kTransparent;
     bool hasTransparency = false;
     int32_t textAntiAlias = 2;
     bool antiAlias = true;
     // Off for canvases that draw texts written by untrusted users: their
-    // mark-up may then name no picture files (see setTextImageFiles).
+    // mark-up may then name no picture files.
     bool textImageFiles = true;
+    int32_t loadMaxSide = kMaxSide;
+    int64_t loadMaxPixels = kMaxPixels;
     // Texts this canvas laid out and their owners have not destroyed yet;
     // the canvas detaches them when it dies, so they draw nothing after it.
     std::vector<TTFBlocks*> madeTexts;
@@ -423,22 +446,9 @@ public:
     int32_t ditherMethod = 0;
     std::vector<uint32_t> palette;
     std::vector<std::unique_ptr<ulm::ColorBrush>> brushes;
-    struct DerivedColor {
-        int64_t key;
-        uint32_t color;
-    };
     std::vector<DerivedColor> derivedColours;
     std::string searchPath;
     ulm::FontTable fontTable;
-    struct NamedObject {
-        std::string name;
-        std::unique_ptr<DrawArea> object;
-    };
     std::vector<NamedObject> namedObjects;
     ulm::GammaTables gamma;  // ClearType blending, for the text mode's gamma
-
-protected:
-    // Pixels of the clip rectangle become the colour, evaluated per pixel
-    // for a dynamic colour; shared by setBgColor and the size step.
-    void paintBackground(uint32_t resolved);
 };

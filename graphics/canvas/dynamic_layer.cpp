@@ -15,18 +15,16 @@ void DrawAreaImpl::initDynamicLayer() {
     }
     flattenAntiAlias();
     try {
-        savedPixels = pixels;
+        savedPixels.assign(store_.words(), store_.words() + store_.wordCount());
     } catch (const std::bad_alloc&) {
         return;  // no layer without a saved picture
     }
-    savedWidth = width;
-    savedHeight = height;
+    savedWidth = store_.width();
+    savedHeight = store_.height();
     DrawAreaImpl* owner = colorOwner();
     savedBrushCount = int32_t(owner->brushes.size());
     savedDerivedCount = int32_t(owner->derivedColours.size());
-    clipLeft = clipTop = 0;
-    clipRight = width - 1;
-    clipBottom = height - 1;
+    store_.clipWhole();
     inDynamicLayer = true;
 }
 
@@ -41,23 +39,20 @@ void DrawAreaImpl::removeDynamicLayer(bool keepSaved) {
     bool copied = false;
     if (keepSaved) {
         try {
-            pixels = savedPixels;
+            std::vector<uint32_t> copy = savedPixels;
+            store_.swapPicture(copy, savedWidth, savedHeight);
             copied = true;
         } catch (const std::bad_alloc&) {
             // Exchanging still brings the saved picture back.
         }
     }
-    if (copied) {
-        width = savedWidth;
-        height = savedHeight;
-    } else {
+    if (!copied) {
         flattenAntiAlias();
-        pixels.swap(savedPixels);
-        std::swap(width, savedWidth);
-        std::swap(height, savedHeight);
+        const int32_t w = store_.width(), h = store_.height();
+        store_.swapPicture(savedPixels, savedWidth, savedHeight);
+        savedWidth = w;
+        savedHeight = h;
     }
-    resetCellStore();  // the restored picture refers to no cell
-    clipLeft = clipTop = 0;
-    clipRight = width - 1;
-    clipBottom = height - 1;
+    store_.resetCells();  // the restored picture refers to no cell
+    store_.clipWhole();
 }

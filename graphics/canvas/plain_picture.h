@@ -13,12 +13,12 @@ namespace ulm {
 
 class PlainPicture {
 public:
-    PlainPicture(const DrawAreaImpl& canvas, bool mustCopy) : width_(canvas.width) {
-        words_ = canvas.pixels.data();
-        if (!mustCopy && canvas.cellsInUse() == 0) return;
-        copy_ = canvas.pixels;
+    PlainPicture(const DrawAreaImpl& canvas, bool mustCopy) : width_(canvas.store().width()) {
+        words_ = canvas.store().words();
+        if (!mustCopy && canvas.store().cellsInUse() == 0) return;
+        copy_.assign(canvas.store().words(), canvas.store().words() + canvas.store().wordCount());
         for (uint32_t& p : copy_) {
-            if (DrawAreaImpl::isCellWord(p)) p = canvas.cellColor(p);
+            if (DrawAreaImpl::isCellWord(p)) p = canvas.store().cellColor(p);
         }
         words_ = copy_.data();
     }

@@ -13,9 +13,9 @@ void SubDrawArea::commitAtAngle(int x, int y, double angle, double originX, doub
     // The bounding box, limited to the parent's clip: the parent ignores
     // writes outside it anyway.
     const int64_t right = std::min<int64_t>(
-        clip.right, x + int64_t(std::ceil(std::fabs(k * width) + std::fabs(s * height))));
+        clip.right, x + int64_t(std::ceil(std::fabs(k * store().width()) + std::fabs(s * store().height()))));
     const int64_t bottom = std::min<int64_t>(
-        clip.bottom, y + int64_t(std::ceil(std::fabs(s * width) + std::fabs(k * height))));
+        clip.bottom, y + int64_t(std::ceil(std::fabs(s * store().width()) + std::fabs(k * store().height()))));
     const int64_t left = std::max<int64_t>(x, clip.left), top = std::max<int64_t>(y, clip.top);
     for (int64_t i = top; i <= bottom; ++i) {
         const double di = double(i) - originY;

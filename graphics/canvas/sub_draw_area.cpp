@@ -6,8 +6,8 @@
 SubDrawArea::SubDrawArea(DrawArea* parent, int w, int h) : parent_(parent) {
     if (!fitSize(w, h)) w = h = 1;  // too large: a valid, empty picture
     if (parent_->hasVectorOutput()) {
-        svgSink.reset(createDrawSVG(this));
-        if (svgSink) svgSink->setSize(w, h, int(kTransparent));
+        enableVectorOutput();
+        if (vectorSink()) vectorSink()->setSize(w, h, int(kTransparent));
     }
     if (!sizeStep(w, h, kTransparent)) sizeStep(1, 1, kTransparent);
     setSearchPath(parent_->getSearchPath());
@@ -33,7 +33,7 @@ void SubDrawArea::commitToParent(int x, int y, double angle) {
     if (a < 0) a += 360.0;
     // Cells are this canvas's own; the parent gets their colours.
     flattenAntiAlias();
-    const int64_t w = width, h = height;
+    const int64_t w = store().width(), h = store().height();
     const int64_t pw = parent_->getWidth(), ph = parent_->getHeight();
     // Where pixel (c, r) lands for the right angles; also the point the SVG
     // record's origin goes to.
@@ -70,7 +70,7 @@ void SubDrawArea::commitToParent(int x, int y, double angle) {
         commitAtAngle(x, y, a, ox, oy);
     } else {
         for (int64_t r = 0; r < h; ++r) {
-            const uint32_t* src = row(int(r));
+            const uint32_t* src = store().row(int(r));
             for (int64_t c = 0; c < w; ++c) {
                 int64_t tx, ty;
                 switch (kind) {
@@ -85,7 +85,7 @@ void SubDrawArea::commitToParent(int x, int y, double angle) {
         }
     }
     auto* parentImpl = dynamic_cast<DrawAreaImpl*>(parent_);
-    if (parentImpl && parentImpl->svgSink && svgSink) {
-        parentImpl->svgSink->commitSubArea(svgSink.get(), ox, oy, a);
+    if (parentImpl && parentImpl->vectorSink() && vectorSink()) {
+        parentImpl->vectorSink()->commitSubArea(vectorSink(), ox, oy, a);
     }
 }

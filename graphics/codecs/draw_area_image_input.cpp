@@ -2,6 +2,7 @@
 // extension. The file is decoded apart from the canvas first, so a file
 // that fails changes nothing: not the picture, its size, its settings or
 // the SVG record.
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -32,10 +33,10 @@ bool readWholeFile(FILE* file, std::vector<uint8_t>& bytes) {
     return !ferror(file);
 }
 
-ulm::DecodeLimits canvasLimits() {
+ulm::DecodeLimits canvasLimits(const DrawAreaImpl& d) {
     ulm::DecodeLimits limits;
-    if (limits.maxSide > DrawAreaImpl::kMaxSide) limits.maxSide = DrawAreaImpl::kMaxSide;
-    if (limits.maxPixels > DrawAreaImpl::kMaxPixels) limits.maxPixels = DrawAreaImpl::kMaxPixels;
+    limits.maxSide = std::min({limits.maxSide, DrawAreaImpl::kMaxSide, d.imageLoadMaxSide()});
+    limits.maxPixels = std::min({limits.maxPixels, DrawAreaImpl::kMaxPixels, d.imageLoadMaxPixels()});
     return limits;
 }
 
@@ -48,25 +49,30 @@ bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, Byte
                ulm::DecodedImage& image, bool toSink = true) {
     FILE* file = d.resolvePath(fileName, "rb");
     if (file == nullptr) return false;
-    const bool passToSink = toSink && d.svgSink;
+    const bool passToSink = toSink && d.vectorSink();
     // With vector output on, the file's bytes go to the SVG record as well:
     // read them once and decode those.
     std::vector<uint8_t> bytes;
     bool decoded;
     if (passToSink || fromFile == nullptr)
-        decoded = readWholeFile(file, bytes) && fromBytes(bytes.data(), bytes.size(), image, canvasLimits());
-    else decoded = fromFile(file, image, canvasLimits());
+        decoded = readWholeFile(file, bytes) && fromBytes(bytes.data(), bytes.size(), image, canvasLimits(d));
+    else decoded = fromFile(file, image, canvasLimits(d));
     fclose(file);
     if (!decoded) return false;
 
     const int32_t w = image.width, h = image.height;
     d.loadPixels(IntArray(reinterpret_cast<const int32_t*>(image.pixels.data()), int32_t(image.pixels.size())), w);
-    if (d.width != w || d.height != h) return false;  // no memory for the new size
-    if (passToSink) d.svgSink->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
+    if (d.store().width() != w || d.store().height() != h) return false;  // no memory for the new size
+    if (passToSink) d.vectorSink()->loadImageFile(MemBlock(reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size())));
     return true;
 }
 
 }  // namespace
+
+void DrawAreaImpl::limitImageLoads(int32_t maxSide, int64_t maxPixels) {
+    loadMaxSide = std::clamp(maxSide, 1, kMaxSide);
+    loadMaxPixels = std::clamp<int64_t>(maxPixels, 1, kMaxPixels);
+}
 
 bool DrawAreaImpl::loadPNG(const char* fileName) {
     ulm::DecodedImage image;

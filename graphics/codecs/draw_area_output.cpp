@@ -12,36 +12,36 @@
 #include "graphics/codecs/png_codec.h"
 #include "graphics/codecs/wbmp_codec.h"
 
-namespace {
-
-ulm::ImageSettings settingsOf(const DrawAreaImpl& d) {
+ulm::ImageSettings DrawAreaImpl::imageSettings() const {
     ulm::ImageSettings s;
-    s.transparentColor = d.transparentColor;
-    s.hasTransparency = d.hasTransparency;
-    s.paletteMode = d.paletteMode;
-    s.ditherMethod = d.ditherMethod;
-    s.interlace = d.interlace;
+    s.transparentColor = transparentColor;
+    s.hasTransparency = hasTransparency;
+    s.paletteMode = paletteMode;
+    s.ditherMethod = ditherMethod;
+    s.interlace = interlace;
     return s;
 }
+
+namespace {
 
 // The pixels as plain colours: encoders never see antialias cell words.
 ulm::PixelRows flatRows(DrawAreaImpl& d) {
     d.flattenAntiAlias();
-    return ulm::PixelRows(d.pixels.data(), d.width, d.height);
+    return ulm::PixelRows(d.store().row(0), d.store().width(), d.store().height());
 }
 
-bool encodePng(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodePNG(flatRows(d), settingsOf(d), stream); }
+bool encodePng(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodePNG(flatRows(d), d.imageSettings(), stream); }
 
 bool encodeJpeg(DrawAreaImpl& d, ulm::ostream* stream, int quality) {
-    return ulm::encodeJPEG(flatRows(d), d.interlace, stream, quality);
+    return ulm::encodeJPEG(flatRows(d), d.imageSettings().interlace, stream, quality);
 }
 
-bool encodeGif(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodeGIF(flatRows(d), settingsOf(d), stream); }
+bool encodeGif(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodeGIF(flatRows(d), d.imageSettings(), stream); }
 
-bool encodeBmp(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodeBMP(flatRows(d), settingsOf(d), stream); }
+bool encodeBmp(DrawAreaImpl& d, ulm::ostream* stream) { return ulm::encodeBMP(flatRows(d), d.imageSettings(), stream); }
 
 bool encodeWbmp(DrawAreaImpl& d, ulm::ostream* stream) {
-    return ulm::encodeWBMP(flatRows(d), d.ditherMethod, stream);
+    return ulm::encodeWBMP(flatRows(d), d.imageSettings().ditherMethod, stream);
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "graphics/codecs/image_output.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/ofstream.h"
 
@@ -37,6 +43,30 @@ private:
     bool dropped_ = false;
 };
 
+// The permissions fopen would have given: an existing file keeps its own,
+// a new one gets 0666 less the process umask (read without changing it).
+mode_t newFileMode(const char* fileName) {
+    struct stat existing;
+    if (stat(fileName, &existing) == 0) return existing.st_mode & 0777;
+    mode_t mask = 022;
+    if (FILE* status = fopen("/proc/self/status", "r")) {
+        char line[128];
+        unsigned value = 0;
+        while (fgets(line, sizeof line, status))
+            if (sscanf(line, "Umask: %o", &value) == 1) mask = mode_t(value);
+        fclose(status);
+    }
+    return 0666 & ~mask;
+}
+
+bool writeInPlace(const char* fileName, const ImageEncoder& encode) {
+    ofstream file(fileName);
+    if (!file.isOpen()) return false;
+    const bool encoded = encode(&file);
+    const bool written = file.close();
+    return encoded && written;
+}
+
 }  // namespace
 
 bool hasExtension(const char* name, const char* extension) {
@@ -53,12 +83,26 @@ bool hasExtension(const char* name, const char* extension) {
 }
 
 bool writeImageFile(const char* fileName, const ImageEncoder& encode) {
-    if (fileName == nullptr) return false;
-    ofstream file(fileName);
-    if (!file.isOpen()) return false;
-    const bool encoded = encode(&file);
-    const bool written = file.close();
-    return encoded && written;
+    if (fileName == nullptr || fileName[0] == '\0') return false;
+    // A device, pipe or link is written where it is: a rename would replace
+    // the node itself.
+    struct stat node;
+    if (lstat(fileName, &node) == 0 && !S_ISREG(node.st_mode)) return writeInPlace(fileName, encode);
+    // Encoded beside the target and renamed over it only when complete, so
+    // a failed or interrupted output never leaves a truncated picture (and a
+    // web server never serves half of one).
+    std::string temporary = std::string(fileName) + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) return false;
+    fchmod(fd, newFileMode(fileName));
+    close(fd);
+    ofstream file(temporary.c_str());
+    bool ok = file.isOpen();
+    if (ok) ok = encode(&file);
+    if (file.isOpen()) ok = file.close() && ok;
+    if (ok) ok = rename(temporary.c_str(), fileName) == 0;
+    if (!ok) unlink(temporary.c_str());
+    return ok;
 }
 
 MemBlock writeImageMemory(ostrstream& output, const ImageEncoder& encode) {
@@ -66,12 +110,6 @@ MemBlock writeImageMemory(ostrstream& output, const ImageEncoder& encode) {
     DropWatch watch(output);
     if (!encode(&watch) || watch.dropped()) return MemBlock();
     return MemBlock(output.data(), output.length());
-}
-
-bool blockToOutParameters(MemBlock block, const char** data, int* length) {
-    if (data != nullptr) *data = block.data;
-    if (length != nullptr) *length = block.len;
-    return block.data != nullptr;
 }
 
 }  // namespace ulm

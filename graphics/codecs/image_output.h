@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/arrays.h"
+#include "core/out_parameters.h"
 #include "core/ostream.h"
 
 namespace ulm {
@@ -15,18 +16,17 @@ bool hasExtension(const char* name, const char* extension);
 
 using ImageEncoder = std::function<bool(ostream*)>;
 
-// Opens the file with "wb", encodes and closes it. False when the name is
-// null or cannot be opened (nothing written), when the encoder fails or when
-// a write or the close fails; a partly written file stays.
+// Encodes into a new file beside the target and renames it over the target
+// once every byte is written. False when the name is null or empty, when the
+// folder takes no new file, when the encoder, a write or the close fails; the
+// target is then left as it was and the temporary file removed. A target
+// that exists and is no regular file (a device, a pipe, a link) is written
+// in place.
 bool writeImageFile(const char* fileName, const ImageEncoder& encode);
 
 // Rewinds the buffer and encodes into it. The block is the buffer itself,
 // valid until its next rewind or until the buffer is taken away; an empty
 // block when the encoder fails or the buffer dropped bytes.
 MemBlock writeImageMemory(ostrstream& output, const ImageEncoder& encode);
-
-// The C form of a memory output: the block through two out-parameters (each
-// may be null), true when there is one.
-bool blockToOutParameters(MemBlock block, const char** data, int* length);
 
 }  // namespace ulm

@@ -22,7 +22,7 @@ public:
     }
     int brushCount() override { return canvas_.brushCount(); }
     ulm::BrushCanvas brushCanvas() override { return canvas_.brushCanvas(); }
-    DrawSVG* svgSink() override { return canvas_.svgSink.get(); }
+    DrawSVG* svgSink() override { return canvas_.vectorSink(); }
 
 private:
     DrawAreaImpl& canvas_;
@@ -44,9 +44,9 @@ int DrawAreaImpl::patternColor2(const char* fileName, int startX, int startY) {
     scratch->setSearchPath(searchPath.c_str());
     if (!scratch->load(fileName)) return int(kTransparent);
     const DrawAreaImpl& loaded = static_cast<const DrawAreaImpl&>(*scratch);
-    std::vector<uint32_t> tile(loaded.pixels.size());
-    for (size_t i = 0; i < tile.size(); ++i) tile[i] = uint32_t(getARGBColor(int(loaded.pixels[i])));
-    const int word = addBrush(new ulm::PatternBrush(tile.data(), loaded.width, loaded.height, startX, startY));
+    std::vector<uint32_t> tile(loaded.store().wordCount());
+    for (size_t i = 0; i < tile.size(); ++i) tile[i] = uint32_t(getARGBColor(int(loaded.store().words()[i])));
+    const int word = addBrush(new ulm::PatternBrush(tile.data(), loaded.store().width(), loaded.store().height(), startX, startY));
     if (svgSink && isDynamicWord(uint32_t(word))) svgSink->patternColor2(word, fileName, startX, startY);
     return word;
 }

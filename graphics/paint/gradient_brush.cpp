@@ -25,8 +25,8 @@ GradientSteps angleSteps(double t, double scale) {
 
 GradientSteps twoPointSteps(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     int64_t dx = int64_t(x1) - x0, dy = int64_t(y1) - y0;
-    // 64 bits: the squared length overflows 32 bits past 46341 pixels.
-    double l = double(dx * dx + dy * dy);
+    // In doubles: the squared length of a canvas-wide span overflows 64 bits.
+    double l = double(dx) * double(dx) + double(dy) * double(dy);
     GradientSteps s;
     if (l == 0) return s;
     s.stepX = clampStep(roundToInt(double(dx) * 4096 * 255 / l));

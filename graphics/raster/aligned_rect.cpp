@@ -7,6 +7,17 @@
 
 #include "graphics/canvas/draw_area_impl.h"
 
+namespace {
+
+// The brush shift for a corner, as an int that can be negated; a NaN
+// corner (nothing is drawn) shifts nothing.
+int brushShift(double v) {
+    if (std::isnan(v)) return 0;
+    return int(std::trunc(std::clamp(v, -2e9, 2e9)));
+}
+
+}  // namespace
+
 void DrawAreaImpl::alignedRect(double x1, double y1, double x2, double y2, int depthX, int depthY,
                                int edgeColor, int fillColor, bool exactDepth) {
     const double x[4] = {x1, x1 + depthX, x2 + depthX, x2};
@@ -15,14 +26,14 @@ void DrawAreaImpl::alignedRect(double x1, double y1, double x2, double y2, int d
     int m[6];
     if (std::fabs(y1 - y2) > std::fabs(x1 - x2)) {
         const int64_t u = exactDepth && depthX != 0 ? int64_t(depthY) * 4096 / depthX : 4096;
-        const double shift = std::trunc(std::clamp(double(u) * x1, -2e9, 2e9));
+        const int shift = brushShift(double(u) * x1);
         const int64_t uc = std::clamp<int64_t>(u, INT32_MIN, INT32_MAX);
-        m[0] = 4096, m[1] = 0, m[2] = 0, m[3] = int(uc), m[4] = 4096, m[5] = -int(shift);
+        m[0] = 4096, m[1] = 0, m[2] = 0, m[3] = int(uc), m[4] = 4096, m[5] = -shift;
     } else {
         const int64_t v = exactDepth && depthY != 0 ? int64_t(depthX) * 4096 / depthY : 4096;
-        const double shift = std::trunc(std::clamp(double(v) * y1, -2e9, 2e9));
+        const int shift = brushShift(double(v) * y1);
         const int64_t vc = std::clamp<int64_t>(v, INT32_MIN, INT32_MAX);
-        m[0] = 4096, m[1] = int(vc), m[2] = -int(shift), m[3] = 0, m[4] = 4096, m[5] = 0;
+        m[0] = 4096, m[1] = int(vc), m[2] = -shift, m[3] = 0, m[4] = 4096, m[5] = 0;
     }
     const int32_t before = brushCount();
     const int edge = transformedColor(e, m[0], m[1], m[2], m[3], m[4], m[5]);

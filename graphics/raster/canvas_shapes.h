@@ -1,6 +1,6 @@
 // The canvas's edge shapes: what DrawAreaImpl::createShape hands out to the
 // shape primitives (polygons, sectors, rings, boxes). Colours given to a
-// shape are resolved words (getARGBColor); see graphics/edge_shape.h.
+// shape are resolved words (getARGBColor); see graphics/raster/edge_shape.h.
 #pragma once
 
 #include "graphics/canvas/canvas_target.h"

@@ -60,7 +60,7 @@ int shrunkRadius(int rx, int ry, int w) {
 void DrawAreaImpl::arc(int cx, int cy, int rx, int ry, double startAngle, double endAngle,
                        int color) {
     const uint32_t c = uint32_t(getARGBColor(color));
-    if (rx <= 0 || ry <= 0 || boxOffCanvas(cx, cy, rx, ry, width, height)) return;
+    if (rx <= 0 || ry <= 0 || boxOffCanvas(cx, cy, rx, ry, store_.width(), store_.height())) return;
     if (c == kTransparent) return;
     if (!reduceAngle(startAngle) || !reduceAngle(endAngle)) return;
     const Offset p1 = ellipseOffset(rx, ry, startAngle), p2 = ellipseOffset(rx, ry, endAngle);
@@ -93,7 +93,7 @@ void DrawAreaImpl::ringWithEdges(int cx, int cy, int rx, int ry, int rx2, int ry
     if (rx < rx2) std::swap(rx, rx2);
     if (ry < ry2) std::swap(ry, ry2);
     if (rx2 < 0 || ry2 < 0) return;  // negative radii: nothing sensible to draw
-    if (boxOffCanvas(cx, cy, rx, ry, width, height)) return;
+    if (boxOffCanvas(cx, cy, rx, ry, store_.width(), store_.height())) return;
     if (e == kTransparent && inner == kTransparent && f == kTransparent) return;
     if (edgeWidth <= 1) {
         ringCore(cx, cy, rx, ry, rx2, ry2, int(e), int(inner), int(f), excludeEdgePixels);
@@ -151,7 +151,7 @@ void DrawAreaImpl::ringSectorWithEdges(int cx, int cy, int rx, int ry, int rx2, 
     if (rx < rx2) std::swap(rx, rx2);
     if (ry < ry2) std::swap(ry, ry2);
     if (rx2 < 0 || ry2 < 0) return;
-    if (boxOffCanvas(cx, cy, rx, ry, width, height)) return;
+    if (boxOffCanvas(cx, cy, rx, ry, store_.width(), store_.height())) return;
     if (e1 == kTransparent && e2 == kTransparent && e3 == kTransparent && e4 == kTransparent &&
         f == kTransparent)
         return;
@@ -219,8 +219,8 @@ void DrawAreaImpl::cylinder(int cx, int cy, int rx, int ry, double startAngle, d
     const uint32_t e = uint32_t(getARGBColor(edgeColor)), f = uint32_t(getARGBColor(fillColor));
     if (rx < 0 || ry < 0) return;
     // The side may reach the canvas with its front ellipse off it.
-    if (boxOffCanvas(cx, cy, rx, ry, width, height) &&
-        boxOffCanvas(int64_t(cx) + depthX, int64_t(cy) + depthY, rx, ry, width, height))
+    if (boxOffCanvas(cx, cy, rx, ry, store_.width(), store_.height()) &&
+        boxOffCanvas(int64_t(cx) + depthX, int64_t(cy) + depthY, rx, ry, store_.width(), store_.height()))
         return;
     if (e == kTransparent && f == kTransparent) return;
     if (!reduceAngle(startAngle) || !reduceAngle(endAngle)) return;

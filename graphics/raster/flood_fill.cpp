@@ -34,15 +34,15 @@ private:
 // matches, once; paint(x, y, word) gives the pixel its new word.
 template <typename Match, typename Paint>
 void scanFill(DrawAreaImpl& canvas, int seedX, int seedY, Match match, Paint paint) {
-    const int left = canvas.clipLeft, right = canvas.clipRight;
-    const int top = canvas.clipTop, bottom = canvas.clipBottom;
+    const int left = canvas.store().clipLeft(), right = canvas.store().clipRight();
+    const int top = canvas.store().clipTop(), bottom = canvas.store().clipBottom();
     VisitedRecord visited(left, top, right - left + 1, bottom - top + 1);
     struct Seed {
         int x, y;
     };
     std::vector<Seed> stack{{seedX, seedY}};
     auto inArea = [&](int x, int y) {
-        return !visited.test(x, y) && match(canvas.row(y)[x]);
+        return !visited.test(x, y) && match(canvas.store().row(y)[x]);
     };
     while (!stack.empty()) {
         const Seed s = stack.back();
@@ -51,7 +51,7 @@ void scanFill(DrawAreaImpl& canvas, int seedX, int seedY, Match match, Paint pai
         int x0 = s.x, x1 = s.x;
         while (x0 > left && inArea(x0 - 1, s.y)) --x0;
         while (x1 < right && inArea(x1 + 1, s.y)) ++x1;
-        uint32_t* p = canvas.row(s.y);
+        uint32_t* p = canvas.store().row(s.y);
         for (int x = x0; x <= x1; ++x) {
             visited.set(x, s.y);
             p[x] = paint(x, s.y, p[x]);
@@ -73,14 +73,14 @@ void scanFill(DrawAreaImpl& canvas, int seedX, int seedY, Match match, Paint pai
 
 void DrawAreaImpl::fill(int x, int y, int color) {
     const uint32_t c = uint32_t(getARGBColor(color));
-    if (!insideClip(x, y) || c == kTransparent) return;
-    const uint32_t old = row(y)[x];
+    if (!store_.insideClip(x, y) || c == kTransparent) return;
+    const uint32_t old = store_.row(y)[x];
     if (old == c) return;
     try {
         scanFill(
             *this, x, y, [old](uint32_t w) { return w == old; },
             [this, c](int px, int py, uint32_t w) {
-                if (isCellWord(w)) freeCell(w);
+                if (isCellWord(w)) store_.freeCell(w);
                 return storableWord(c, px, py);
             });
     } catch (const std::bad_alloc&) {
@@ -91,15 +91,15 @@ void DrawAreaImpl::fill(int x, int y, int color) {
 void DrawAreaImpl::fill2(int x, int y, int color, int borderColor) {
     const uint32_t f = uint32_t(getARGBColor(color));
     const uint32_t border = uint32_t(getARGBColor(borderColor));
-    if (!insideClip(x, y) || f == kTransparent) return;
-    const uint32_t seed = row(y)[x];
+    if (!store_.insideClip(x, y) || f == kTransparent) return;
+    const uint32_t seed = store_.row(y)[x];
     if (seed == f || seed == border) return;
     try {
         scanFill(
             *this, x, y, [f, border](uint32_t w) { return w != f && w != border; },
             [this, f](int px, int py, uint32_t w) {
                 if (isCellWord(w)) {
-                    freeCell(w);
+                    store_.freeCell(w);
                     w = kTransparent;  // a cell counts as a fully transparent pixel
                 }
                 const uint32_t e = storableWord(f, px, py);

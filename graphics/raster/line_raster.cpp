@@ -70,9 +70,9 @@ void DrawAreaImpl::line(double x1, double y1, double x2, double y2, int color, i
     drawLine(x1, y1, x2, y2, color, lineWidth);
     if (!svgSink) return;
     const uint32_t c = uint32_t(getARGBColor(color));
-    if (c == kTransparent || lineWidth <= 0 || ulm::lineOffCanvas(x1, y1, x2, y2, width, height))
+    if (c == kTransparent || lineWidth <= 0 || ulm::lineOffCanvas(x1, y1, x2, y2, store_.width(), store_.height()))
         return;
-    svgSink->line(x1, y1, x2, y2, int(c), std::min(lineWidth, std::max(width, height)));
+    svgSink->line(x1, y1, x2, y2, int(c), std::min(lineWidth, std::max(store_.width(), store_.height())));
 }
 
 void DrawAreaImpl::setLineJoin(double x1, double y1, double x2, double y2, int lineWidth) {
@@ -91,7 +91,7 @@ void DrawAreaImpl::joinedLine(double x1, double y1, double x2, double y2, int co
     if (c == kTransparent || lineWidth < 1) return;  // the join state stays
     drawLine(x1, y1, x2, y2, int(c), lineWidth);
     if (svgSink)
-        svgSink->joinedLine(x1, y1, x2, y2, int(c), std::min(lineWidth, std::max(width, height)));
+        svgSink->joinedLine(x1, y1, x2, y2, int(c), std::min(lineWidth, std::max(store_.width(), store_.height())));
     const double sx = joinCoordinate(x1, antiAlias), sy = joinCoordinate(y1, antiAlias);
     const double ex = joinCoordinate(x2, antiAlias), ey = joinCoordinate(y2, antiAlias);
     if (sx == joinEndX && sy == joinEndY && lineWidth == joinWidth && lineWidth > 1)

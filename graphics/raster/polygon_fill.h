@@ -442,8 +442,8 @@ private:
         e.rx2 = double(rx) * rx;
         e.q = ry == 0 ? 1e100 : e.rx2 / (double(ry) * ry);
         e.q2 = e.q * e.q;
-        e.xmin = e.right ? cx : cx - rx;
-        e.xmax = e.right ? cx + rx : cx;
+        e.xmin = e.right ? cx : double(cx) - rx;
+        e.xmax = e.right ? double(cx) + rx : cx;
         e.reversed = reversed;
         edges_.push_back(e);
     }

@@ -67,7 +67,7 @@ void DrawAreaImpl::roundedRect(int x1, int y1, int x2, int y2, int r1, int r2, i
                                int edgeColor, int fillColor, int raisedEffect) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    if (x2 < clipLeft || x1 > clipRight || y2 < clipTop || y1 > clipBottom) return;
+    if (x2 < store_.clipLeft() || x1 > store_.clipRight() || y2 < store_.clipTop() || y1 > store_.clipBottom()) return;
     const int64_t w = int64_t(x2) - x1, h = int64_t(y2) - y1;
 
     int radii[4] = {r1, r2, r3, r4};
@@ -243,16 +243,16 @@ void DrawAreaImpl::drawBoxHighlight(int x1, int y1, int x2, int y2, int ra, int 
 }
 
 void DrawAreaImpl::boxRun(int64_t x1, int64_t x2, int64_t y, uint32_t color) {
-    if (color == kTransparent || y < clipTop || y > clipBottom) return;
-    x1 = std::max<int64_t>(x1, clipLeft);
-    x2 = std::min<int64_t>(x2, clipRight);
+    if (color == kTransparent || y < store_.clipTop() || y > store_.clipBottom()) return;
+    x1 = std::max<int64_t>(x1, store_.clipLeft());
+    x2 = std::min<int64_t>(x2, store_.clipRight());
     if (x1 <= x2) fillRun(int(x1), int(x2), int(y), color);
 }
 
 void DrawAreaImpl::boxColumn(int64_t y1, int64_t y2, int64_t x, uint32_t color) {
-    if (color == kTransparent || x < clipLeft || x > clipRight) return;
-    y1 = std::max<int64_t>(y1, clipTop);
-    y2 = std::min<int64_t>(y2, clipBottom);
+    if (color == kTransparent || x < store_.clipLeft() || x > store_.clipRight()) return;
+    y1 = std::max<int64_t>(y1, store_.clipTop());
+    y2 = std::min<int64_t>(y2, store_.clipBottom());
     if (y1 <= y2) paintVerticalRun(int(y1), int(y2), int(x), color);
 }
 
@@ -277,6 +277,6 @@ void DrawAreaImpl::drawBox(int x1, int y1, int x2, int y2, int r1, int r2, int r
     if (bottom - top >= 2) boxColumn(top + 1, bottom - 1, x2, uint32_t(rightColor));
     boxRun(x1, x2, bottom, uint32_t(bottomColor));
     if (uint32_t(fillColor) == kTransparent) return;
-    for (int64_t y = std::max<int64_t>(top + 1, clipTop); y <= bottom - 1 && y <= clipBottom; ++y)
+    for (int64_t y = std::max<int64_t>(top + 1, store_.clipTop()); y <= bottom - 1 && y <= store_.clipBottom(); ++y)
         boxRun(int64_t(x1) + 1, int64_t(x2) - 1, y, uint32_t(fillColor));
 }

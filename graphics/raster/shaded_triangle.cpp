@@ -20,15 +20,18 @@ struct BrightnessPlane {
     int32_t kmin, kmax;
     bool flat() const { return kmin == kmax; }
     int32_t at(double v) const {
+        if (std::isnan(v)) return kmin;  // a plane through non-finite brightnesses
         return std::clamp(int32_t(std::clamp(v + 0.5, -2e9, 2e9)), kmin, kmax);
     }
 };
 
 int32_t brightnessUnits(double b) {
+    if (std::isnan(b)) return 0;
     return int32_t(std::clamp(b * 1024 + 0.5, -2e9, 2e9));
 }
 
 int pixelIndex(double v, int lo, int hi) {
+    if (std::isnan(v)) return lo;
     v = std::clamp(v, -kIndexLimit, kIndexLimit);
     return std::clamp(int(v), lo, hi);
 }
@@ -139,8 +142,8 @@ void DrawAreaImpl::fillTriangle(double x1, double y1, double b1, double x2, doub
         const double yStart = std::floor(top.y);
         double yEnd = std::ceil(bottom.y);
         if (yEnd == bottom.y) yEnd -= 1;
-        const int r0 = pixelIndex(yStart, clipTop, clipBottom + 1);
-        const int r1 = pixelIndex(yEnd, clipTop - 1, clipBottom);
+        const int r0 = pixelIndex(yStart, store_.clipTop(), store_.clipBottom() + 1);
+        const int r1 = pixelIndex(yEnd, store_.clipTop() - 1, store_.clipBottom());
         for (int r = r0; r <= r1 && r <= bottom.y; ++r) {
             const double xLong = top.x + (r - top.y) * sLong;
             const double xShort = r >= std::ceil(mid.y) ? mid.x + (r - mid.y) * sBottom
@@ -149,15 +152,15 @@ void DrawAreaImpl::fillTriangle(double x1, double y1, double b1, double x2, doub
             double xr = midLeft ? xLong : xShort;
             xl = std::floor((xl + 0.5) * 1e6 + 0.5) / 1e6;
             xr = std::floor((xr + 0.5) * 1e6 + 0.5) / 1e6;
-            const int a = pixelIndex(std::floor(xl), clipLeft, clipRight + 1);
-            const int b = pixelIndex(std::floor(xr) - 1, clipLeft - 1, clipRight);
-            uint32_t* p = row(r);
+            const int a = pixelIndex(std::floor(xl), store_.clipLeft(), store_.clipRight() + 1);
+            const int b = pixelIndex(std::floor(xr) - 1, store_.clipLeft() - 1, store_.clipRight());
+            uint32_t* p = store_.row(r);
             double k = plane.a * a + plane.b * r + plane.c;
             for (int x = a; x <= b; ++x, k += plane.a) {
                 const uint32_t color = shade.at(x, r, plane.at(k));
                 uint32_t& w = p[x];
                 if (color < 0x01000000u) {
-                    if (isCellWord(w)) freeCell(w);
+                    if (isCellWord(w)) store_.freeCell(w);
                     w = color;  // chart surfaces are mostly opaque
                 } else {
                     pixel(x, r, int(color));
@@ -175,11 +178,11 @@ void DrawAreaImpl::fillTriangle(double x1, double y1, double b1, double x2, doub
     const double sTop = slopeOf(top, mid);
     const double sBottom = slopeOf(mid, bottom);
     const bool midLeft = mid.x < top.x + (mid.y - top.y) * sLong;
-    const int r0 = pixelIndex(std::floor(top.y + 0.5), clipTop, clipBottom + 1);
-    const int r1 = pixelIndex(std::floor(bottom.y + 0.5), clipTop - 1, clipBottom);
+    const int r0 = pixelIndex(std::floor(top.y + 0.5), store_.clipTop(), store_.clipBottom() + 1);
+    const int r1 = pixelIndex(std::floor(bottom.y + 0.5), store_.clipTop() - 1, store_.clipBottom());
     const double midRowD = std::floor(mid.y + 0.5);
     const int midRow = int(std::clamp(midRowD, -kIndexLimit, kIndexLimit));
-    const double clipL = clipLeft, clipR = clipRight;
+    const double clipL = store_.clipLeft(), clipR = store_.clipRight();
     auto column = [&](double v) {
         return int(std::clamp(std::floor(v), clipL - 1, clipR + 1));
     };
@@ -194,14 +197,14 @@ void DrawAreaImpl::fillTriangle(double x1, double y1, double b1, double x2, doub
         const double xl = midLeft ? xShort : xLong, sl = midLeft ? sShort : sLong;
         const double xr = midLeft ? xLong : xShort, sr = midLeft ? sLong : sShort;
         const double wl = fringeOf(sl), wr = fringeOf(sr);
-        const int a = std::max(column(xl - wl + 0.5), clipLeft);
-        const int b = std::min(column(xr + wr + 0.5), clipRight);
+        const int a = std::max(column(xl - wl + 0.5), store_.clipLeft());
+        const int b = std::min(column(xr + wr + 0.5), store_.clipRight());
         if (a > b) continue;
         const int leftEnd = column(xl + wl + 0.5);
         const int rightStart = column(xr - wr + 0.5);
         const bool isMid = r == midRow;
         const double xThird = mid.x + (r - mid.y) * sBottom;
-        uint32_t* p = row(r);
+        uint32_t* p = store_.row(r);
         double k = plane.a * a + plane.b * r + plane.c;
         for (int x = a; x <= b; ++x, k += plane.a) {
             uint32_t mask = 0xffff;
@@ -218,14 +221,14 @@ void DrawAreaImpl::fillTriangle(double x1, double y1, double b1, double x2, doub
             uint32_t& w = p[x];
             if (mask == 0xffff) {
                 if (color < 0x01000000u) {
-                    if (isCellWord(w)) freeCell(w);
+                    if (isCellWord(w)) store_.freeCell(w);
                     w = color;
                 } else {
-                    if (isCellWord(w)) w = resolveCell(w);
+                    if (isCellWord(w)) w = store_.resolveCell(w);
                     w = ulm::blendColor(w, color);
                 }
             } else {
-                applyCellMask(w, mask, color);
+                store_.applyCellMask(w, mask, color);
             }
         }
     }

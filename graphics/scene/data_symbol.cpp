@@ -27,10 +27,10 @@ public:
         : target_(target),
           impl_(dynamic_cast<DrawAreaImpl*>(target)),
           saved_(target->getARGBColor(kPaletteSeven)),
-          size_(impl_ ? impl_->palette.size() : 0) {}
+          size_(impl_ ? impl_->paletteWords().size() : 0) {}
     ~PaletteSevenGuard() {
         target_->setColorTable(&saved_, 1, kPaletteSeven);
-        if (impl_ && impl_->palette.size() > size_ && size_ <= 7) impl_->palette.resize(size_);
+        if (impl_ && size_ <= 7) impl_->trimPalette(size_);
     }
     PaletteSevenGuard(const PaletteSevenGuard&) = delete;
     PaletteSevenGuard& operator=(const PaletteSevenGuard&) = delete;

@@ -34,14 +34,14 @@ bool encodeSVG(DrawAreaImpl& d, ulm::ostream* stream, const char* options) {
         stream->write(plain.data(), n);
         return false;
     }
-    if (d.svgSink) return d.svgSink->writeDocument(*stream);
+    if (d.vectorSink()) return d.vectorSink()->writeDocument(*stream);
     std::unique_ptr<DrawSVG> sink(createDrawSVG(&d));
     if (!sink) return false;
     d.flattenAntiAlias();
-    sink->setSize(d.width, d.height, int(DrawAreaImpl::kTransparent));
-    sink->putPixels(IntArray(reinterpret_cast<const int32_t*>(d.pixels.data()),
-                             int32_t(size_t(d.width) * size_t(d.height))),
-                    d.width, 0, 0);
+    sink->setSize(d.store().width(), d.store().height(), int(DrawAreaImpl::kTransparent));
+    sink->putPixels(IntArray(reinterpret_cast<const int32_t*>(d.store().words()),
+                             int32_t(size_t(d.store().width()) * size_t(d.store().height()))),
+                    d.store().width(), 0, 0);
     return sink->writeDocument(*stream);
 }
 

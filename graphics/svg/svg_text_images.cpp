@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base64.h"
+#include "graphics/text/bidi.h"
 #include "graphics/text/char_record.h"
 #include "graphics/svg/draw_svg_impl.h"
 #include "graphics/codecs/png_codec.h"
@@ -71,6 +72,11 @@ void writeCodeUnits(SvgElementWriter& w, const std::vector<uint16_t>& units) {
     }
 }
 
+// Hebrew and Arabic letters, their shaped presentation forms included.
+bool isRightToLeftLetter(uint16_t ch) {
+    return ulm::needsBidi(ch) || (ch >= 0xFB1D && ch <= 0xFDFF) || (ch >= 0xFE70 && ch <= 0xFEFF);
+}
+
 int32_t runColour(const ulm::CharRecord& r, int drawing) {
     if (!r.glyph) return kTransparent;
     return r.color == 0xffffffffu ? drawing : int32_t(r.color);
@@ -116,7 +122,15 @@ void DrawSVGImpl::drawGlyphs(const ulm::CharRecord* records, int first, int end,
         w.attributeInt("y", int64_t(originY) - int64_t(std::floor(r.y + r.yOffset + 0.5)));
         if (runColor != -1) writeColourAttribute(w, "fill", runColor);
         std::vector<uint16_t> units;
-        for (int i = start; i < stop; ++i) units.push_back(records[i].ch);
+        bool rightToLeft = false;
+        for (int i = start; i < stop; ++i) {
+            units.push_back(records[i].ch);
+            if (records[i].low) units.push_back(records[i].low);
+            rightToLeft = rightToLeft || isRightToLeftLetter(records[i].ch);
+        }
+        // The layout has already put the characters in the order they show:
+        // a renderer that ordered them again would mirror the words.
+        if (rightToLeft) w.raw(" direction='ltr' unicode-bidi='bidi-override'");
         writeCodeUnits(w, units);
         w.closeElement();
     };

@@ -11,10 +11,14 @@ namespace ulm {
 struct CharRecord {
     static constexpr uint16_t kSpacing = 0xFFFF;  // a spacing record, or a character a ligature removed
 
-    uint16_t ch = kSpacing;
+    // Fields ordered to leave no padding: a long text holds millions.
     FontFace* face = nullptr;   // counted; spacing records keep it for its metrics
-    int32_t renderKind = 0;
     FontGlyph* glyph = nullptr; // counted, or null
+    uint16_t ch = kSpacing;
+    // A character outside the basic plane keeps its high surrogate in ch and
+    // its low one here, so the SVG text gets the whole character back.
+    uint16_t low = 0;
+    int32_t renderKind = 0;
     int32_t ascent = 0, descent = 0, lineGap = 0;
     uint32_t color = 0xffffffff;    // -1: the drawing colour
     uint32_t bgColor = 0xff000000;  // Transparent: no background

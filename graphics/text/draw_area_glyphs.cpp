@@ -3,6 +3,7 @@
 // coverage through the gamma tables.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "graphics/text/char_record.h"
 #include "graphics/canvas/draw_area_impl.h"
@@ -30,6 +31,7 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
     if (svgSink) svgSink->drawGlyphs(records, start, end, originX, originY, color);
     if (!records) return;
     bool gammaReady = false;
+    std::vector<uint8_t> window;  // the visible part of a windowed glyph
     for (int i = start < 0 ? 0 : start; i < end; ++i) {
         const ulm::CharRecord& r = records[i];
         const uint32_t c = r.color == 0xffffffffu ? uint32_t(color) : r.color;
@@ -44,11 +46,16 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
         const int step = colour ? 3 : 1;
         const int columns = g.rowBytes / step;
         // Only the part inside the clip rectangle: pixel() would drop the rest.
-        const int y0 = int(std::max<int64_t>(top, clipTop));
-        const int y1 = int(std::min<int64_t>(top + g.rows - 1, clipBottom));
-        const int x0 = int(std::max<int64_t>(left, clipLeft));
-        const int x1 = int(std::min<int64_t>(left + columns - 1, clipRight));
+        const int y0 = int(std::max<int64_t>(top, store_.clipTop()));
+        const int y1 = int(std::min<int64_t>(top + g.rows - 1, store_.clipBottom()));
+        const int x0 = int(std::max<int64_t>(left, store_.clipLeft()));
+        const int x1 = int(std::min<int64_t>(left + columns - 1, store_.clipRight()));
         if (y0 > y1 || x0 > x1) continue;
+        // A huge glyph renders only the window inside the clip rectangle.
+        const bool windowed = g.windowed;
+        if (windowed && (clearType || !g.renderWindow(int32_t(x0 - left), int32_t(y0 - top), x1 - x0 + 1,
+                                                      y1 - y0 + 1, window)))
+            continue;
         if (clearType && !gammaReady) {
             updateGammaTables();
             gammaReady = true;
@@ -58,9 +65,11 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
         const bool perPixel = isDynamicWord(resolved);
         const uint32_t full = colour && (c >> 24) != 0 ? 0x1000000u : (colour ? 0xffffffu : 255u);
         for (int y = y0; y <= y1; ++y) {
-            const uint8_t* in = g.row(int32_t(y - top));
+            // From the first visible column.
+            const uint8_t* in = windowed ? window.data() + size_t(y - y0) * size_t(x1 - x0 + 1)
+                                         : g.row(int32_t(y - top)) + size_t(x0 - left) * step;
             for (int x = x0; x <= x1; ++x) {
-                const uint8_t* p = in + size_t(x - left) * step;
+                const uint8_t* p = in + size_t(x - x0) * step;
                 const uint32_t v = colour ? uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2] : p[0];
                 if (v == 0) continue;
                 if (v == full) {
@@ -76,8 +85,8 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
                     continue;
                 }
                 if (e == kTransparent) continue;
-                uint32_t& word = row(y)[x];
-                if (isCellWord(word)) word = resolveCell(word);
+                uint32_t& word = store_.row(y)[x];
+                if (isCellWord(word)) word = store_.resolveCell(word);
                 word = ulm::clearTypeBlend(gamma, word, e, colour ? v : v * 0x010101u);
                 // A fully transparent result must not read as a cell reference.
                 if (isCellWord(word)) word = kTransparent;

@@ -1,7 +1,9 @@
 // The canvas's text operations: laying marked-up text out as a TTFText, and
 // drawing a text once.
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/core.h"
@@ -21,30 +23,25 @@ TTFText* layOut(DrawAreaImpl* canvas, std::u16string text, const char* font, int
                 double fontWidth, double angle, bool vertical, int maxWidth, int maxLines) {
     // The process default antialias mode is read under bootLogLock, never
     // while fontLock is held: ask for it before the layout takes fontLock.
-    int32_t kind = ulm::renderKindForMode(canvas->textAntiAlias);
+    int32_t kind = ulm::renderKindForMode(canvas->textAntiAliasMode());
     if (!std::isfinite(angle)) angle = 0;
     auto* blocks = new TTFBlocks(canvas, std::move(text), font, fontIndex, fontSizeArgument(fontHeight),
                                  fontSizeArgument(fontWidth), angle, vertical, kind);
     blocks->wrap(0, maxWidth < 1 ? INT_MAX : maxWidth, maxLines);
-    canvas->madeTexts.push_back(blocks);
+    canvas->addMadeText(blocks);
     blocks->setMaker(canvas);
     return blocks;
 }
 
 }  // namespace
 
-namespace ulm {
+void DrawAreaImpl::addMadeText(TTFBlocks* text) { madeTexts.push_back(text); }
 
-bool textImageFilesAllowed(DrawArea* canvas) {
-    auto* impl = dynamic_cast<DrawAreaImpl*>(canvas);
-    return !impl || impl->colorOwner()->textImageFiles;
+void DrawAreaImpl::forgetMadeText(TTFBlocks* text) {
+    // Texts mostly die newest first: search from the back.
+    auto at = std::find(madeTexts.rbegin(), madeTexts.rend(), text);
+    if (at != madeTexts.rend()) madeTexts.erase(std::next(at).base());
 }
-
-void setTextImageFiles(DrawArea* canvas, bool allowed) {
-    if (auto* impl = dynamic_cast<DrawAreaImpl*>(canvas)) impl->textImageFiles = allowed;
-}
-
-}  // namespace ulm
 
 TTFText* DrawAreaImpl::createText(const char* text, const char* font, int fontIndex, double fontHeight,
                                   double fontWidth, double angle, bool vertical, int maxWidth, int maxLines) {

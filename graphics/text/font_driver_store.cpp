@@ -1,6 +1,7 @@
 #include "graphics/font_driver_store.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "core/core.h"
 #include "core/startup_steps.h"
@@ -12,19 +13,20 @@ namespace ulm {
 
 namespace {
 
-ProcessLock* fontLockObject = nullptr;
+// Constant-initialised and trivially destroyed: the lock exists before any
+// initialiser runs and after unload, so no text layout or start-up step can
+// reach it before it is made or after it is gone.
+constinit ProcessLock fontLockObject;
+static_assert(std::is_trivially_destructible_v<ProcessLock>);
 FontDriver* fontDriver = nullptr;
 
 }  // namespace
 
-ProcessLock& fontLock() { return *fontLockObject; }
+ProcessLock& fontLock() { return fontLockObject; }
 
-void makeFontLock() { fontLockObject = new ProcessLock; }
-
-void destroyFontLock() {
-    delete fontLockObject;
-    fontLockObject = nullptr;
-}
+// The lock needs no making; the steps keep their place in the start-up order.
+void makeFontLock() {}
+void destroyFontLock() {}
 
 void makeFontDriverSlot() {
     ScopedLock hold(fontLock());

@@ -45,9 +45,19 @@ public:
     // 4: ClearType mono, one byte per pixel; 5: ClearType colour, three
     // subpixel bytes per pixel.
     int32_t kind = 1;
-    std::vector<uint8_t> coverage;  // rowBytes * rows
+    std::vector<uint8_t> coverage;  // rowBytes * rows; empty for a windowed glyph
+    // Too large to keep whole (huge sizes): the coverage is rendered per
+    // drawing, only for the window that reaches the canvas.
+    bool windowed = false;
 
     const uint8_t* row(int32_t y) const { return coverage.data() + size_t(y) * size_t(rowBytes); }
+
+    // Fills out with rows [y0, y0 + rows) and columns [x0, x0 + columns) of
+    // the glyph's bitmap, one byte per pixel. False when it cannot.
+    virtual bool renderWindow(int32_t x0, int32_t y0, int32_t columns, int32_t rows,
+                              std::vector<uint8_t>& out) const {
+        return false;
+    }
 };
 
 // One font file at one size and style (or a fallback chain of them).

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <strings.h>
 
+#include "core/regular_file.h"
 #include "graphics/text/font_search_list.h"
 #include "graphics/text/font_spec.h"
 #include "graphics/text/metric_compatible_fonts.h"
@@ -111,8 +112,10 @@ FT_Face LibTTFFontDriver::openFile(const std::string& path, int32_t faceIndex, R
     FT_Face face = nullptr;
     // A negative index only asks FreeType whether it knows the format and
     // gives back a face that cannot be drawn with.
-    FT_Error error = faceIndex < 0 ? FT_Err_Invalid_Argument
-                                   : FT_New_Face(library_, path.c_str(), FT_Long(faceIndex), &face);
+    // A device or FIFO is never a font: refused before FreeType reads it.
+    FT_Error error = faceIndex < 0                     ? FT_Err_Invalid_Argument
+                     : !isRegularFile(path.c_str()) ? FT_Err_Cannot_Open_Resource
+                                                    : FT_New_Face(library_, path.c_str(), FT_Long(faceIndex), &face);
     if (error == 0) {
         chooseCharmap(face);
         if (report) report->append("Successfully opened " + path + "\n");

@@ -52,13 +52,45 @@ struct FontFileEntry {
     int32_t pixelHeight = kNoPixelSize;
 };
 
+// Glyph bitmaps larger than this are never kept whole: at huge sizes only
+// the part of a glyph that reaches the canvas is rendered, when drawn.
+inline int64_t maxWholeGlyphBytes = int64_t(1) << 20;  // lowered only by tests
+// All whole glyph bitmaps together; past it new glyphs are windowed too.
+constexpr int64_t kGlyphCacheBudgetBytes = int64_t(32) << 20;
+
+// Bytes held by whole glyph bitmaps of every face.
+int64_t wholeGlyphBytes();
+// Whether an outline rendered whole (in this kind, slanted or not) stays
+// within kMaxWholeGlyphBytes and the cache budget.
+bool fitsWhole(const FT_Outline& outline, int32_t kind, bool italic);
+
 class LibTTFFontGlyph final : public FontGlyph {
 public:
+    LibTTFFontGlyph() = default;
+    ~LibTTFFontGlyph() override;
+    LibTTFFontGlyph(const LibTTFFontGlyph&) = delete;
+    LibTTFFontGlyph& operator=(const LibTTFFontGlyph&) = delete;
     void addRef() override { ++refCount; }
     void release() override { --refCount; }  // the cache frees it, by time
+    bool renderWindow(int32_t x0, int32_t y0, int32_t columns, int32_t rows,
+                      std::vector<uint8_t>& out) const override;
+
+    // Counts the coverage bitmap into wholeGlyphBytes().
+    void countWholeBytes();
 
     int32_t refCount = 0;
     int32_t lastUse = 0;
+    // A windowed glyph: its outline with the bitmap's top-left corner at the
+    // origin (or the missing-glyph frame), and the synthetic styles.
+    FT_Library library = nullptr;
+    mutable FT_Outline outline{};
+    bool hasOutline = false;
+    bool box = false;
+    bool bold = false;
+    bool mono = false;
+
+private:
+    int64_t countedBytes_ = 0;
 };
 
 // One file at one size and synthetic style.
@@ -94,6 +126,7 @@ public:
 
 private:
     std::unique_ptr<LibTTFFontGlyph> renderGlyph(uint32_t glyphIndex, int32_t kind);
+    std::unique_ptr<LibTTFFontGlyph> windowedGlyph(FT_GlyphSlot slot, uint32_t glyphIndex, int32_t kind);
 };
 
 class LibTTFFontDriver final : public FontDriver {

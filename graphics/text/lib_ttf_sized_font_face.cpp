@@ -112,6 +112,9 @@ std::unique_ptr<LibTTFFontGlyph> LibTTFSizedFontFace::renderGlyph(uint32_t glyph
     FT_Face face = entry.face;
     if (FT_Load_Glyph(face, glyphIndex, loadFlags) != 0) return nullptr;
     FT_GlyphSlot slot = face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE &&
+        !fitsWhole(slot->outline, kind, (styleFlags & kStyleItalic) != 0))
+        return windowedGlyph(slot, glyphIndex, kind);
 
     auto glyph = std::make_unique<LibTTFFontGlyph>();
     if (glyphIndex == 0) {
@@ -151,6 +154,7 @@ std::unique_ptr<LibTTFFontGlyph> LibTTFSizedFontFace::renderGlyph(uint32_t glyph
     }
     glyph->advance = double(slot->advance.x) / 64;
     glyph->cellHeight = lineHeight;
+    glyph->countWholeBytes();
     return glyph;
 }
 

@@ -75,10 +75,12 @@ void parseBlockAttributes(BlockAttributes& attributes, const char16_t* text, con
             a.hasImage = true;
         } else if (is("width")) {
             a.width = sizeValue(integer());
+            a.widthGiven = true;
         } else if (is("height")) {
             a.height = sizeValue(integer());
         } else if (is("size")) {
             a.width = a.height = sizeValue(integer());
+            a.widthGiven = true;
         } else if (is("maxwidth")) {
             a.maxWidth = sizeValue(integer());
         } else if (is("truncate")) {

@@ -87,7 +87,7 @@ InlineImageSpec parseInlineImage(const BlockAttributes& a) {
         int32_t w = a.width == -1 ? a.height : a.width;
         int32_t h = a.height == -1 ? a.width : a.height;
         if (w == -1 && h == -1) w = h = 7;
-        if (w < 1) return spacer();
+        if (w < 1 || (a.widthGiven && a.width < 1)) return spacer();
         spec.kind = InlineImageSpec::kSymbol;
         spec.width = w;
         spec.height = h < 1 ? 1 : h;

@@ -47,6 +47,9 @@ struct BlockAttributes {
     int32_t halign = kAlignLeft;
     int32_t width = -1;
     int32_t height = -1;
+    // Whether a width was written at all: a written negative one reads as -1
+    // too, but asks for no symbol rather than the default size.
+    bool widthGiven = false;
     int32_t maxWidth = -1;  // takes the width when not given
     int32_t truncate = -1;  // most lines; -1 no limit
     double angle = 0;

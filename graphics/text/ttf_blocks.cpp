@@ -50,12 +50,7 @@ TTFBlocks::TTFBlocks(DrawArea* canvas, ulm::BlockParser& parser, ulm::InlineStyl
 }
 
 TTFBlocks::~TTFBlocks() {
-    if (maker_) {
-        // Texts mostly die newest first: search from the back.
-        std::vector<TTFBlocks*>& texts = maker_->madeTexts;
-        auto at = std::find(texts.rbegin(), texts.rend(), this);
-        if (at != texts.rend()) texts.erase(std::next(at).base());
-    }
+    if (maker_) maker_->forgetMadeText(this);
     if (!topLevel_) return;
     ulm::ScopedLock hold(ulm::fontLock());
     items_.clear();
@@ -250,10 +245,9 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
     return cut;
 }
 
-void TTFBlocks::draw(DrawArea* canvas, int x, int y, int color, int alignment) {
-    if (!canvas) return;
-    x -= ulm::alignOffsetX(width_, alignment);
-    y -= ulm::alignOffsetY(height_, alignment);
+void TTFBlocks::draw(DrawArea* canvas, int x, int y, int color, int alignment,
+                     int64_t maxWholeRotatedPixels) {
+    if (!canvas || !ulm::alignedCorner(x, y, width_, height_, alignment, x, y)) return;
     const double angle = attributes_.angle;
     if (angle == 0) {
         drawUnrotated(canvas, x, y, color, alignment);

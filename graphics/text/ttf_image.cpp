@@ -15,6 +15,9 @@ namespace {
 DrawArea* loadPicture(DrawArea* canvas, const ulm::InlineImageSpec& spec) {
     DrawArea* picture = canvas->createSubArea(1, 1);
     if (!picture) return nullptr;
+    // A few bytes of file may state a huge picture: text pictures decode to
+    // at most what they may be resized to.
+    picture->limitImageLoads(ulm::kMarkupMaxImageSide, ulm::kMarkupMaxImagePixels);
     picture->load(spec.fileName.c_str());
     int64_t w = picture->getWidth(), h = picture->getHeight();
     int64_t wantW = spec.fileWidth, wantH = spec.fileHeight;
@@ -33,7 +36,7 @@ DrawArea* loadPicture(DrawArea* canvas, const ulm::InlineImageSpec& spec) {
 TTFImage::TTFImage(DrawArea* canvas, const ulm::BlockAttributes& attributes)
     : canvas_(canvas), spec_(ulm::parseInlineImage(attributes)) {
     using Spec = ulm::InlineImageSpec;
-    if (spec_.kind == Spec::kFile && !ulm::textImageFilesAllowed(canvas)) {
+    if (spec_.kind == Spec::kFile && !canvas->textImageFilesAllowed()) {
         spec_.kind = Spec::kSpacer;  // a text from an untrusted writer names no files
         spec_.width = attributes.width < 2 ? 1 : attributes.width;
         spec_.height = attributes.height < 2 ? 1 : attributes.height;

@@ -27,10 +27,8 @@ void releaseRecord(CharRecord& r) {
 
 TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical,
                          bool tightLast)
-    : canvas_(canvas), owner_(this), ownRecords_(std::make_unique<std::vector<CharRecord>>()),
-      ownLevels_(std::make_unique<std::vector<int32_t>>()), records_(ownRecords_.get()), levels_(ownLevels_.get()),
-      vertical_(vertical), tightLast_(tightLast) {
-    records_->reserve(kInitialRecords);
+    : canvas_(canvas), owner_(this), records_(&ownRecords_), levels_(&ownLevels_), vertical_(vertical),
+      tightLast_(tightLast) {
     while (char16_t c = *style.position) {
         const char16_t* p = style.position;
         if (c == u'<' && p[1] == u'*') {
@@ -59,6 +57,8 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
         ulm::mirrorBrackets(*this);
         ulm::joinArabicRuns(*this);
     }
+    // Texts of many short lines hold one run per line: no slack in each.
+    records_->shrink_to_fit();
     end_ = int32_t(records_->size());
 }
 
@@ -72,8 +72,7 @@ TTFTextImpl::~TTFTextImpl() {
         std::unique_ptr<TTFTextImpl> after = std::move(next_->next_);
         next_ = std::move(after);
     }
-    if (ownRecords_)
-        for (CharRecord& r : *ownRecords_) releaseRecord(r);
+    for (CharRecord& r : ownRecords_) releaseRecord(r);  // empty in later parts
 }
 
 bool TTFTextImpl::fetchFace(ulm::InlineStyle& style) {
@@ -108,6 +107,7 @@ void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
     if (!fetchFace(style)) return;
     CharRecord r;
     r.ch = c > 0xFFFF ? uint16_t(0xD800 + ((c - 0x10000) >> 10)) : uint16_t(c);
+    if (c > 0xFFFF) r.low = uint16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
     if (r.ch == CharRecord::kSpacing) r.ch = 0xFFFD;  // never mistaken for a spacing record
     r.glyph = style.face->getGlyph(c, style.renderKind);
     if (!r.glyph) r.glyph = style.face->getGlyph(0, style.renderKind);
@@ -130,6 +130,7 @@ bool TTFTextImpl::changeChar(CharRecord& r, uint16_t ch) {
     if (r.glyph) r.glyph->release();
     r.glyph = nullptr;
     r.ch = ch;
+    r.low = 0;
     if (ch == CharRecord::kSpacing) {
         r.xOffset = r.yOffset = 0;  // no advance
         return true;
@@ -329,8 +330,8 @@ void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment)
     if (end_ <= start_ || !canvas) return;
     std::vector<CharRecord>& recs = *records_;
     int drawColor = canvas->getARGBColor(color);
-    int ox = x - ulm::alignOffsetX(width_, alignment);
-    int oy = y - ulm::alignOffsetY(height_, alignment);
+    int ox, oy;
+    if (!ulm::alignedCorner(x, y, width_, height_, alignment, ox, oy)) return;
     for (int32_t i = start_; i < end_; ++i) {
         const CharRecord& r = recs[size_t(i)];
         if (r.bgColor == 0xff000000u) continue;

@@ -7,14 +7,14 @@
 #include "graphics/transform/opacity_weighted_sum.h"
 
 uint32_t DrawAreaImpl::bilinearSample(double x, double y) const {
-    if (!(x > -1 && x < width && y > -1 && y < height)) return kTransparent;  // NaN too
+    if (!(x > -1 && x < store_.width() && y > -1 && y < store_.height())) return kTransparent;  // NaN too
     const double fx0 = std::floor(x), fy0 = std::floor(y);
     const int x0 = int(fx0), y0 = int(fy0);
     const double fx = x - fx0, fy = y - fy0;
     auto colorAt = [this](int cx, int cy) {
-        if (cx < 0 || cy < 0 || cx >= width || cy >= height) return kTransparent;
-        const uint32_t p = row(cy)[cx];
-        return isCellWord(p) ? cellColor(p) : p;
+        if (cx < 0 || cy < 0 || cx >= store_.width() || cy >= store_.height()) return kTransparent;
+        const uint32_t p = store_.row(cy)[cx];
+        return isCellWord(p) ? store_.cellColor(p) : p;
     };
     const uint32_t p[4] = {colorAt(x0, y0), colorAt(x0 + 1, y0), colorAt(x0, y0 + 1),
                            colorAt(x0 + 1, y0 + 1)};

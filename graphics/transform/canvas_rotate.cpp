@@ -20,12 +20,12 @@ bool isWhole(double v) { return v == std::floor(v); }
 }  // namespace
 
 void DrawAreaImpl::hFlip() {
-    for (int y = 0; y < height; ++y) std::reverse(row(y), row(y) + width);
+    for (int y = 0; y < store_.height(); ++y) std::reverse(store_.row(y), store_.row(y) + store_.width());
 }
 
 void DrawAreaImpl::vFlip() {
-    for (int i = 0, j = height - 1; i < j; ++i, --j) {
-        std::swap_ranges(row(i), row(i) + width, row(j));
+    for (int i = 0, j = store_.height() - 1; i < j; ++i, --j) {
+        std::swap_ranges(store_.row(i), store_.row(i) + store_.width(), store_.row(j));
     }
 }
 
@@ -40,8 +40,8 @@ void DrawAreaImpl::rotate(double angle, int bgColor, double cx, double cy, int f
         return;
     }
     const bool defaultX = cx == -1, defaultY = cy == -1;
-    const double centreX = defaultX ? (width - 1) * 0.5 : cx;
-    const double centreY = defaultY ? (height - 1) * 0.5 : cy;
+    const double centreX = defaultX ? (store_.width() - 1) * 0.5 : cx;
+    const double centreY = defaultY ? (store_.height() - 1) * 0.5 : cy;
     const bool exact = ulm::usableBlur(blur, *f) * f->support <= 1.001 &&
                        (a == 90 || a == 180 || a == 270) &&
                        std::fabs(centreX) <= kFarCoordinate && std::fabs(centreY) <= kFarCoordinate;
@@ -85,20 +85,20 @@ void DrawAreaImpl::rotate(double angle, int bgColor, double cx, double cy, int f
     }
     std::vector<uint32_t> next;
     try {
-        next.resize(pixels.size());
+        next.resize(store_.wordCount());
     } catch (const std::bad_alloc&) {
         return;
     }
     // Pixels that fall off the canvas drop their cells with them.
     flattenAntiAlias();
     uint32_t* out = next.data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x, ++out) {
+    for (int y = 0; y < store_.height(); ++y) {
+        for (int x = 0; x < store_.width(); ++x, ++out) {
             const int64_t sx = x * xx + y * xy + x0, sy = x * yx + y * yy + y0;
-            *out = sx >= 0 && sx < width && sy >= 0 && sy < height
-                       ? row(int(sy))[sx]
+            *out = sx >= 0 && sx < store_.width() && sy >= 0 && sy < store_.height()
+                       ? store_.row(int(sy))[sx]
                        : storableWord(uint32_t(bgColor), x, y);
         }
     }
-    pixels.swap(next);
+    store_.swapPicture(next, store_.width(), store_.height());
 }

@@ -47,44 +47,40 @@ void DrawAreaImpl::resize(int w, int h, int filter, double blur) {
     if (!f || !fitSize(w, h)) return;
     std::vector<uint32_t> next;
     try {
-        if (w != width || h != height) next.assign(size_t(w) * size_t(h), kTransparent);
+        if (w != store_.width() || h != store_.height()) next.assign(size_t(w) * size_t(h), kTransparent);
     } catch (const std::bad_alloc&) {
         return;
     }
     if (svgSink) svgSink->resize(w, h);
-    if (w != width || h != height) {
+    if (w != store_.width() || h != store_.height()) {
         try {
             const ulm::PlainPicture picture(*this, false);
             BufferSink sink(next.data(), w);
-            if (!ulm::resample({picture.words(), width, height}, 0, 0, w, h, w, h, *f, blur,
+            if (!ulm::resample({picture.words(), store_.width(), store_.height()}, 0, 0, w, h, w, h, *f, blur,
                                sink)) {
                 return;
             }
         } catch (const std::bad_alloc&) {
             return;
         }
-        pixels.swap(next);
-        width = w;
-        height = h;
-        resetCellStore();  // the new picture refers to no cell
+        store_.swapPicture(next, w, h);
+        store_.resetCells();  // the new picture refers to no cell
     }
-    clipLeft = clipTop = 0;
-    clipRight = width - 1;
-    clipBottom = height - 1;
+    store_.clipWhole();
 }
 
 void DrawAreaImpl::clone(DrawArea* target, int x, int y, int alignment, int newWidth,
                          int newHeight, int filter, double blur) {
     const ulm::ResampleFilter* f = ulm::resampleFilter(filter);
     if (!f || !target) return;
-    if (newWidth < 0) newWidth = width;
-    if (newHeight < 0) newHeight = height;
+    if (newWidth < 0) newWidth = store_.width();
+    if (newHeight < 0) newHeight = store_.height();
     const int64_t x0 = int64_t(x) - ulm::alignOffsetX(newWidth, alignment);
     const int64_t y0 = int64_t(y) - ulm::alignOffsetY(newHeight, alignment);
     try {
         const ulm::PlainPicture picture(*this, target == this);
         CanvasSink sink(target);
-        ulm::resample({picture.words(), width, height}, x0, y0, newWidth, newHeight,
+        ulm::resample({picture.words(), store_.width(), store_.height()}, x0, y0, newWidth, newHeight,
                       target->getWidth(), target->getHeight(), *f, blur, sink);
     } catch (const std::bad_alloc&) {
         return;

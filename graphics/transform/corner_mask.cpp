@@ -10,7 +10,7 @@ void DrawAreaImpl::roundCorners(int r1, int r2, int r3, int r4, int outsideColor
     if (c >= 0x01000000u && !isDynamicWord(c)) hasTransparency = true;
     // Limited like a box's corners, so a mask never reaches past the canvas.
     int radii[4] = {r1, r2, r3, r4};
-    limitCornerRadii(width, height, radii);
+    limitCornerRadii(store_.width(), store_.height(), radii);
     std::copy(radii, radii + 4, cornerRadii);
     if (svgSink) svgSink->roundCorners(radii[0], radii[1], radii[2], radii[3], outsideColor);
 
@@ -43,22 +43,22 @@ void DrawAreaImpl::roundCorners(int r1, int r2, int r3, int r4, int outsideColor
 
 void DrawAreaImpl::applyCornerMask(DrawAreaImpl& mask, uint32_t outsideColor, int corner) {
     const bool mirrorX = corner == 9 || corner == 3, mirrorY = corner == 1 || corner == 3;
-    const int w = std::min(mask.width, width), h = std::min(mask.height, height);
+    const int w = std::min(mask.store().width(), store_.width()), h = std::min(mask.store().height(), store_.height());
     for (int i = 0; i < h; ++i) {
         for (int k = 0; k < w; ++k) {
-            uint32_t m = mask.row(i)[k];
-            if (isCellWord(m)) m = mask.cellColor(m);
+            uint32_t m = mask.store().row(i)[k];
+            if (isCellWord(m)) m = mask.store().cellColor(m);
             const uint32_t v = std::min<uint32_t>(m & 0xff, 128);
             if (v == 0) continue;
-            const int x = mirrorX ? width - 1 - k : k, y = mirrorY ? height - 1 - i : i;
-            uint32_t& p = row(y)[x];
+            const int x = mirrorX ? store_.width() - 1 - k : k, y = mirrorY ? store_.height() - 1 - i : i;
+            uint32_t& p = store_.row(y)[x];
             const uint32_t c = uint32_t(getARGBColor2(int(outsideColor), x, y));
             if (v >= 128) {
-                if (isCellWord(p)) freeCell(p);
+                if (isCellWord(p)) store_.freeCell(p);
                 p = c;
                 continue;
             }
-            if (isCellWord(p)) p = resolveCell(p);
+            if (isCellWord(p)) p = store_.resolveCell(p);
             const bool keepColor = c > 0xfeffffffu;
             uint32_t out = 0;
             for (int shift = 0; shift < 32; shift += 8) {

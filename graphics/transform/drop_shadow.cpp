@@ -54,17 +54,17 @@ bool opaqueEdges(DrawAreaImpl& c, int r, int tl, int tr, int br, int bl) {
     auto opaque = [&](int x0, int x1, int y0, int y1) {  // half-open, clamped
         x0 = std::max(x0, 0);
         y0 = std::max(y0, 0);
-        x1 = std::min(x1, c.width);
-        y1 = std::min(y1, c.height);
+        x1 = std::min(x1, c.store().width());
+        y1 = std::min(y1, c.store().height());
         for (int y = y0; y < y1; ++y) {
-            const uint32_t* p = c.row(y);
+            const uint32_t* p = c.store().row(y);
             for (int x = x0; x < x1; ++x) {
                 if (p[x] >= 0x01000000u) return false;
             }
         }
         return true;
     };
-    const int depth = 2 * r, w = c.width, h = c.height;
+    const int depth = 2 * r, w = c.store().width(), h = c.store().height();
     return opaque(tl, w - tr, 0, depth) && opaque(bl, w - br, h - depth, h) &&
            opaque(0, depth, tl, h - bl) && opaque(w - depth, w, tr, h - br);
 }
@@ -76,7 +76,7 @@ void DrawAreaImpl::dropShadow(int color, int offsetX, int offsetY, int blurRadiu
     const int64_t dx = offsetX, dy = offsetY;
     const int64_t growLeft = std::max<int64_t>(r - dx, 0), growTop = std::max<int64_t>(r - dy, 0);
     const int64_t growRight = std::max<int64_t>(r + dx, 0), growBottom = std::max<int64_t>(r + dy, 0);
-    const int64_t grownW64 = width + growLeft + growRight, grownH64 = height + growTop + growBottom;
+    const int64_t grownW64 = store_.width() + growLeft + growRight, grownH64 = store_.height() + growTop + growBottom;
     if (grownW64 > kMaxSide || grownH64 > kMaxSide) return;
     int grownW = int(grownW64), grownH = int(grownH64);
     if (!fitSize(grownW, grownH)) return;
@@ -89,7 +89,7 @@ void DrawAreaImpl::dropShadow(int color, int offsetX, int offsetY, int blurRadiu
     }
     std::unique_ptr<ShadowMask> mask;
     try {
-        mask = std::make_unique<ShadowMask>(width, height, r);
+        mask = std::make_unique<ShadowMask>(store_.width(), store_.height(), r);
     } catch (const std::bad_alloc&) {
         return;
     }
@@ -97,17 +97,17 @@ void DrawAreaImpl::dropShadow(int color, int offsetX, int offsetY, int blurRadiu
 
     // Edges held in cells take part with their colours.
     flattenAntiAlias();
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* p = row(y);
+    for (int y = 0; y < store_.height(); ++y) {
+        const uint32_t* p = store_.row(y);
         uint8_t* m = mask->at(r, y + r);
-        for (int x = 0; x < width; ++x) m[x] = uint8_t(p[x] >> 24);
+        for (int x = 0; x < store_.width(); ++x) m[x] = uint8_t(p[x] >> 24);
     }
 
     if (r > 0) {
         const std::vector<int32_t> kernel = ulm::shadowKernel(r);
         int tl = std::max(cornerRadii[0], 0), tr = std::max(cornerRadii[1], 0);
         int br = std::max(cornerRadii[2], 0), bl = std::max(cornerRadii[3], 0);
-        const int64_t W = width, H = height, r2 = 2 * r;
+        const int64_t W = store_.width(), H = store_.height(), r2 = 2 * r;
         const bool wholeMask = uint32_t(getARGBColor(int(0xffff0000u))) == kTransparent ||
                                tl + tr + r2 > W || tr + br + r2 > H || br + bl + r2 > W ||
                                bl + tl + r2 > H || !opaqueEdges(*this, r, tl, tr, br, bl);
@@ -117,8 +117,8 @@ void DrawAreaImpl::dropShadow(int color, int offsetX, int offsetY, int blurRadiu
             // Opaque apart from the rounded corners: blur the four corner
             // squares and lay the straight edges' profile along the sides.
             using Square = ShadowMask::Square;
-            const Square sTL{0, 0, 2 * r + tl}, sTR{width - tr, 0, 2 * r + tr};
-            const Square sBR{width - br, height - br, 2 * r + br}, sBL{0, height - bl, 2 * r + bl};
+            const Square sTL{0, 0, 2 * r + tl}, sTR{store_.width() - tr, 0, 2 * r + tr};
+            const Square sBR{store_.width() - br, store_.height() - br, 2 * r + br}, sBL{0, store_.height() - bl, 2 * r + bl};
             mask->blurSquare(sTL, kernel);
             if (tr == tl) {
                 mask->mirror(sTL, sTR, true, false);
@@ -150,34 +150,30 @@ void DrawAreaImpl::dropShadow(int color, int offsetX, int offsetY, int blurRadiu
             }
             for (int k = 0; k < 2 * r; ++k) {
                 const uint8_t v = profile[size_t(k)];
-                for (int x = 2 * r + tl; x < width - tr; ++x) *mask->at(x, 2 * r - 1 - k) = v;
-                for (int y = 2 * r + tr; y < height - br; ++y) *mask->at(width + k, y) = v;
-                for (int x = 2 * r + bl; x < width - br; ++x) *mask->at(x, height + k) = v;
-                for (int y = 2 * r + tl; y < height - bl; ++y) *mask->at(2 * r - 1 - k, y) = v;
+                for (int x = 2 * r + tl; x < store_.width() - tr; ++x) *mask->at(x, 2 * r - 1 - k) = v;
+                for (int y = 2 * r + tr; y < store_.height() - br; ++y) *mask->at(store_.width() + k, y) = v;
+                for (int x = 2 * r + bl; x < store_.width() - br; ++x) *mask->at(x, store_.height() + k) = v;
+                for (int y = 2 * r + tl; y < store_.height() - bl; ++y) *mask->at(2 * r - 1 - k, y) = v;
             }
         }
     }
 
     // Grow: the picture moves to (L, T), new pixels Transparent.
-    for (int y = 0; y < height; ++y) {
-        std::copy(row(y), row(y) + width, grown.data() + size_t(y + T) * size_t(grownW) + size_t(L));
+    for (int y = 0; y < store_.height(); ++y) {
+        std::copy(store_.row(y), store_.row(y) + store_.width(), grown.data() + size_t(y + T) * size_t(grownW) + size_t(L));
     }
-    pixels.swap(grown);
+    store_.swapPicture(grown, grownW, grownH);
     std::vector<uint32_t>().swap(grown);
-    width = grownW;
-    height = grownH;
-    clipLeft = clipTop = 0;
-    clipRight = width - 1;
-    clipBottom = height - 1;
-    resetCellStore();
+    store_.clipWhole();
+    store_.resetCells();
 
     if (uint32_t(getARGBColor(bgColor)) > 0x00ffffffu) hasTransparency = true;
     const uint32_t fixedShadow = uint32_t(getARGBColor2(color, -L, -T));
     const uint32_t fixedT = fixedShadow >> 24;
-    for (int Y = 0; Y < height; ++Y) {
-        uint32_t* p = row(Y);
+    for (int Y = 0; Y < store_.height(); ++Y) {
+        uint32_t* p = store_.row(Y);
         const int64_t my = int64_t(Y) - T - dy + r;
-        for (int X = 0; X < width; ++X) {
+        for (int X = 0; X < store_.width(); ++X) {
             if (p[X] <= 0x00ffffffu) continue;  // opaque: the picture covers the shadow
             const int bx = X - L, by = Y - T;
             uint32_t g = uint32_t(getARGBColor2(bgColor, bx, by));

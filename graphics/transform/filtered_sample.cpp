@@ -46,33 +46,33 @@ uint32_t DrawAreaImpl::filteredSample(const ulm::ResampleFilter& f, double x, do
                                       double scaleX, double scaleY) const {
     if (!std::isfinite(x) || !std::isfinite(y)) return kTransparent;
     auto colorAt = [this](int64_t cx, int64_t cy) {
-        const uint32_t p = row(int(cy))[cx];
-        return isCellWord(p) ? cellColor(p) : p;
+        const uint32_t p = store_.row(int(cy))[cx];
+        return isCellWord(p) ? store_.cellColor(p) : p;
     };
     auto nearest = [&]() {
-        const double nx = std::clamp(std::floor(x + 0.5), 0.0, double(width - 1));
-        const double ny = std::clamp(std::floor(y + 0.5), 0.0, double(height - 1));
+        const double nx = std::clamp(std::floor(x + 0.5), 0.0, double(store_.width() - 1));
+        const double ny = std::clamp(std::floor(y + 0.5), 0.0, double(store_.height() - 1));
         return colorAt(int64_t(nx), int64_t(ny));
     };
     const bool usable = scaleX > 0 && scaleY > 0;  // false for NaN too
     if (!usable) scaleX = scaleY = 1e-9;
     // A window wider than the canvas on both sides adds only transparent
     // margin: cap it so that huge scales stay cheap.
-    const double maxRadius = double(width) + double(height) + 4;
+    const double maxRadius = double(store_.width()) + double(store_.height()) + 4;
     const double rx = std::min(f.support * scaleX, maxRadius);
     const double ry = std::min(f.support * scaleY, maxRadius);
     const double fx0 = std::ceil(x - rx), fx1 = std::floor(x + rx);
     const double fy0 = std::ceil(y - ry), fy1 = std::floor(y + ry);
-    if (fx0 >= width || fx1 < 0 || fy0 >= height || fy1 < 0) return kTransparent;
+    if (fx0 >= store_.width() || fx1 < 0 || fy0 >= store_.height() || fy1 < 0) return kTransparent;
     if (!usable) return nearest();
     const int64_t x0 = int64_t(fx0), x1 = int64_t(fx1), y0 = int64_t(fy0), y1 = int64_t(fy1);
     if (x0 > x1 || y0 > y1) return nearest();  // the window holds no pixel
 
-    if (x0 >= 0 && y0 >= 0 && x1 < width && y1 < height) {
-        const uint32_t first = row(int(y0))[x0];
+    if (x0 >= 0 && y0 >= 0 && x1 < store_.width() && y1 < store_.height()) {
+        const uint32_t first = store_.row(int(y0))[x0];
         bool same = true;
         for (int64_t r = y0; r <= y1 && same; ++r) {
-            const uint32_t* p = row(int(r));
+            const uint32_t* p = store_.row(int(r));
             for (int64_t c = x0; c <= x1; ++c) {
                 if (p[c] != first) {
                     same = false;
@@ -80,12 +80,12 @@ uint32_t DrawAreaImpl::filteredSample(const ulm::ResampleFilter& f, double x, do
                 }
             }
         }
-        if (same) return isCellWord(first) ? cellColor(first) : first;
+        if (same) return isCellWord(first) ? store_.cellColor(first) : first;
     }
 
     AxisWeights wx, wy;
-    wx.compute(f, x, scaleX, x0, x1, width);
-    wy.compute(f, y, scaleY, y0, y1, height);
+    wx.compute(f, x, scaleX, x0, x1, store_.width());
+    wy.compute(f, y, scaleY, y0, y1, store_.height());
     const double total = wx.total * wy.total;
     if (!(total > 0)) return nearest();  // no usable weights: never divide
 

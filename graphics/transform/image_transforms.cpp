@@ -125,7 +125,7 @@ public:
         if (g == 0) {
             s = std::trunc(extent_ / 2);
             k = extent_;
-        } else if (g > 0) {  // false for NaN (no height) too
+        } else if (g > 0) {  // false for NaN (no store_.height()) too
             s = (across - (1 - g) * extent_ * 0.5) / g;
             k = 1 / g;
         }
@@ -179,33 +179,33 @@ void DrawAreaImpl::rAffineTransform(double a, double b, double c, double d, doub
 
 void DrawAreaImpl::sphereTransform(int xDiameter, int yDiameter, int bgColor, int filter,
                                    double blur) {
-    SphereTransform map(xDiameter, yDiameter, width, height);
+    SphereTransform map(xDiameter, yDiameter, store_.width(), store_.height());
     applyTransform(map, bgColor, filter, blur);
 }
 
 void DrawAreaImpl::hCylinderTransform(int yDiameter, int bgColor, int filter, double blur) {
-    HCylinderTransform map(yDiameter, height);
+    HCylinderTransform map(yDiameter, store_.height());
     applyTransform(map, bgColor, filter, blur);
 }
 
 void DrawAreaImpl::vCylinderTransform(int xDiameter, int bgColor, int filter, double blur) {
     std::vector<double> columns;
     try {
-        columns.resize(size_t(width));
+        columns.resize(size_t(store_.width()));
     } catch (const std::bad_alloc&) {
         return;
     }
-    VCylinderTransform map(xDiameter, width, columns);
+    VCylinderTransform map(xDiameter, store_.width(), columns);
     applyTransform(map, bgColor, filter, blur);
 }
 
 void DrawAreaImpl::vTriangleTransform(int tHeight, int bgColor, int filter, double blur) {
-    TriangleTransform map(true, tHeight == -1 ? height : tHeight, width, height);
+    TriangleTransform map(true, tHeight == -1 ? store_.height() : tHeight, store_.width(), store_.height());
     applyTransform(map, bgColor, filter, blur);
 }
 
 void DrawAreaImpl::hTriangleTransform(int tWidth, int bgColor, int filter, double blur) {
-    TriangleTransform map(false, tWidth == -1 ? width : tWidth, width, height);
+    TriangleTransform map(false, tWidth == -1 ? store_.width() : tWidth, store_.width(), store_.height());
     applyTransform(map, bgColor, filter, blur);
 }
 
@@ -217,7 +217,7 @@ void DrawAreaImpl::waveTransform(int period, double amplitude, double direction,
         return;
     }
     const int n = period;
-    const size_t count = size_t(std::min(n, std::max(width, height)));
+    const size_t count = size_t(std::min(n, std::max(store_.width(), store_.height())));
     std::vector<double> p, q;
     try {
         p.resize(count);

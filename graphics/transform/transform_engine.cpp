@@ -10,9 +10,9 @@
 
 void DrawAreaImpl::applyTransform(ulm::XYTransform& map, int bgColor, int filter, double blur) {
     const ulm::ResampleFilter* f = ulm::resampleFilter(filter);
-    if (!f || clipLeft > clipRight || clipTop > clipBottom) return;
+    if (!f || store_.clipLeft() > store_.clipRight() || store_.clipTop() > store_.clipBottom()) return;
     blur = ulm::usableBlur(blur, *f);
-    const int w = clipRight - clipLeft + 1, h = clipBottom - clipTop + 1;
+    const int w = store_.clipRight() - store_.clipLeft() + 1, h = store_.clipBottom() - store_.clipTop() + 1;
     std::vector<uint32_t> next;
     try {
         next.resize(size_t(w) * size_t(h));
@@ -22,10 +22,10 @@ void DrawAreaImpl::applyTransform(ulm::XYTransform& map, int bgColor, int filter
     // The new picture holds no cells, so the old ones go; pixels outside
     // the clip keep their colours.
     flattenAntiAlias();
-    const double maxX = width - 1, maxY = height - 1;
+    const double maxX = store_.width() - 1, maxY = store_.height() - 1;
     uint32_t* out = next.data();
-    for (int y = clipTop; y <= clipBottom; ++y) {
-        for (int x = clipLeft; x <= clipRight; ++x, ++out) {
+    for (int y = store_.clipTop(); y <= store_.clipBottom(); ++y) {
+        for (int x = store_.clipLeft(); x <= store_.clipRight(); ++x, ++out) {
             double sx = -1, sy = -1, kx = 1, ky = 1;
             map.map(x, y, sx, sy, kx, ky);
             if (sx >= 0 && sx <= maxX && sy >= 0 && sy <= maxY) {
@@ -35,12 +35,12 @@ void DrawAreaImpl::applyTransform(ulm::XYTransform& map, int bgColor, int filter
             }
         }
     }
-    if (w == width && h == height) {
-        pixels.swap(next);
+    if (w == store_.width() && h == store_.height()) {
+        store_.swapPicture(next, w, h);
         return;
     }
     for (int y = 0; y < h; ++y) {
         std::copy(next.data() + size_t(y) * w, next.data() + size_t(y + 1) * w,
-                  row(clipTop + y) + clipLeft);
+                  store_.row(store_.clipTop() + y) + store_.clipLeft());
     }
 }

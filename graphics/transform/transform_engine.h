@@ -1,7 +1,7 @@
 // The inverse pixel map behind the canvas's geometric transforms: for each
 // output pixel, the point of the old picture to sample and the local scale
 // of that sampling. Maps are private to the canvas and built on the stack
-// for one call (graphics/image_transforms.cpp).
+// for one call (graphics/transform/image_transforms.cpp).
 #pragma once
 
 namespace ulm {

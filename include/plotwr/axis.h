@@ -5,6 +5,7 @@
 #ifndef PLOTWR_AXIS_H
 #define PLOTWR_AXIS_H
 
+#include "plotwr/chart.h"
 #include "plotwr/export.h"
 
 PLOTWR_OPAQUE(Axis)
@@ -50,6 +51,14 @@ PLOTWR_API void CAxis_setTickLength(Axis* a, int majorTickLength);
 PLOTWR_API void CAxis_setTickLength2(Axis* a, int majorTickLength, int minorTickLength);
 PLOTWR_API void CAxis_setTickWidth(Axis* a, int majorTickWidth, int minorTickWidth);
 PLOTWR_API void CAxis_setTickColor(Axis* a, int majorTickColor, int minorTickColor);
+
+/* Label style and title: the boxes returned belong to the axis and take
+ * further text settings (CTextBox_*). An empty title font is "bold"; a
+ * title colour of -1 follows the labels, a tick colour of -1 the line. */
+PLOTWR_API TextBox* CAxis_setLabelStyle(Axis* a, const char* font, double fontSize, int fontColor, double fontAngle);
+PLOTWR_API TextBox* CAxis_setTitle(Axis* a, const char* text, const char* font, double fontSize, int fontColor);
+PLOTWR_API void CAxis_setTitlePos(Axis* a, int alignment, int titleGap);
+PLOTWR_API void CAxis_setColors(Axis* a, int axisColor, int labelColor, int titleColor, int tickColor);
 
 /* Queries. getCoor: the pixel of a value, clamped to +-1073741823. */
 PLOTWR_API int CAxis_getCoor(Axis* a, double value);

@@ -150,9 +150,13 @@ PLOTWR_API bool CDrawArea_outWMP(DrawArea* d, const char* fileName);
 PLOTWR_API bool CDrawArea_outBMP2(DrawArea* d, const char** data, int* length);
 PLOTWR_API bool CDrawArea_outBMP(DrawArea* d, const char* fileName);
 PLOTWR_API bool CDrawArea_outSVG(DrawArea* d, const char* fileName, const char* options);
-/* true when the document is not empty */
+/* Like every in-memory output: true with the bytes, false with a null
+ * pointer and a length of 0. */
 PLOTWR_API bool CDrawArea_outSVG2(DrawArea* d, const char** data, int* length,
                                   const char* options);
+/* Moves the last in-memory output into the output cache under name, with one
+ * reference that the caller releases with ZOzava_deRefCache (see
+ * plotwr/output_cache.h); the canvas starts a new buffer. */
 PLOTWR_API void CDrawArea_cacheOutput(DrawArea* d, const char* name);
 PLOTWR_API void CDrawArea_setPaletteMode(DrawArea* d, int mode);
 PLOTWR_API void CDrawArea_setDitherMethod(DrawArea* d, int method);

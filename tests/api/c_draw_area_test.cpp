@@ -35,4 +35,38 @@ TEST(CDrawArea, OutParameterFormsClearTheirResultsOnFailure) {
     CDrawArea_destroy(d);
 }
 
+TEST(CSurface, EveryDestroyAcceptsNull) {
+    CDrawArea_destroy(nullptr);
+    CTTFText_destroy(nullptr);
+    CArrayMath_destroy(nullptr);
+    CImageMapHandler_destroy(nullptr);
+}
+
+// Every in-memory output reports by one rule: true with bytes, false with a
+// null pointer and 0. SVG output of a canvas without a record is its picture.
+TEST(CDrawArea, MemoryOutputsShareOneSuccessRule) {
+    DrawArea* d = CDrawArea_create();
+    CDrawArea_setSize(d, 8, 8, 0x336699);
+    struct Form { const char* name; bool (*out)(DrawArea*, const char**, int*); };
+    const Form forms[] = {
+        {"png", CDrawArea_outPNG2},
+        {"gif", CDrawArea_outGIF2},
+        {"bmp", CDrawArea_outBMP2},
+        {"wbmp", CDrawArea_outWMP2},
+        {"svg", [](DrawArea* c, const char** p, int* n) { return CDrawArea_outSVG2(c, p, n, nullptr); }},
+        {"svgz", [](DrawArea* c, const char** p, int* n) { return CDrawArea_outSVG2(c, p, n, "compress"); }},
+        {"jpeg", [](DrawArea* c, const char** p, int* n) { return CDrawArea_outJPG2(c, p, n, 80); }},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        const char* data = "stale";
+        int length = -1;
+        EXPECT_TRUE(f.out(d, &data, &length));
+        EXPECT_NE(data, nullptr);
+        EXPECT_GT(length, 0);
+        EXPECT_TRUE(f.out(d, nullptr, nullptr));
+    }
+    CDrawArea_destroy(d);
+}
+
 }  // namespace

@@ -251,7 +251,7 @@ TEST(AxisPainterRecord, DefaultTickSpacingFollowsTheLabelAngle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AxisPainter p;
+        AxisPainter p(nullptr);
         p.alignment = c.alignment;
         p.angle = c.axisAngle;
         EXPECT_EQ(p.defaultTickSpacing(c.fontAngle), c.spacing);

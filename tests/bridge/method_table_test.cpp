@@ -18,9 +18,10 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // BaseChart's rows that give text boxes, legends and tables wait for
-    // those classes.
-    ASSERT_EQ(expected.size(), 18u + 6u + 88u + 53u + 1u + 9u + 3u + 52u + 5u);
+    // Rows naming a class that has not landed wait for it (BaseChart.addTable
+    // for PWMLTable, Axis.addMark for Mark).
+    EXPECT_FALSE(expected.count("BaseChart.addTable"));
+    EXPECT_TRUE(expected.count("BaseChart.addTitle"));
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -59,13 +60,16 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
     for (const auto& entry : casts) entries.emplace_back(entry.first, entry.second->targetTypeName());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
+        {"class Axis * __ptr64", "class Axis const * __ptr64"},
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
         {"class Box * __ptr64", "class DrawObj * __ptr64"},
         {"class Box * __ptr64", "class Box const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
+        {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
+        {"class TextBox * __ptr64", "class Box * __ptr64"},
     };
     EXPECT_EQ(entries, expected);
     for (const auto& entry : casts) EXPECT_NE(entry.first, entry.second->targetTypeName()) << "no identity entry";

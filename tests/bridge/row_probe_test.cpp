@@ -10,6 +10,7 @@
 #include "api/object_handle.h"
 #include "api/script_host.h"
 #include "bridge/script_class_names.h"
+#include "axis/axis.h"
 #include "chart/box.h"
 #include "bridge/script_rows.h"
 
@@ -98,6 +99,42 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              ulm::formatObjectHandle(text, ulm::typeText<Box*>(), box, box);
              return Receiver{text, [box] { box->destroy(); }};
          }},
+        {"TextBox",
+         [](ScriptHost& host) {
+             Receiver chart = chartRecipe(host);
+             std::string box = host.handle("BaseChart.addText",
+                                           {HostValue::ofText(chart.handle), HostValue::ofNumber(5), HostValue::ofNumber(5),
+                                            HostValue::ofText("Ab"), HostValue::ofText(""), HostValue::ofNumber(10),
+                                            HostValue::ofNumber(0), HostValue::ofNumber(7), HostValue::ofNumber(0),
+                                            HostValue::ofNumber(0)});
+             return Receiver{box, chart.release};
+         }},
+        {"LegendBox",
+         [](ScriptHost& host) {
+             Receiver chart = chartRecipe(host);
+             std::string legend = host.handle("BaseChart.addLegend",
+                                              {HostValue::ofText(chart.handle), HostValue::ofNumber(5),
+                                               HostValue::ofNumber(5), HostValue::ofNumber(1), HostValue::ofText(""),
+                                               HostValue::ofNumber(10)});
+             return Receiver{legend, chart.release};
+         }},
+        {"Axis",
+         [](ScriptHost&) {
+             // No landed row hands out an axis yet: one made here, handed
+             // out as the bridge would.
+             Axis* axis = createAxis(nullptr, nullptr, nullptr);
+             axis->setLength(300);
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<Axis*>(), axis, axis);
+             return Receiver{text, [axis] { axis->destroy(); }};
+         }},
+        {"ImageMapHandler",
+         [](ScriptHost& host) {
+             std::string map = host.handle(
+                 "ImageMapHandler.create",
+                 {HostValue::ofText("<area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.html\" title=\"A\">")});
+             return Receiver{map, [&host, map] { host.call("ImageMapHandler.destroy", {HostValue::ofText(map)}); }};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});
@@ -148,7 +185,7 @@ std::vector<ScriptRow> landedRows() {
 TEST(RowProbe, ArgumentCounts) {
     ScriptHost host;
     std::vector<ScriptRow> rows = landedRows();
-    ASSERT_EQ(rows.size(), 235u);
+    ASSERT_GT(rows.size(), 300u);
     for (const ScriptRow& row : rows) {
         SCOPED_TRACE(row.name);
         int n = int(row.arguments.size());

@@ -50,8 +50,9 @@ inline std::vector<ScriptRow> loadScriptRows() {
 // The classes whose rows are registered (the free functions are ""); a
 // class issue adds its name here.
 inline const std::set<std::string>& landedClasses() {
-    static const std::set<std::string> classes = {"",        "TTFText", "DrawArea", "ArrayMath", "DrawObj",
-                                                  "Box",     "Line",    "BaseChart", "MultiChart"};
+    static const std::set<std::string> classes = {
+        "",          "TTFText", "DrawArea", "ArrayMath", "DrawObj", "Box",  "Line", "BaseChart", "MultiChart",
+        "TextBox",   "LegendBox", "Axis",   "ImageMapHandler"};
     return classes;
 }
 

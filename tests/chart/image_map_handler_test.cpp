@@ -11,6 +11,7 @@
 #include "core/area_text.h"
 #include "core/ostream.h"
 #include "plotwr.h"
+#include "api/script_host.h"
 #include "support/run_python.h"
 
 namespace {
@@ -345,6 +346,28 @@ TEST(ImageMapHandler, PolygonsMatchAnExactEvenOddReference) {
         EXPECT_EQ(h->getHotSpot(q.x, q.y), expected[i] == '1' ? 1 : 0)
             << "coords " << q.coords << " at " << q.x << "," << q.y;
     }
+}
+
+// Scripts read pairs by index: "getValue" is the index form, and a handle
+// is refused once its handler is destroyed.
+TEST(ImageMapHandlerScript, RowsReadPairsByIndex) {
+    using script_test::HostResult;
+    using script_test::HostValue;
+    script_test::ScriptHost host;
+    std::string map = host.handle("ImageMapHandler.create", {HostValue::ofText(kSampleMap)});
+    HostResult spot, key, value, none;
+    ASSERT_TRUE(host.call("ImageMapHandler.getHotSpot", {HostValue::ofText(map), HostValue::ofNumber(5),
+                                                          HostValue::ofNumber(5)}, &spot)) << host.error();
+    EXPECT_EQ(spot.number, 2);
+    ASSERT_TRUE(host.call("ImageMapHandler.getKey", {HostValue::ofText(map), HostValue::ofNumber(4)}, &key));
+    EXPECT_EQ(key.text, "title");
+    ASSERT_TRUE(host.call("ImageMapHandler.getValue", {HostValue::ofText(map), HostValue::ofNumber(0)}, &value));
+    EXPECT_EQ(value.text, "a.php");
+    ASSERT_TRUE(host.call("ImageMapHandler.getValue", {HostValue::ofText(map), HostValue::ofNumber(9)}, &none));
+    EXPECT_TRUE(none.textWasNull);
+    ASSERT_TRUE(host.call("ImageMapHandler.destroy", {HostValue::ofText(map)}));
+    EXPECT_FALSE(host.call("ImageMapHandler.getHotSpot", {HostValue::ofText(map), HostValue::ofNumber(5),
+                                                           HostValue::ofNumber(5)}));
 }
 
 TEST(CImageMapHandler, ForwardsAndAcceptsNull) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -48,6 +49,23 @@ TEST(AreaText, LineBands) {
     // A diagonal band: the perpendicular of length width, rounded, split in two.
     v = ulm::lineAreaCoords(buffer, 0, 0, 10, 10, 4);
     EXPECT_EQ(std::vector<int32_t>(v.data, v.data + v.len), (std::vector<int32_t>{-1, 1, 2, -2, 12, 8, 9, 11}));
+}
+
+TEST(AreaText, CoordinatesSaturateAtTheIntRange) {
+    const int32_t rect[] = {INT32_MAX - 1, INT32_MIN + 1, INT32_MAX, 5};
+    EXPECT_EQ(ulm::formatAreaShape(IntArray(rect, 4), 10, -10),
+              "shape=\"rect\" coords=\"2147483647,-2147483648,2147483647,-5\"");
+    const int32_t poly[] = {INT32_MAX, INT32_MIN, 0, 1, 2, 3};
+    EXPECT_EQ(ulm::formatAreaShape(IntArray(poly, 6), INT32_MAX, INT32_MIN),
+              "shape=\"poly\" coords=\"2147483647,-2147483648,2147483647,-2147483647,2147483647,-2147483645\"");
+    int32_t buffer[ulm::kLineAreaCoordsMax];
+    IntArray v = ulm::lineAreaCoords(buffer, INT32_MAX, 0, INT32_MAX, 10, 3);
+    EXPECT_EQ(std::vector<int32_t>(v.data, v.data + v.len), (std::vector<int32_t>{INT32_MAX - 1, 0, INT32_MAX, 10}));
+    v = ulm::lineAreaCoords(buffer, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX);
+    ASSERT_EQ(v.len, ulm::kLineAreaCoordsMax);
+    // Corners beyond the int range stop at its ends.
+    EXPECT_EQ(v[0], INT32_MIN);
+    EXPECT_EQ(v[4], INT32_MAX);
 }
 
 TEST(AreaText, SectorVertexCounts) {

@@ -9,6 +9,7 @@
 #include "core/extra_fields.h"
 #include "core/text_escape.h"
 #include "core/value_formatter.h"
+#include "support/run_python.h"
 
 namespace {
 
@@ -105,6 +106,149 @@ TEST(LabelTemplate, ScriptLinksEscapeValuesForTheScriptStringAndHtml) {
     EXPECT_EQ(link, "javascript:show('x\\&#39;);alert(1);(\\&#39;')");
     // Plain links stay URL-escaped.
     EXPECT_EQ(fill("a.htm?x={label}", ulm::kEscapeUrl, {}, {{"label", "a b"}}), "a.htm?x=a%20b");
+}
+
+std::string hexOf(const std::string& bytes) {
+    std::string h;
+    char b[3];
+    for (unsigned char c : bytes) snprintf(b, sizeof b, "%02x", c), h += b;
+    return h;
+}
+
+// Reads each line "context<TAB>hex of the attribute mark-up" the way a browser
+// does: the HTML parser decodes the attribute; a link then loses its blanks
+// and control characters, its scheme and its %XX escapes; last the script is
+// read by a string reader written here. Prints the hex of the script
+// string's value, or "error: why".
+const char* kBrowserReading = R"(
+import sys, urllib.parse
+from html.parser import HTMLParser
+
+class Attrs(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.tags = []
+    def handle_starttag(self, tag, attrs):
+        self.tags.append((tag, attrs))
+
+def js_string(code, i):
+    quote = code[i]
+    if quote not in "'\"": raise ValueError('no string at ' + repr(code[i:]))
+    i += 1
+    out = []
+    simple = {'n': '\n', 'r': '\r', 't': '\t', 'b': '\b', 'f': '\f', 'v': '\v', '0': '\0'}
+    while True:
+        if i >= len(code): raise ValueError('string not closed')
+        c = code[i]
+        if c == quote: return ''.join(out), i + 1
+        if c in '\n\r\u2028\u2029': raise ValueError('line end inside the string')
+        if c == '\\':
+            e = code[i + 1]
+            if e == 'x': out.append(chr(int(code[i + 2:i + 4], 16))); i += 4; continue
+            if e == 'u': out.append(chr(int(code[i + 2:i + 6], 16))); i += 6; continue
+            out.append(simple.get(e, e)); i += 2; continue
+        out.append(c); i += 1
+
+for line in open(sys.argv[1]).read().splitlines():
+    context, markup = line.split('\t')
+    markup = bytes.fromhex(markup).decode('utf-8')
+    p = Attrs(); p.feed(markup); p.close()
+    try:
+        if len(p.tags) != 1 or len(p.tags[0][1]) != 1: raise ValueError('tags ' + repr(p.tags))
+        name, value = p.tags[0][1][0]
+        if context == 'link':
+            value = value.lstrip(''.join(map(chr, range(0x21)))).replace('\t', '').replace('\n', '').replace('\r', '')
+            if value[:11].lower() != 'javascript:': raise ValueError('not a script link: ' + value)
+            value = urllib.parse.unquote(value[11:])
+        if not value.startswith('f('): raise ValueError('call changed: ' + value)
+        text, end = js_string(value, 2)
+        if value[end:] != ')': raise ValueError('code after the string: ' + value[end:])
+        print(text.encode('utf-8').hex())
+    except Exception as e:
+        print('error: ' + str(e).replace('\n', ' '))
+)";
+
+TEST(LabelTemplate, ScriptValuesStayInsideTheirScriptString) {
+    ASSERT_TRUE(testsupport::havePython());
+    const char* payloads[] = {
+        "&#39;);alert(1);//", "&apos;);alert(1);//", "%27);alert(1);//", "&#34;);alert(1);//", "&quot;", "%22",
+        "&#92;');alert(1);//", "%5C');alert(1);//", "\\');alert(1);//", "');alert(1);//", "a\nb\rc",
+        "&#x27;", "&#10;", "%0A%0d", "%E2%80%A8", "50% & more", "caf\xC3\xA9 <b>", "%%27", "&amp;#39;",
+    };
+    struct Context { const char* name; const char* templ; int flags; const char* kind; };
+    const Context contexts[] = {
+        {"link", "javascript:f('{v}')", ulm::kEscapeUrl, "link"},
+        {"link in capitals", "JavaScript:f('{v}')", ulm::kEscapeUrl, "link"},
+        {"link after blanks", " \x01javascript:f('{v}')", ulm::kEscapeUrl, "link"},
+        {"link with a tab in the scheme", "java\tscript:f('{v}')", ulm::kEscapeUrl, "link"},
+        {"link with line breaks in the scheme", "JAVA\nSCRI\r\nPT:f('{v}')", ulm::kEscapeUrl, "link"},
+        {"event attribute", "{escape_js}f('{v}')", ulm::kEscapeHtml, "event"},
+    };
+    std::string input;
+    std::vector<std::string> expected, traces;
+    for (const Context& c : contexts)
+        for (const char* v : payloads) {
+            std::string filled = fill(c.templ, c.flags, {}, {{"v", v}});
+            input += std::string(c.kind) + "\t" + hexOf("<a x=\"" + filled + "\">") + "\n";
+            expected.push_back(hexOf(v));
+            traces.push_back(std::string(c.name) + ": " + v + " -> " + filled);
+        }
+    bool ok = false;
+    std::string out = testsupport::runPython(kBrowserReading, input, &ok);
+    ASSERT_TRUE(ok) << out;
+    size_t at = 0;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        size_t end = out.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(out.substr(at, end - at), expected[i]) << traces[i];
+        at = end + 1;
+    }
+}
+
+TEST(LabelTemplate, ArithmeticFieldValuesAreEscapedLikeFields) {
+    ASSERT_TRUE(testsupport::havePython());
+    struct Case { const char* templ; const char* value; };
+    const Case cases[] = {
+        {"{={v}*2}", "1}\" onmouseover=\"alert(1)"},
+        {"{={v}}", "1|\" onclick=\"x"},
+        {"a{={v}|2}b", "\"><script>alert(1)</script>"},
+        {"{={v}+1}{={v}}", "{=1}\" x=\""},
+        {"{= {v} }", "1' y='"},
+    };
+    std::string input;
+    std::vector<std::string> traces;
+    for (const Case& c : cases)
+        for (bool withFormatter : {true, false}) {
+            ulm::ValueFormatter formatter;
+            LabelTemplate t(c.templ, ulm::kEscapeHtml);
+            while (const char* name = t.nextField())
+                if (std::string(name) == "v") t.replaceField(c.value);
+            std::string filled = t.evaluateTemplateExpressions(withFormatter ? &formatter : nullptr);
+            input += "attribute\t" + hexOf("<area title=\"" + filled + "\">") + "\n";
+            traces.push_back(std::string(c.templ) + " with " + c.value + " -> " + filled);
+        }
+    bool ok = false;
+    std::string out = testsupport::runPython(
+        "import sys\n"
+        "from html.parser import HTMLParser\n"
+        "class P(HTMLParser):\n"
+        "    def __init__(self):\n"
+        "        super().__init__(); self.tags = []\n"
+        "    def handle_starttag(self, tag, attrs): self.tags.append((tag, [a for a, v in attrs]))\n"
+        "for line in open(sys.argv[1]).read().splitlines():\n"
+        "    p = P(); p.feed(bytes.fromhex(line.split('\\t')[1]).decode('utf-8')); p.close()\n"
+        "    print(repr(p.tags))\n",
+        input, &ok);
+    ASSERT_TRUE(ok) << out;
+    size_t at = 0;
+    for (const std::string& trace : traces) {
+        size_t end = out.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(out.substr(at, end - at), "[('area', ['title'])]") << trace;
+        at = end + 1;
+    }
+    // Numbers still compute.
+    EXPECT_EQ(fill("{={v}*2}", ulm::kEscapeHtml | ulm::kEscapeUrl, {}, {{"v", "1.5e+1"}}), "30");
 }
 
 TEST(LabelTemplate, MergeUrlQuery) {

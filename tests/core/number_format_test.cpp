@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -108,6 +109,11 @@ TEST(NumberFormat, ChartSettingsAndAutoPrecision) {
     EXPECT_EQ(f.setAutoPrecision(3), -1);
     EXPECT_STREQ(f.formatNumber("@", 2.5, false), "2,500");
     EXPECT_STREQ(f.formatNumber("E@", 1234.5, false), "1,234E+3");
+    // A huge automatic precision is cut to the largest one, whatever the exponent.
+    f.setAutoPrecision(INT_MAX);
+    EXPECT_STREQ(f.formatNumber("p@", 0.00125, false), f.formatNumber("p400", 0.00125, false));
+    EXPECT_STREQ(f.formatNumber("P@", 1e-300, false), f.formatNumber("P400", 1e-300, false));
+    EXPECT_EQ(f.setAutoPrecision(3), INT_MAX);
     EXPECT_EQ(f.setAutoPrecision(-1), 3);
     // autoPrecision is the formatter's own, not inherited.
     parent.setAutoPrecision(4);

@@ -184,6 +184,37 @@ TEST_F(OutputCacheTest, StoresFromManyThreads) {
     EXPECT_EQ(cache.size(), 1);
 }
 
+TEST_F(OutputCacheTest, EachThreadKeepsItsOwnListText) {
+    ASSERT_TRUE(cache.store("a", bytesOf("x")));
+    const char* mine = cache.list();
+    std::string before = mine;
+    std::thread other([this] {
+        ASSERT_TRUE(cache.store(std::string(200, 'b').c_str(), bytesOf("y")));
+        EXPECT_NE(std::string(cache.list()).find(std::string(128, 'b')), std::string::npos)
+            << "the other thread sees the new entry";
+    });
+    other.join();
+    EXPECT_EQ(std::string(mine), before) << "another thread's call rewrote this thread's text";
+    EXPECT_NE(std::string(cache.list()), before);
+}
+
+// The entry a canvas stores holds its creator's reference: readers' get and
+// release pairs alone never let it expire, the creator's release does.
+TEST_F(OutputCacheTest, CreatorsReferenceKeepsTheEntryUntilReleased) {
+    ASSERT_TRUE(cache.store("chart", bytesOf("png")));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(textOf(cache.get("chart")), "png");
+        cache.deRef("chart", 0);
+    }
+    fakeNow += 10;
+    ASSERT_TRUE(cache.store("next", bytesOf("x")));
+    EXPECT_TRUE(cache.contains("chart"));
+    cache.deRef("chart", 0);  // the creator's
+    fakeNow += 10;
+    ASSERT_TRUE(cache.store("later", bytesOf("x")));
+    EXPECT_FALSE(cache.contains("chart"));
+}
+
 TEST(ProcessOutputCache, StreamGivesUpItsBufferOnlyWhenStored) {
     ulm::ostrstream first;
     first.writeString("first output");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "core/core.h"
 #include "core/library_path.h"
@@ -45,6 +47,28 @@ TEST(LibraryInfo, VersionTextsAndFontSearchPath) {
     EXPECT_EQ(ulm::getFontSearchPath(), "/x;%PATH%");
     ulm::setFontSearchPath(nullptr);
     EXPECT_EQ(ulm::getFontSearchPath(), "");
+}
+
+// A host may set the path while another thread reads it for its first text:
+// the reader sees one whole value or the other, never a string in the middle
+// of its reallocation.
+TEST(LibraryInfo, FontSearchPathIsSetAndReadFromManyThreads) {
+    const std::string shortPath = "/a", longPath(300, 'p');
+    std::atomic<bool> done{false};
+    ulm::setFontSearchPath(shortPath.c_str());
+    std::thread writer([&] {
+        for (int i = 0; i < 20000; ++i) ulm::setFontSearchPath((i % 2 ? longPath : shortPath).c_str());
+        done = true;
+    });
+    int reads = 0, bad = 0;
+    while (!done || reads < 100) {
+        std::string path = ulm::getFontSearchPath();
+        bad += path != shortPath && path != longPath;
+        ++reads;
+    }
+    writer.join();
+    EXPECT_EQ(bad, 0) << "of " << reads << " reads";
+    ulm::setFontSearchPath(nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ TEST(TextEscape, EscapesByFlagInPipelineOrder) {
         {"url also html-escapes quotes", "it's", ulm::kEscapeUrl, "it&#39;s"},
         {"url percent plus question", "5%+?", ulm::kEscapeUrl, "5%25%2B%3F"},
         {"js only", "'\"\n\\", ulm::kEscapeJs, "\\'\\\"\\n\\\\"},
+        {"js leaves nothing for later decoding", "&#39;%27\r", ulm::kEscapeJs, "\\x26#39;\\x2527\\r"},
         {"html", "<b a='1' c=\"2\">&", ulm::kEscapeHtml, "<b a=&#39;1&#39; c=&#34;2&#34;&#62;&"},
         {"js then html", "x'y", ulm::kEscapeJs | ulm::kEscapeHtml, "x\\&#39;y"},
         {"no flags", "a'b<c", 0, "a'b<c"},
@@ -20,6 +21,20 @@ TEST(TextEscape, EscapesByFlagInPipelineOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(treatValue(c.value, c.flags, false), c.expected);
+    }
+}
+
+TEST(TextEscape, FindsScriptLinksAsBrowsersDo) {
+    struct Case { const char* url; bool script; };
+    const Case cases[] = {
+        {"javascript:f()", true},      {"JavaScript:f()", true},     {"  \x01\x1f javascript:f()", true},
+        {"java\tscript:f()", true},     {"JAVA\nSCRI\rPT:f()", true}, {"javascript\t:f()", true},
+        {"xjavascript:f()", false},    {"javascript f()", false},    {"javascrip", false},
+        {"java script:f()", false},    {"http://a/?javascript:", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(ulm::isScriptUrl(c.url), c.script);
     }
 }
 

@@ -21,7 +21,7 @@ inline std::unique_ptr<DrawAreaImpl> makeShapeCanvas(int w, int h, bool antiAlia
 
 inline uint32_t colorAt(DrawAreaImpl& c, int x, int y) {
     const uint32_t p = uint32_t(c.getPixel(x, y));
-    return DrawAreaImpl::isCellWord(p) ? c.cellColor(p) : p;
+    return DrawAreaImpl::isCellWord(p) ? c.store().cellColor(p) : p;
 }
 
 inline void dumpCanvas(DrawAreaImpl& c, const char* name) {

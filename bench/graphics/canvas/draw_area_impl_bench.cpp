@@ -15,7 +15,7 @@ void BM_FillOpaque800x600(benchmark::State& state) {
     for (auto _ : state) {
         for (int y = 0; y < 600; ++y) c.fillRun(0, 799, y, color);
         color ^= 0x00010101;
-        benchmark::DoNotOptimize(c.pixels.data());
+        benchmark::DoNotOptimize(c.store().words());
     }
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
@@ -26,7 +26,7 @@ void BM_FillTranslucent800x600(benchmark::State& state) {
     c.setSize(800, 600, 0xffffff);
     for (auto _ : state) {
         for (int y = 0; y < 600; ++y) c.fillRun(0, 799, y, 0x80336699);
-        benchmark::DoNotOptimize(c.pixels.data());
+        benchmark::DoNotOptimize(c.store().words());
     }
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
@@ -37,7 +37,7 @@ void BM_SetBgColor800x600(benchmark::State& state) {
     c.setSize(800, 600, 0xffffff);
     for (auto _ : state) {
         c.setBgColor(0x00fafafa);
-        benchmark::DoNotOptimize(c.pixels.data());
+        benchmark::DoNotOptimize(c.store().words());
     }
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
@@ -51,7 +51,7 @@ void BM_BlendMillionPixels(benchmark::State& state) {
     for (auto _ : state) {
         for (int y = 0; y < 1000; ++y)
             for (int x = 0; x < 1000; ++x) c.pixel(x, y, color);
-        benchmark::DoNotOptimize(c.pixels.data());
+        benchmark::DoNotOptimize(c.store().words());
     }
     state.SetItemsProcessed(state.iterations() * 1000000);
 }
@@ -64,12 +64,12 @@ void BM_ResolveCanvasOfCells(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (int y = 0; y < 600; ++y) {
-            uint32_t* p = c.row(y);
-            for (int x = 0; x < 800; ++x) p[x] = c.makeTwoColorCell(0x00204060, 0x00ffffff, uint32_t(x * 2654435761u) & 0xffff);
+            uint32_t* p = c.store().row(y);
+            for (int x = 0; x < 800; ++x) p[x] = c.store().makeTwoColorCell(0x00204060, 0x00ffffff, uint32_t(x * 2654435761u) & 0xffff);
         }
         state.ResumeTiming();
         c.flattenAntiAlias();
-        benchmark::DoNotOptimize(c.pixels.data());
+        benchmark::DoNotOptimize(c.store().words());
     }
     state.SetItemsProcessed(state.iterations() * 800 * 600);
 }
@@ -80,8 +80,8 @@ void BM_MakeCellsOverCanvas(benchmark::State& state) {
     c.setSize(800, 600, 0xffffff);
     for (auto _ : state) {
         for (int y = 0; y < 600; ++y) {
-            uint32_t* p = c.row(y);
-            for (int x = 0; x < 800; ++x) c.applyCellMask(p[x], 0x0f0f, 0x00204060);
+            uint32_t* p = c.store().row(y);
+            for (int x = 0; x < 800; ++x) c.store().applyCellMask(p[x], 0x0f0f, 0x00204060);
         }
         state.PauseTiming();
         c.flattenAntiAlias();

@@ -39,7 +39,7 @@ void BM_FillBetween(benchmark::State& state) {
     for (auto _ : state) {
         canvas->fillBetween(false, &a, &b, 0x3070c0, 0xc07030, 0x30c070, 0xc0c030, 0, 0, kSteps,
                             kHeight);
-        benchmark::DoNotOptimize(canvas->pixels.data());
+        benchmark::DoNotOptimize(canvas->store().words());
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
 }

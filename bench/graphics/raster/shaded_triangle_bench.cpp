@@ -62,7 +62,7 @@ void BM_GouraudMesh(benchmark::State& state) {
             canvas->shadedTriangle(m.x[a], m.y[a], m.b[a], m.x[b], m.y[b], m.b[b], m.x[c], m.y[c],
                                    m.b[c], 0x3070c0);
         });
-        benchmark::DoNotOptimize(canvas->pixels.data());
+        benchmark::DoNotOptimize(canvas->store().words());
     }
     state.SetItemsProcessed(state.iterations() * 2 * kCols * kRows);
 }

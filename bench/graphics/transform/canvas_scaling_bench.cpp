@@ -25,7 +25,7 @@ std::vector<uint32_t> chartPicture() {
     c.circle(600, 150, 80, 80, 0x000000, 0x80ff8000);
     c.text("Revenue by quarter", "arialbd.ttf", 18, 300, 10, 0x000000);
     c.flattenAntiAlias();
-    return c.pixels;
+    return std::vector<uint32_t>(c.store().words(), c.store().words() + c.store().wordCount());
 }
 
 void BM_Resize(benchmark::State& state) {
@@ -34,12 +34,10 @@ void BM_Resize(benchmark::State& state) {
     DrawAreaImpl c;
     for (auto _ : state) {
         state.PauseTiming();
-        c.pixels = picture;
-        c.width = kW;
-        c.height = kH;
+        c.loadPixels(IntArray(reinterpret_cast<const int32_t*>(picture.data()), int32_t(picture.size())), kW);
         state.ResumeTiming();
         c.resize(kW / 2, kH / 2, filter, 1.0);
-        benchmark::DoNotOptimize(c.pixels.data());
+        benchmark::DoNotOptimize(c.store().words());
     }
 }
 BENCHMARK(BM_Resize)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
@@ -96,14 +94,12 @@ void BM_ReferenceResize(benchmark::State& state) {
     }
     // How far the reference lies from resize (largest byte difference).
     DrawAreaImpl c;
-    c.pixels = picture;
-    c.width = kW;
-    c.height = kH;
+    c.loadPixels(IntArray(reinterpret_cast<const int32_t*>(picture.data()), int32_t(picture.size())), kW);
     c.resize(kW / 2, kH / 2, int(state.range(0)), 1.0);
     int worst = 0;
     for (size_t i = 0; i < out.size(); ++i) {
         for (int k = 0; k < 32; k += 8) {
-            worst = std::max(worst, std::abs(int((out[i] >> k) & 0xff) - int((c.pixels[i] >> k) & 0xff)));
+            worst = std::max(worst, std::abs(int((out[i] >> k) & 0xff) - int((c.store().words()[i] >> k) & 0xff)));
         }
     }
     state.counters["maxByteDiff"] = worst;

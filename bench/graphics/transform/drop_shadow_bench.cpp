@@ -25,16 +25,15 @@ void BM_DropShadow(benchmark::State& state) {
     const bool transparent = state.range(0) != 0;
     DrawAreaImpl base;
     prepare(base, transparent);
+    const std::vector<uint32_t> picture(base.store().words(), base.store().words() + base.store().wordCount());
     DrawAreaImpl c;
     prepare(c, transparent);
     for (auto _ : state) {
         state.PauseTiming();
-        c.pixels = base.pixels;
-        c.width = kW;
-        c.height = kH;
+        c.loadPixels(IntArray(reinterpret_cast<const int32_t*>(picture.data()), int32_t(picture.size())), kW);
         state.ResumeTiming();
         c.dropShadow(0x80000000, 5, 5, 10, 0xffffff);
-        benchmark::DoNotOptimize(c.pixels.data());
+        benchmark::DoNotOptimize(c.store().words());
     }
 }
 BENCHMARK(BM_DropShadow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

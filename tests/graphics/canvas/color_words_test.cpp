@@ -58,17 +58,17 @@ TEST(ColorWords, SetColorTableLimitsAndOrder) {
     DrawAreaImpl canvas;
     const int32_t three[] = {1, 2, 3};
     canvas.setColorTable(three, 3, 0x7ffe);
-    EXPECT_EQ(canvas.palette.size(), 0x8000u);
-    EXPECT_EQ(canvas.palette[0], 0xff000000u);  // filled as Transparent
-    EXPECT_EQ(canvas.palette[0x7fff], 2u);
+    EXPECT_EQ(canvas.paletteWords().size(), 0x8000u);
+    EXPECT_EQ(canvas.paletteWords()[0], 0xff000000u);  // filled as Transparent
+    EXPECT_EQ(canvas.paletteWords()[0x7fff], 2u);
     canvas.setColorTable(three, 3, 0x8000);  // bit 15: nothing
     canvas.setColorTable(three, 0, 0);
-    EXPECT_EQ(canvas.palette[0], 0xff000000u);
+    EXPECT_EQ(canvas.paletteWords()[0], 0xff000000u);
     // A palette word in the list sees entries set earlier in the same call.
     DrawAreaImpl b;
     const int32_t chain[] = {0x00abcdef, int32_t(0xffff0000u)};
     b.setColorTable(chain, 2, 0x10000);  // only the low 16 bits of the offset count
-    EXPECT_EQ(b.palette[1], 0x00abcdefu);
+    EXPECT_EQ(b.paletteWords()[1], 0x00abcdefu);
 }
 
 TEST(ColorWords, TestsOnWords) {
@@ -79,11 +79,11 @@ TEST(ColorWords, TestsOnWords) {
     EXPECT_FALSE(canvas.isSpecialColor(int(0xff000000u)));
     EXPECT_TRUE(canvas.isSpecialColor(int(0xff000001u)));
     canvas.setTransparentColor(-1);
-    EXPECT_EQ(canvas.transparentColor, 0xffffffffu);
+    EXPECT_EQ(canvas.imageSettings().transparentColor, 0xffffffffu);
     const int32_t p[] = {0x00112233};
     canvas.setColorTable(p, 1, 0);
     canvas.setTransparentColor(int(0xffff0000u));
-    EXPECT_EQ(canvas.transparentColor, 0x00112233u);
+    EXPECT_EQ(canvas.imageSettings().transparentColor, 0x00112233u);
 }
 
 TEST(ColorWords, BrightnessOfPlainAndMissingColours) {
@@ -117,11 +117,11 @@ TEST(ColorWords, ReleaseBrushDropsOnlyTheNewest) {
     const int a = canvas.addBrush(new SolidBrush(1));
     const int b = canvas.addBrush(new SolidBrush(2));
     canvas.releaseBrush(a);
-    EXPECT_EQ(canvas.brushes.size(), 2u);
+    EXPECT_EQ(size_t(canvas.brushCount()), 2u);
     canvas.releaseBrush(0x123);
-    EXPECT_EQ(canvas.brushes.size(), 2u);
+    EXPECT_EQ(size_t(canvas.brushCount()), 2u);
     canvas.releaseBrush(b);
-    EXPECT_EQ(canvas.brushes.size(), 1u);
+    EXPECT_EQ(size_t(canvas.brushCount()), 1u);
     EXPECT_EQ(uint32_t(canvas.getARGBColor2(b, 0, 0)), 0xff000000u);
     EXPECT_EQ(canvas.addBrush(nullptr), int(0xff000000u));
 }
@@ -131,7 +131,7 @@ TEST(ColorWords, BrushSpaceRunsOutToTransparent) {
     for (int i = 0; i < DrawAreaImpl::kMaxBrushes; ++i) canvas.addBrush(new SolidBrush(i));
     EXPECT_EQ(uint32_t(canvas.getARGBColor2(int(0xfffeffffu), 0, 0)), 0xffffu);
     EXPECT_EQ(uint32_t(canvas.addBrush(new SolidBrush(7))), 0xff000000u);
-    EXPECT_EQ(canvas.brushes.size(), size_t(DrawAreaImpl::kMaxBrushes));
+    EXPECT_EQ(size_t(canvas.brushCount()), size_t(DrawAreaImpl::kMaxBrushes));
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ TEST(ColorWords, BrightnessVariantsOfDynamicColoursAreMemoised) {
     const int base = canvas.addBrush(new SolidBrush(0x00ff8040));
     const int half = canvas.adjustBrightness(base, 0.5);
     EXPECT_EQ(canvas.adjustBrightness(base, 0.5), half);
-    EXPECT_EQ(canvas.brushes.size(), 2u);
+    EXPECT_EQ(size_t(canvas.brushCount()), 2u);
     EXPECT_EQ(uint32_t(canvas.getARGBColor2(half, 5, 5)), 0x007f4020u);
     // Palette slots 4 to 7 are followed as they change.
     std::vector<int32_t> p(8, 0x00ff8040);

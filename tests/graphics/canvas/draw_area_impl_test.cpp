@@ -1,4 +1,5 @@
 #include "graphics/canvas/draw_area_impl.h"
+#include "tests/graphics/canvas_words.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(CanvasStore, SizesAreRaisedAndCapped) {
         c.setSize(k.w, k.h, 0x123456);
         EXPECT_EQ(c.getWidth(), k.wantW);
         EXPECT_EQ(c.getHeight(), k.wantH);
-        EXPECT_EQ(c.pixels.size(), size_t(k.wantW) * k.wantH);
+        EXPECT_EQ(wordSpan(c).size(), size_t(k.wantW) * k.wantH);
     }
 }
 
@@ -93,11 +94,11 @@ TEST(CanvasStore, BackgroundPaintsClipAndTracksTransparency) {
     auto c = makeCanvas(10, 10);
     c->setClipRect(2, 2, 4, 4);
     c->setBgColor(0x80000000);
-    EXPECT_TRUE(c->hasTransparency);
+    EXPECT_TRUE(c->imageSettings().hasTransparency);
     EXPECT_EQ(at(*c, 2, 2), 0x80000000u);
     EXPECT_EQ(at(*c, 5, 5), 0xffffffu);
     c->setBgColor(0x00000000);
-    EXPECT_FALSE(c->hasTransparency);
+    EXPECT_FALSE(c->imageSettings().hasTransparency);
     // Background words that are no colour are never stored raw.
     c->setBgColor(int(0xffa00000u));
     EXPECT_EQ(at(*c, 3, 3), 0xff000000u);
@@ -148,10 +149,10 @@ TEST(CanvasStore, RunsBlendAndOverwriteCells) {
     EXPECT_EQ(at(*c, 2, 0), 0xff0000u);
     EXPECT_EQ(at(*c, 4, 0), 0x800000u);
     EXPECT_EQ(at(*c, 7, 0), 0x808080u);
-    c->row(1)[3] = c->makeTwoColorCell(0, 0xffffff, 0xff);
+    c->store().row(1)[3] = c->store().makeTwoColorCell(0, 0xffffff, 0xff);
     c->fillRun(0, 9, 1, 0x000000ff);
     EXPECT_EQ(at(*c, 3, 1), 0xffu);
-    EXPECT_EQ(c->cellsInUse(), 0);
+    EXPECT_EQ(c->store().cellsInUse(), 0);
     c->paintVerticalRun(0, 2, 9, 0x80000000);
     EXPECT_EQ(at(*c, 9, 2), 0x808080u);
     EXPECT_EQ(at(*c, 9, 1), 0x80u);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graphics/canvas/draw_area_impl.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -20,39 +21,39 @@ TEST(DynamicLayer, RemoveRestoresPictureAndDropsColoursMadeMeanwhile) {
     DrawAreaImpl c;
     c.setSize(8, 6, 0xffffff);
     c.pixel(1, 1, 0x00102030);
-    c.row(2)[2] = c.makeTwoColorCell(0, 0xffffff, 0xff);
+    c.store().row(2)[2] = c.store().makeTwoColorCell(0, 0xffffff, 0xff);
     const int before = c.addBrush(new SolidBrush(0x00445566));
     c.setClipRect(1, 1, 2, 2);
     c.initDynamicLayer();
-    const std::vector<uint32_t> base = c.pixels;
+    const std::vector<uint32_t> base = wordsOf(c);
     EXPECT_EQ(c.getClipRect().right, 7);  // the layer opens on the whole canvas
     const int during = c.addBrush(new SolidBrush(0x00aabbcc));
     c.setBgColor(during);
-    c.row(3)[3] = c.makeTwoColorCell(0, 0xffffff, 0xff);
+    c.store().row(3)[3] = c.store().makeTwoColorCell(0, 0xffffff, 0xff);
     c.setSize(10, 10, 0);
     c.removeDynamicLayer(true);
-    EXPECT_EQ(c.pixels, base);
+    EXPECT_EQ(wordsOf(c), base);
     EXPECT_EQ(c.getWidth(), 8);
     EXPECT_EQ(c.getHeight(), 6);
-    EXPECT_EQ(c.cellsInUse(), 0);
+    EXPECT_EQ(c.store().cellsInUse(), 0);
     EXPECT_EQ(uint32_t(c.getARGBColor2(during, 0, 0)), 0xff000000u);
     EXPECT_EQ(uint32_t(c.getARGBColor2(before, 0, 0)), 0x00445566u);
     c.removeDynamicLayer(true);  // no layer open: nothing
-    EXPECT_EQ(c.pixels, base);
+    EXPECT_EQ(wordsOf(c), base);
 }
 
 TEST(DynamicLayer, SecondInitKeepsFirstPictureAsBase) {
     DrawAreaImpl c;
     c.setSize(4, 4, 0xffffff);
     c.initDynamicLayer();
-    const std::vector<uint32_t> base = c.pixels;
+    const std::vector<uint32_t> base = wordsOf(c);
     c.setBgColor(0x000000);
     c.initDynamicLayer();
-    EXPECT_EQ(c.pixels, base);
+    EXPECT_EQ(wordsOf(c), base);
     c.setBgColor(0x0000ff);
     c.removeDynamicLayer(false);  // exchange: the saved copy now holds the layer
-    EXPECT_EQ(c.pixels, base);
-    EXPECT_EQ(c.savedPixels, std::vector<uint32_t>(16, 0x0000ff));
+    EXPECT_EQ(wordsOf(c), base);
+    EXPECT_EQ(c.dynamicLayerPicture(), std::vector<uint32_t>(16, 0x0000ff));
 }
 
 TEST(NamedObjectsAndShapes, StoresOwnTheirObjects) {
@@ -66,7 +67,7 @@ TEST(NamedObjectsAndShapes, StoresOwnTheirObjects) {
     EXPECT_EQ(c.getNamedObject("img.png:2,2"), first);
     EXPECT_EQ(c.getNamedObject("img.png"), nullptr);
     EXPECT_EQ(c.getNamedObject(nullptr), nullptr);
-    EXPECT_EQ(c.namedObjects.size(), 2u);
+    EXPECT_EQ(c.namedObjectCount(), 2u);
 
     struct Box : ulm::Shape {
         int32_t getWidth() override { return 4; }

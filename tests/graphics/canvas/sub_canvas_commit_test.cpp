@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "graphics/canvas/sub_draw_area.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ struct Painted {
 
 Painted measure(DrawAreaImpl& c) {
     Painted m;
-    for (int y = 0; y < c.height; ++y) {
-        for (int x = 0; x < c.width; ++x) {
-            const double cover = redCover(c.row(y)[x]);
+    for (int y = 0; y < c.store().height(); ++y) {
+        for (int x = 0; x < c.store().width(); ++x) {
+            const double cover = redCover(c.store().row(y)[x]);
             m.area += cover;
             if (cover < 0.02) continue;
             m.left = std::min(m.left, x);
@@ -85,14 +86,14 @@ TEST(SubCanvasCommit, TransparentPixelsAndTheClipLeaveTheParentAlone) {
     parent.setSize(60, 60, 0x336699);
     std::unique_ptr<DrawArea> empty(parent.createSubArea(30, 30));
     empty->commitToParent(5, 5, 33);
-    for (uint32_t p : parent.pixels) ASSERT_EQ(p, 0x336699u);
+    for (uint32_t p : wordsOf(parent)) ASSERT_EQ(p, 0x336699u);
 
     std::unique_ptr<DrawArea> sub(parent.createSubArea(30, 30));
     sub->setBgColor(0x000000);
     parent.setClipRect(0, 0, 19, 59);
     sub->commitToParent(5, 5, 33);
     for (int y = 0; y < 60; ++y) {
-        for (int x = 20; x < 60; ++x) ASSERT_EQ(parent.row(y)[x], 0x336699u) << x << "," << y;
+        for (int x = 20; x < 60; ++x) ASSERT_EQ(parent.store().row(y)[x], 0x336699u) << x << "," << y;
     }
     // Far outside and huge positions neither loop long nor overflow.
     parent.setClipRect(0, 0, 59, 59);

@@ -1,4 +1,5 @@
 #include "graphics/canvas/sub_draw_area.h"
+#include "tests/graphics/canvas_words.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ TEST(SubDrawArea, NewSubCanvasIsTransparentAndCopiesSettings) {
     EXPECT_EQ(s->getHeight(), 1);
     EXPECT_EQ(at(*s, 0, 0), 0xff000000u);
     auto* impl = static_cast<DrawAreaImpl*>(s.get());
-    EXPECT_FALSE(impl->antiAlias);
-    EXPECT_EQ(impl->textAntiAlias, 3);
+    EXPECT_FALSE(impl->shapesAntiAliased());
+    EXPECT_EQ(impl->textAntiAliasMode(), 3);
     EXPECT_STREQ(s->getSearchPath(), "/x;/y");
     auto huge = f.sub(1 << 30, 1 << 30);
     EXPECT_EQ(huge->getWidth(), 1);
@@ -68,7 +69,7 @@ TEST(SubDrawArea, CommitAtRightAngles) {
         s->commitToParent(c.x, c.y, c.angle);
         EXPECT_EQ(at(f.parent, c.px, c.py), 0xff0000u);
         int painted = 0;
-        for (uint32_t p : f.parent.pixels) painted += p != 0xffffff;
+        for (uint32_t p : wordsOf(f.parent)) painted += p != 0xffffff;
         EXPECT_EQ(painted, 1);  // transparent pixels leave the parent alone
     }
 }
@@ -79,7 +80,7 @@ TEST(SubDrawArea, CommitIsCutAtTheParentEdgeAndClip) {
     s->setBgColor(0x00000000);
     s->commitToParent(15, -1, 0);
     int painted = 0;
-    for (uint32_t p : f.parent.pixels) painted += p == 0;
+    for (uint32_t p : wordsOf(f.parent)) painted += p == 0;
     EXPECT_EQ(painted, 5 * 2);
     f.parent.setClipRect(0, 0, 16, 9);
     s->commitToParent(-5, 5, 0);
@@ -92,10 +93,10 @@ TEST(SubDrawArea, CellsAreResolvedBeforeCommitting) {
     Fixture f;
     auto s = f.sub(2, 2);
     auto* impl = static_cast<DrawAreaImpl*>(s.get());
-    impl->row(0)[0] = impl->makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
+    impl->store().row(0)[0] = impl->store().makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
     s->commitToParent(0, 0, 0);
     EXPECT_EQ(at(f.parent, 0, 0), 0x7f7f80u);
-    EXPECT_EQ(f.parent.cellsInUse(), 0);
+    EXPECT_EQ(f.parent.store().cellsInUse(), 0);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(CanvasImageInput, FailedLoadsLeaveTheCanvas) {
         EXPECT_EQ(c->getWidth(), 7);
         EXPECT_EQ(c->getHeight(), 5);
         EXPECT_EQ(canvasWords(*c), before);
-        EXPECT_TRUE(c->interlace);
+        EXPECT_TRUE(c->imageSettings().interlace);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "graphics/image_check.h"
 #include "graphics/codecs/jpeg_codec.h"
 #include "graphics/codecs/png_codec.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST(CanvasOutput, PngMatchesTheCanvasSettings) {
 TEST(CanvasOutput, EncodersNeverSeeCellWords) {
     Canvas c = makePicture(8, 4);
     // A pixel half covered by black over white: a two-colour cell.
-    c->pixels[5] = c->makeTwoColorCell(0x00ffffff, 0x00000000, 0x00ff);
+    wordSpan(*c)[5] = c->store().makeTwoColorCell(0x00ffffff, 0x00000000, 0x00ff);
     ASSERT_GE(uint32_t(c->getPixel(5, 0)), 0xff800000u);
     std::string png = block(c->outPNG2());
     std::vector<uint32_t> got = decodedWords(png);
@@ -151,7 +152,7 @@ TEST(CanvasOutput, EncodersNeverSeeCellWords) {
     EXPECT_LT(uint32_t(c->getPixel(5, 0)), 0xff800000u);  // resolved in place
 
     Canvas d = makePicture(8, 8);
-    d->pixels[9] = d->makeTwoColorCell(0x00ffffff, 0x00000000, 0xffff);
+    wordSpan(*d)[9] = d->store().makeTwoColorCell(0x00ffffff, 0x00000000, 0xffff);
     ulm::DecodedImage image;
     std::string jpeg = block(d->outJPG2(100));
     ASSERT_TRUE(ulm::decodeJPEG(reinterpret_cast<const uint8_t*>(jpeg.data()), jpeg.size(), image));
@@ -192,9 +193,9 @@ TEST(CanvasOutput, CacheOutputMovesTheBuffer) {
 
     std::string png = block(c->outPNG2());
     c->cacheOutput("");  // refused: the canvas keeps its buffer
-    EXPECT_EQ(block(MemBlock(c->output.data(), c->output.length())), png);
+    EXPECT_EQ(block(MemBlock(c->memoryOutput().data(), c->memoryOutput().length())), png);
     c->cacheOutput(name.c_str());
-    EXPECT_EQ(c->output.data(), nullptr);
+    EXPECT_EQ(c->memoryOutput().data(), nullptr);
     MemBlock cached = ulm::getCache(name.c_str());
     EXPECT_EQ(block(cached), png);
 
@@ -203,7 +204,7 @@ TEST(CanvasOutput, CacheOutputMovesTheBuffer) {
     EXPECT_TRUE(isJpeg(jpeg));
     EXPECT_EQ(block(cached), png);
     c->cacheOutput(name.c_str());  // name taken: the canvas keeps its buffer
-    EXPECT_EQ(block(MemBlock(c->output.data(), c->output.length())), jpeg);
+    EXPECT_EQ(block(MemBlock(c->memoryOutput().data(), c->memoryOutput().length())), jpeg);
     ulm::deRefCache(name.c_str(), 0);
     ulm::deRefCache(name.c_str(), 0);
 }
@@ -223,7 +224,7 @@ TEST(CanvasInput, LoadsWhatItWrites) {
     ASSERT_TRUE(d->loadJPG((dir / "p.jpg").c_str()));
     EXPECT_EQ(d->getWidth(), 40);
     EXPECT_EQ(d->getHeight(), 30);
-    EXPECT_FALSE(d->interlace);
+    EXPECT_FALSE(d->imageSettings().interlace);
 
     // Relative names go along the search path.
     d->setSearchPath((std::string("nowhere;;") + dir.path).c_str());
@@ -238,7 +239,7 @@ TEST(CanvasInput, ProgressiveJpegStaysProgressive) {
     ASSERT_TRUE(c->outJPG((dir / "p.jpg").c_str(), 90));
     Canvas d = std::make_unique<DrawAreaImpl>();
     ASSERT_TRUE(d->loadJPG((dir / "p.jpg").c_str()));
-    EXPECT_TRUE(d->interlace);
+    EXPECT_TRUE(d->imageSettings().interlace);
     std::string again = block(d->outJPG2(90));
     ulm::DecodedImage image;
     ASSERT_TRUE(ulm::decodeJPEG(reinterpret_cast<const uint8_t*>(again.data()), again.size(), image));
@@ -268,7 +269,7 @@ TEST(CanvasInput, FailedLoadsLeaveTheCanvas) {
         EXPECT_FALSE(k.jpeg ? c->loadJPG(k.path.c_str()) : c->loadPNG(k.path.c_str()));
         EXPECT_EQ(c->getWidth(), 7);
         EXPECT_EQ(canvasWords(*c), before);
-        EXPECT_TRUE(c->interlace);
+        EXPECT_TRUE(c->imageSettings().interlace);
     }
     Canvas c = makePicture(7, 5);
     EXPECT_FALSE(c->loadPNG(nullptr));

@@ -1,9 +1,12 @@
 #include "graphics/codecs/image_output.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,70 @@ TEST(ImageOutput, FileOutputReportsEveryFailure) {
     EXPECT_FALSE(ulm::writeImageFile(nullptr, writes));
     EXPECT_FALSE(ulm::writeImageFile("", writes));
     EXPECT_FALSE(ulm::writeImageFile("/dev/full", writes));
+}
+
+// An encoder that fails half way leaves the old picture whole, and nothing
+// beside it; a finished one replaces it and keeps its permissions.
+TEST(ImageOutput, FileOutputReplacesTheTargetOnlyWhenComplete) {
+    char folder[] = "/tmp/plotwr_file_output_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string target = std::string(folder) + "/chart.png";
+    auto readAll = [](const std::string& path) {
+        std::string text;
+        if (FILE* f = fopen(path.c_str(), "rb")) {
+            char chunk[256];
+            for (size_t n; (n = fread(chunk, 1, sizeof chunk, f)) > 0;) text.append(chunk, n);
+            fclose(f);
+        }
+        return text;
+    };
+    auto entries = [&] {
+        std::vector<std::string> names;
+        if (DIR* dir = opendir(folder)) {
+            while (dirent* e = readdir(dir))
+                if (e->d_name[0] != '.') names.push_back(e->d_name);
+            closedir(dir);
+        }
+        return names;
+    };
+    auto halfThenFail = [](ulm::ostream* s) {
+        s->writeString("new but cut");
+        return false;
+    };
+    auto whole = [](ulm::ostream* s) {
+        s->writeString("new picture");
+        return true;
+    };
+    struct Case { const char* name; bool existing; bool complete; const char* content; };
+    const Case cases[] = {
+        {"failure over an old picture", true, false, "old picture"},
+        {"failure with no old picture", false, false, ""},
+        {"success over an old picture", true, true, "new picture"},
+        {"success with no old picture", false, true, "new picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink(target.c_str());
+        if (c.existing) {
+            FILE* f = fopen(target.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            fputs("old picture", f);
+            fclose(f);
+            chmod(target.c_str(), 0640);
+        }
+        EXPECT_EQ(ulm::writeImageFile(target.c_str(), c.complete ? ulm::ImageEncoder(whole) : halfThenFail),
+                  c.complete);
+        EXPECT_EQ(readAll(target), c.content);
+        EXPECT_EQ(entries(), (c.existing || c.complete ? std::vector<std::string>{"chart.png"}
+                                                       : std::vector<std::string>{}));
+        struct stat st;
+        if (c.existing) {
+            ASSERT_EQ(stat(target.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0640u);
+        }
+    }
+    unlink(target.c_str());
+    rmdir(folder);
 }
 
 TEST(ImageOutput, OutParametersTakeTheBlock) {

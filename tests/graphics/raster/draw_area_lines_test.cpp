@@ -117,11 +117,11 @@ TEST(DrawAreaLines, RunsAreInclusiveInEitherOrderAndClipped) {
 
 TEST(DrawAreaLines, HlineReplacesAnAntialiasCell) {
     Canvas d = makeCanvas(10, 10, true);
-    d->row(3)[4] = d->makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
-    const int before = d->cellsInUse();
+    d->store().row(3)[4] = d->store().makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
+    const int before = d->store().cellsInUse();
     d->hline(0, 9, 3, 0x123456);
     EXPECT_EQ(d->getPixel(4, 3), 0x123456);
-    EXPECT_EQ(d->cellsInUse(), before - 1);
+    EXPECT_EQ(d->store().cellsInUse(), before - 1);
 }
 
 // The join state: a Transparent segment leaves it alone; a turn of a wide

@@ -7,6 +7,7 @@
 
 #include "graphics/shape_canvas.h"
 #include "graphics/canvas/draw_area_impl.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace {
 double paintedArea(DrawAreaImpl& c) {
     c.flattenAntiAlias();
     double sum = 0;
-    for (uint32_t p : c.pixels) sum += (255 - (p & 0xff)) / 255.0;
+    for (uint32_t p : wordsOf(c)) sum += (255 - (p & 0xff)) / 255.0;
     return sum;
 }
 
@@ -92,7 +93,7 @@ TEST(Ring, WideEdgesAndAllEdgeRings) {
         c->ringWithEdges(50, 50, 30, 30, k.rx2, k.rx2, int(edge), int(edge), k.width, int(fill),
                          false);
         bool sawFill = false;
-        for (uint32_t p : c->pixels) sawFill |= p == fill;
+        for (uint32_t p : wordsOf(*c)) sawFill |= p == fill;
         EXPECT_EQ(sawFill, k.fillVisible);
         EXPECT_EQ(colorAt(*c, 50 + 28, 50), edge);
         dumpCanvas(*c, "ring_wide");
@@ -134,7 +135,7 @@ TEST(Arc, ZeroHeightAndOffCanvasDrawNothing) {
     c->arc(25, 25, -3, 10, 0, 180, 0);
     c->arc(-40, 25, 20, 10, 0, 360, 0);
     c->arc(25, 25, 20, 10, NAN, 90, 0);
-    for (uint32_t p : c->pixels) ASSERT_EQ(p, 0xffffffu);
+    for (uint32_t p : wordsOf(*c)) ASSERT_EQ(p, 0xffffffu);
     c->arc(25, 25, 20, 10, 0, 90, 0);
     EXPECT_NE(colorAt(*c, 25, 15), 0xffffffu);
     EXPECT_EQ(colorAt(*c, 25, 35), 0xffffffu);

@@ -8,6 +8,7 @@
 #include "graphics/line_obj.h"
 #include "graphics/shape_canvas.h"
 #include "graphics/canvas/draw_area_impl.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST(FillBetween, ColourFollowsWhichLineIsLower) {
         EXPECT_EQ(colorAt(*c, 35, y), 0xffffffu) << y;
     }
     EXPECT_EQ(colorAt(*c, 20, 0), 0xffffffu);  // step 0 only supplies neighbours
-    for (uint32_t p : c->pixels) ASSERT_NE(p, kAbove);
+    for (uint32_t p : wordsOf(*c)) ASSERT_NE(p, kAbove);
 
     // Crossing lines: the colour switches at the first step with o > t.
     FakeLine rising([](int i) { return 10.0 + i; }), flat([](int) { return 30.0; });
@@ -89,7 +90,7 @@ TEST(FillBetween, BadInputDrawsNothing) {
     auto c = makeShapeCanvas(30, 30);
     c->fillBetween(true, &a, &b, 0, 0, 0, 0, 0, 0, 0, 30);
     c->fillBetween(true, nullptr, &b, 0, 0, 0, 0, 0, 0, 10, 30);
-    for (uint32_t p : c->pixels) ASSERT_EQ(p, 0xffffffu);
+    for (uint32_t p : wordsOf(*c)) ASSERT_EQ(p, 0xffffffu);
     // Values far outside are limited to the value extent.
     c->fillBetween(true, &a, &b, 0, 0, 0, 0, INT32_MAX - 5, INT32_MIN, 10, 30);
     c->fillBetween(true, &a, &b, 0, 0, 0, 0, 0, 0, 10, 30);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "graphics/canvas/draw_area_impl.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ uint32_t at(DrawAreaImpl& c, int x, int y) { return uint32_t(c.getPixel(x, y)); 
 
 int countWord(DrawAreaImpl& c, uint32_t w) {
     int n = 0;
-    for (uint32_t p : c.pixels) n += p == w;
+    for (uint32_t p : wordsOf(c)) n += p == w;
     return n;
 }
 
@@ -52,7 +53,7 @@ TEST(FloodFill, WholeCanvasNeedsNoRecursion) {
     // A comb of walls makes a long winding region.
     for (int x = 1; x < 1500; x += 2) {
         const int y0 = (x / 2) % 2 ? 0 : 1, y1 = (x / 2) % 2 ? 998 : 999;
-        for (int y = y0; y <= y1; ++y) c.row(y)[x] = 0;
+        for (int y = y0; y <= y1; ++y) c.store().row(y)[x] = 0;
     }
     c.fill(0, 0, 0x00336699);
     EXPECT_EQ(at(c, 1498, 500), 0x336699u);
@@ -74,8 +75,8 @@ TEST(FloodFill, Fill2PaintsInsideBorderOnce) {
     DrawAreaImpl c;
     c.setSize(12, 12, 0xffffff);
     for (int i = 1; i <= 10; ++i) {
-        c.row(1)[i] = c.row(10)[i] = 0;
-        c.row(i)[1] = c.row(i)[10] = 0;
+        c.store().row(1)[i] = c.store().row(10)[i] = 0;
+        c.store().row(i)[1] = c.store().row(i)[10] = 0;
     }
     c.fill2(3, 3, int(0x80ff0000u), 0);
     const uint32_t once = ulm::overColor(0x80ff0000, 0xffffff);
@@ -91,7 +92,7 @@ TEST(FloodFill, Fill2PaintsInsideBorderOnce) {
     EXPECT_EQ(at(c, 1, 1), 0u);
     DrawAreaImpl d;
     d.setSize(5, 5, 0x00ffffff);
-    for (int y = 0; y < 5; ++y) d.row(y)[2] = 0x00123456;
+    for (int y = 0; y < 5; ++y) d.store().row(y)[2] = 0x00123456;
     d.fill2(0, 0, 0x00123456, 0);  // pixels with the fill colour stop the fill
     EXPECT_EQ(countWord(d, 0x123456), 15);
     EXPECT_EQ(countWord(d, 0xffffff), 10);

@@ -8,6 +8,7 @@
 
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/shape_canvas.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(ShadedTriangle, NeighboursLeaveNoSeam) {
         auto c = makeShapeCanvas(120, 120, k.aa);
         drawMesh(*c, 10, 10, k.color, 3);
         if (k.aa) {
-            EXPECT_EQ(c->cellsInUse(), 0);
+            EXPECT_EQ(c->store().cellsInUse(), 0);
         }
         // Translucent colours show any pixel painted twice or missed.
         const uint32_t want = ulm::blendColor(0xffffff, k.color);
@@ -101,7 +102,7 @@ TEST(ShadedTriangle, SquareOfTwoTrianglesResolvesToPlainColour) {
     for (int i = 5; i <= 35; ++i) {
         EXPECT_EQ(uint32_t(c->getPixel(i, i)), 0x0000ffu) << i;
     }
-    EXPECT_EQ(c->cellsInUse(), 0);
+    EXPECT_EQ(c->store().cellsInUse(), 0);
 }
 
 TEST(ShadedTriangle, AntialiasedCoverageMatchesArea) {
@@ -173,7 +174,7 @@ TEST(ShadedTriangle, DegenerateAndBadInputDrawNothing) {
             SCOPED_TRACE(k.name);
             auto c = makeShapeCanvas(40, 40, aa);
             c->shadedTriangle(k.x1, k.y1, 1, k.x2, k.y2, 1, k.x3, k.y3, 1, 0);
-            for (uint32_t p : c->pixels) ASSERT_EQ(p, 0xffffffu);
+            for (uint32_t p : wordsOf(*c)) ASSERT_EQ(p, 0xffffffu);
         }
     }
 }

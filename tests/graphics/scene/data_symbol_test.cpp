@@ -434,7 +434,7 @@ TEST(DataSymbol, SpheresLeavePaletteEntrySevenAndTheBrushesAsTheyWere) {
             symbol.paint(&canvas, 15, 15, 15, 15);
             for (int i = 0; i < 12; ++i)
                 EXPECT_EQ(canvas.getARGBColor(int(0xffff0000u) + i), before[i]) << "word " << i;
-            EXPECT_EQ(canvas.palette.size(), c.palette.size());
+            EXPECT_EQ(canvas.paletteWords().size(), c.palette.size());
             EXPECT_EQ(canvas.brushCount(), 0);
             // Something was drawn at the centre.
             EXPECT_NE(uint32_t(canvas.getPixel(15, 15)) & 0xffffff, 0xffffffu);

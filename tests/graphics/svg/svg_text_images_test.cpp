@@ -200,6 +200,87 @@ TEST(SvgImages, FileSizesFromHeaders) {
     }
 }
 
+// The text of every tspan of a document, read by an XML parser.
+std::vector<std::string> tspanTexts(const std::string& svg) {
+    const std::string in = svgcheck::tempPath(".svg");
+    svgcheck::writeFile(in, svg);
+    std::string out;
+    svgcheck::run("python3 -c \"import sys, xml.etree.ElementTree as E\n"
+                  "for t in E.parse(sys.argv[1]).iter('{http://www.w3.org/2000/svg}tspan'):\n"
+                  "    print(t.text.encode('utf-8').hex())\" " + in,
+                  out);
+    std::remove(in.c_str());
+    std::vector<std::string> texts;
+    size_t at = 0;
+    for (size_t end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        std::string hex = out.substr(at, end - at), bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+        texts.push_back(bytes);
+    }
+    return texts;
+}
+
+// Characters outside the basic plane, from UTF-8 or from a UTF-16 pair, come
+// out of the layout and into the document whole; a lone surrogate does not.
+TEST(SvgTextFromLayout, CharactersOutsideTheBasicPlaneStayWhole) {
+    SKIP_WITHOUT_FONTS();
+    const std::string font = test_fonts::kDejaVuSans;
+    struct Case { const char* name; bool wide; std::string utf8; std::u16string utf16; std::string expected; };
+    const Case cases[] = {
+        {"utf-8", false, "a\xF0\x9F\x98\x80" "b", u"", "a\xF0\x9F\x98\x80" "b"},
+        {"utf-16 pair", true, "", u"a\U0001F600b", "a\xF0\x9F\x98\x80" "b"},
+        {"utf-16 lone surrogate", true, "", std::u16string(u"a") + char16_t(0xD83D) + u"b", "a\xEF\xBF\xBD" "b"},
+        {"last plane", false, "\xF4\x8F\xBF\xBD", u"", "\xF4\x8F\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawArea* d = createDrawArea();
+        d->enableVectorOutput();
+        d->setSize(200, 40, 0xffffff);
+        if (c.wide) d->textw(c.utf16.c_str(), font.c_str(), 12, 5, 5, 0x000000);
+        else d->text(c.utf8.c_str(), font.c_str(), 12, 5, 5, 0x000000);
+        const std::string svg = svgcheck::svgOf(d);
+        EXPECT_WELL_FORMED(svg);
+        std::string all;
+        for (const std::string& t : tspanTexts(svg)) all += t;
+        EXPECT_EQ(all, c.expected);
+        d->destroy();
+    }
+}
+
+// A renderer given the document must show right-to-left words as the canvas
+// drew them: rsvg-convert's picture of our document matches its picture of
+// the same words in logical order left to its own bidi, and not the picture
+// it makes when it reorders our visual order once more.
+TEST(SvgTextRendering, RightToLeftWordsKeepTheCanvasOrder) {
+    SKIP_WITHOUT_FONTS();
+    ASSERT_TRUE(svgcheck::haveTool("rsvg-convert"));
+    const int W = 220, H = 50;
+    DrawArea* d = createDrawArea();
+    d->enableVectorOutput();
+    d->setSize(W, H, 0xffffff);
+    const std::string logical = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D";  // shalom olam
+    d->text(logical.c_str(), test_fonts::kDejaVuSans.c_str(), 20, 10, 10, 0x000000);
+    const std::string svg = svgcheck::svgOf(d);
+    d->destroy();
+    EXPECT_WELL_FORMED(svg);
+    const std::string override = " direction='ltr' unicode-bidi='bidi-override'";
+    const size_t attr = svg.find(override);
+    ASSERT_NE(attr, std::string::npos) << svg;
+    std::string reordered = svg;  // what a renderer sees without the override
+    reordered.erase(attr, override.size());
+    std::string reference = reordered;  // the words in logical order
+    const size_t to = reference.find("</tspan>"), from = reference.rfind("'>", to) + 2;
+    reference.replace(from, to - from, logical);
+
+    const imagecheck::RgbaImage ours = svgcheck::render(svg, W, H);
+    const imagecheck::RgbaImage expected = svgcheck::render(reference, W, H);
+    const imagecheck::RgbaImage mirrored = svgcheck::render(reordered, W, H);
+    ASSERT_TRUE(ours.ok && expected.ok && mirrored.ok);
+    EXPECT_LT(svgcheck::rmse(ours, expected), 1.0);
+    EXPECT_GT(svgcheck::rmse(mirrored, expected), 10.0) << "the words read the same both ways";
+}
+
 }  // namespace
 
 namespace {

@@ -127,7 +127,7 @@ TEST(DrawGlyphs, MonochromeCanvasWritesOnlyPlainPixels) {
     ASSERT_NE(face, nullptr);
     Canvas c(0xffffff, 200, 40);
     c.area->setAntiAliasText(ulm::kTextNoAntiAlias);
-    int32_t kind = ulm::renderKindForMode(c.area->textAntiAlias);
+    int32_t kind = ulm::renderKindForMode(c.area->textAntiAliasMode());
     std::vector<ulm::CharRecord> records;
     double x = 0;
     for (char ch : std::string("Wavy glyphs")) {

@@ -117,19 +117,19 @@ TEST(DrawAreaTextPicture, LargeRotatedBlockDrawsItsVisibleWindow) {
     const char* text = "<*block,width=700,height=600,halign=right,valign=bottom*>Far corner<*/*>";
     std::vector<uint32_t> pictures[2];
     for (int pass = 0; pass < 2; ++pass) {
-        int64_t saved = TTFBlocks::maxWholeRotatedPixels;
-        TTFBlocks::maxWholeRotatedPixels = pass == 0 ? (int64_t(1) << 40) : 1000;
+        const int64_t maxWholeRotatedPixels = pass == 0 ? (int64_t(1) << 40) : 1000;
         for (int angle : {90, 180, 270}) {
             DrawArea* c = createDrawArea();
             c->setSize(200, 200, 0xffffff);
             // Placed so that the words, in the far corner of the block, land on the canvas.
             int x = angle == 90 ? -560 : 20, y = angle == 270 ? -580 : 20;
-            c->text2(text, test_fonts::kSans.c_str(), 0, 12, 12, angle, false, x, y, 0x000000, 7);
+            TTFText* t = c->text4(text, test_fonts::kSans.c_str(), 0, 12, 12, angle, false);
+            static_cast<TTFBlocks*>(t)->draw(c, x, y, 0x000000, 7, maxWholeRotatedPixels);
+            t->destroy();
             for (int y = 0; y < 200; ++y)
                 for (int x = 0; x < 200; ++x) pictures[pass].push_back(uint32_t(c->getPixel(x, y)));
             c->destroy();
         }
-        TTFBlocks::maxWholeRotatedPixels = saved;
     }
     size_t ink = 0;
     for (uint32_t p : pictures[0]) ink += (p & 0xffffffu) != 0xffffffu;

@@ -220,7 +220,7 @@ TEST(DrawAreaText, PictureFilesLoadScaleAndDraw) {
 TEST(DrawAreaText, UntrustedCanvasLoadsNoPictureFiles) {
     SKIP_WITHOUT_FONTS();
     Canvas c = newCanvas();
-    static_cast<DrawAreaImpl*>(c.get())->textImageFiles = false;
+    static_cast<DrawAreaImpl*>(c.get())->setTextImageFiles(false);
     Text t = layOut(c.get(), "<*img=/etc/passwd,width=30*>", 10);
     EXPECT_EQ(t->getWidth(), 30);  // a spacer of the asked size
     EXPECT_EQ(c->getNamedObject("/etc/passwd:30,-1"), nullptr);

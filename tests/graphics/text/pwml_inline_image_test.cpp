@@ -59,9 +59,20 @@ TEST(PwmlInlineImage, ShapesSpacersAndFiles) {
     EXPECT_EQ(spacer.kind, InlineImageSpec::kSpacer);
     EXPECT_EQ(spacer.width, 20);
     EXPECT_EQ(spacer.height, 1);
-    InlineImageSpec narrow = image(u"img=@star,width=0");  // too small for a symbol
-    EXPECT_EQ(narrow.kind, InlineImageSpec::kSpacer);
-    EXPECT_EQ(narrow.width, 1);
+    struct Narrow { std::u16string tag; int32_t height; };
+    const Narrow narrow[] = {
+        {u"img=@star,width=0", 1},
+        {u"img=@square,width=-3,height=8,color=000000", 8},
+        {u"img=@circle,width=-2,color=000000", 1},
+        {u"img=@circle,size=-5", 1},
+    };
+    for (const Narrow& n : narrow) {
+        SCOPED_TRACE(std::string(n.tag.begin(), n.tag.end()));
+        InlineImageSpec s = image(n.tag);  // too small for a symbol
+        EXPECT_EQ(s.kind, InlineImageSpec::kSpacer);
+        EXPECT_EQ(s.width, 1);
+        EXPECT_EQ(s.height, n.height);
+    }
 
     struct Case {
         std::u16string tag;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/canvas/draw_area_impl.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr uint32_t kBg = 0x00123456;
 void randomPicture(DrawAreaImpl& c, int w, int h, unsigned seed) {
     c.setSize(w, h, 0);
     std::mt19937 rng(seed);
-    for (uint32_t& p : c.pixels) p = rng() & 0x00ffffffu;
+    for (uint32_t& p : wordSpan(c)) p = rng() & 0x00ffffffu;
 }
 
 TEST(CanvasRotate, FullTurnsAreMovesByNothing) {
@@ -31,7 +32,7 @@ TEST(CanvasRotate, FullTurnsAreMovesByNothing) {
         randomPicture(moved, 13, 9, 2);
         turned.rotate(k.angle, int(kBg), -1, -1, k.filter, k.blur);
         moved.move(0, 0, int(kBg), k.filter, k.blur);
-        EXPECT_EQ(turned.pixels, moved.pixels);
+        EXPECT_EQ(wordsOf(turned), wordsOf(moved));
     }
 }
 
@@ -43,12 +44,12 @@ TEST(CanvasRotate, HalfTurnAboutTheCentreIsBothFlips) {
         turned.rotate(180, int(kBg), -1, -1, 1, 1.0);
         flipped.hFlip();
         flipped.vFlip();
-        EXPECT_EQ(turned.pixels, flipped.pixels);
+        EXPECT_EQ(wordsOf(turned), wordsOf(flipped));
         // Given explicitly, the same centre takes the in-place path.
         DrawAreaImpl explicitCentre;
         randomPicture(explicitCentre, w, 5, 3);
         explicitCentre.rotate(180, int(kBg), (w - 1) * 0.5, 2, 1, 1.0);
-        EXPECT_EQ(explicitCentre.pixels, flipped.pixels);
+        EXPECT_EQ(wordsOf(explicitCentre), wordsOf(flipped));
     }
 }
 
@@ -61,8 +62,8 @@ uint32_t turnedBack(DrawAreaImpl& old, int quarterTurns, double cx, double cy, i
         sx = nx;
         sy = ny;
     }
-    if (sx < 0 || sy < 0 || sx >= old.width || sy >= old.height) return kBg;
-    return old.row(int(sy))[int(sx)];
+    if (sx < 0 || sy < 0 || sx >= old.store().width() || sy >= old.store().height()) return kBg;
+    return old.store().row(int(sy))[int(sx)];
 }
 
 TEST(CanvasRotate, RightAnglesCopyWordsExactly) {
@@ -84,7 +85,7 @@ TEST(CanvasRotate, RightAnglesCopyWordsExactly) {
         c.rotate(k.angle, int(kBg), k.cx, k.cy, 1, 1.0);
         for (int y = 0; y < 50; ++y) {
             for (int x = 0; x < 100; ++x) {
-                ASSERT_EQ(c.row(y)[x], turnedBack(old, k.quarters, k.useX, k.useY, x, y))
+                ASSERT_EQ(c.store().row(y)[x], turnedBack(old, k.quarters, k.useX, k.useY, x, y))
                     << x << "," << y;
             }
         }
@@ -95,7 +96,7 @@ TEST(CanvasRotate, RightAnglesCopyWordsExactly) {
     c.rotate(90, int(kBg), -1, -1, 1, 1.0);
     for (int x = 0; x < 100; ++x) {
         const bool filled = x >= 25 && x <= 74;
-        EXPECT_EQ(c.row(10)[x], filled ? 0x00ff0000u : kBg) << x;
+        EXPECT_EQ(c.store().row(10)[x], filled ? 0x00ff0000u : kBg) << x;
     }
 }
 
@@ -117,7 +118,7 @@ TEST(CanvasRotate, OtherAnglesAndOffGridCentresSample) {
         const double t = k.angle * 3.14159265358979 / 180, c = std::cos(t), s = std::sin(t);
         sampled.rAffineTransform(c, -s, s * cy - c * cx + cx, s, c, cy - (s * cx + c * cy),
                                  kBg, k.filter, k.blur);
-        EXPECT_EQ(turned.pixels, sampled.pixels);
+        EXPECT_EQ(wordsOf(turned), wordsOf(sampled));
     }
 }
 
@@ -125,25 +126,25 @@ TEST(CanvasRotate, FourQuarterTurnsOfASquareRestoreIt) {
     DrawAreaImpl c, old;
     randomPicture(c, 11, 11, 6);
     randomPicture(old, 11, 11, 6);
-    c.row(3)[4] = c.makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
-    old.row(3)[4] = 0x7f7f80;
+    c.store().row(3)[4] = c.store().makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
+    old.store().row(3)[4] = 0x7f7f80;
     for (int i = 0; i < 4; ++i) c.rotate(90, int(kBg), -1, -1, 1, 1.0);
-    EXPECT_EQ(c.pixels, old.pixels);
+    EXPECT_EQ(wordsOf(c), wordsOf(old));
 }
 
 TEST(CanvasRotate, FlipsMirrorAndKeepCells) {
     DrawAreaImpl c;
     c.setSize(3, 2, 0);
-    const uint32_t cell = c.makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
-    c.row(0)[0] = cell;
-    c.row(1)[2] = 0x00010203;
+    const uint32_t cell = c.store().makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
+    c.store().row(0)[0] = cell;
+    c.store().row(1)[2] = 0x00010203;
     c.hFlip();
-    EXPECT_EQ(c.row(0)[2], cell);
-    EXPECT_EQ(c.row(1)[0], 0x00010203u);
+    EXPECT_EQ(c.store().row(0)[2], cell);
+    EXPECT_EQ(c.store().row(1)[0], 0x00010203u);
     c.vFlip();
-    EXPECT_EQ(c.row(1)[2], cell);
-    EXPECT_EQ(c.row(0)[0], 0x00010203u);
-    EXPECT_EQ(c.cellsInUse(), 1);
+    EXPECT_EQ(c.store().row(1)[2], cell);
+    EXPECT_EQ(c.store().row(0)[0], 0x00010203u);
+    EXPECT_EQ(c.store().cellsInUse(), 1);
 }
 
 TEST(CanvasRotate, BadArgumentsLeaveThePicture) {
@@ -153,11 +154,11 @@ TEST(CanvasRotate, BadArgumentsLeaveThePicture) {
     c.rotate(45, int(kBg), -1, -1, 14, 1.0);
     c.rotate(NAN, int(kBg), -1, -1, 1, 1.0);
     c.rotate(90, int(kBg), INFINITY, 2, 1, 1.0);
-    EXPECT_EQ(c.pixels, old.pixels);
+    EXPECT_EQ(wordsOf(c), wordsOf(old));
     c.rotate(90, int(kBg), 1e15, -1e15, 1, 1.0);  // far centre: all background
-    for (uint32_t p : c.pixels) EXPECT_EQ(p, kBg);
+    for (uint32_t p : wordsOf(c)) EXPECT_EQ(p, kBg);
     c.rotate(90, int(0xfffe0009u), -1, -1, 1, 1.0);  // unknown dynamic background
-    for (uint32_t p : c.pixels) EXPECT_LT(p, DrawAreaImpl::kCellWord);
+    for (uint32_t p : wordsOf(c)) EXPECT_LT(p, DrawAreaImpl::kCellWord);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "graphics/shape_canvas.h"
 #include "graphics/canvas/draw_area_impl.h"
@@ -35,7 +36,7 @@ TEST(RoundCorners, PaintsOutsideTheQuarterDiscs) {
                 }
             }
         }
-        EXPECT_FALSE(c.hasTransparency);
+        EXPECT_FALSE(c.imageSettings().hasTransparency);
     }
 }
 
@@ -44,7 +45,7 @@ TEST(RoundCorners, CornersMirrorEachOther) {
     c.setSize(50, 30, 0x204060);
     c.roundCorners(8, 8, 8, 8, 0x80ffffff);
     dumpCanvas(c, "round_corners");
-    EXPECT_TRUE(c.hasTransparency);
+    EXPECT_TRUE(c.imageSettings().hasTransparency);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const uint32_t p = colorAt(c, x, y);
@@ -59,8 +60,8 @@ TEST(RoundCorners, RadiiLargerThanTheCanvasAreLimited) {
     DrawAreaImpl c;
     c.setSize(20, 12, 0x000000);
     c.roundCorners(1000, INT_MAX, 500, 30, 0xff000000);
-    EXPECT_TRUE(c.hasTransparency);
-    for (int r : c.cornerRadii) {
+    EXPECT_TRUE(c.imageSettings().hasTransparency);
+    for (int r : std::span<const int32_t>(c.roundedCornerRadii(), 4)) {
         EXPECT_GE(r, 0);
         EXPECT_LE(r, 12);
     }

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "graphics/canvas/draw_area_impl.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
-
-uint32_t alphaOf(uint32_t p) { return p >> 24; }
 
 TEST(DropShadow, GrowsByTheReachAndKeepsThePicture) {
     struct Case {
@@ -22,14 +21,14 @@ TEST(DropShadow, GrowsByTheReachAndKeepsThePicture) {
         SCOPED_TRACE(testing::Message() << k.dx << "," << k.dy << " r " << k.r);
         DrawAreaImpl c;
         c.setSize(100, 100, 0x00ff0000);
-        c.row(50)[40] = 0x0000ff00;
+        c.store().row(50)[40] = 0x0000ff00;
         c.dropShadow(0x00000000, k.dx, k.dy, k.r, 0xffffff);
-        EXPECT_EQ(c.width, 100 + k.left + k.right);
-        EXPECT_EQ(c.height, 100 + k.top + k.bottom);
-        EXPECT_EQ(c.row(k.top)[k.left], 0x00ff0000u);
-        EXPECT_EQ(c.row(50 + k.top)[40 + k.left], 0x0000ff00u);
-        EXPECT_EQ(c.clipRight, c.width - 1);
-        EXPECT_EQ(c.clipBottom, c.height - 1);
+        EXPECT_EQ(c.store().width(), 100 + k.left + k.right);
+        EXPECT_EQ(c.store().height(), 100 + k.top + k.bottom);
+        EXPECT_EQ(c.store().row(k.top)[k.left], 0x00ff0000u);
+        EXPECT_EQ(c.store().row(50 + k.top)[40 + k.left], 0x0000ff00u);
+        EXPECT_EQ(c.store().clipRight(), c.store().width() - 1);
+        EXPECT_EQ(c.store().clipBottom(), c.store().height() - 1);
     }
 }
 
@@ -37,14 +36,14 @@ TEST(DropShadow, RadiusZeroGivesAHardShiftedOutline) {
     DrawAreaImpl c;
     c.setSize(20, 20, 0x00ff0000);
     c.dropShadow(0x00000000, 4, 3, 0, 0xffffff);
-    ASSERT_EQ(c.width, 24);
-    ASSERT_EQ(c.height, 23);
+    ASSERT_EQ(c.store().width(), 24);
+    ASSERT_EQ(c.store().height(), 23);
     for (int y = 0; y < 23; ++y) {
         for (int x = 0; x < 24; ++x) {
             const bool picture = x < 20 && y < 20;
             const bool shadow = x >= 4 && y >= 3;
             const uint32_t want = picture ? 0x00ff0000u : shadow ? 0x000000u : 0xffffffu;
-            ASSERT_EQ(c.row(y)[x], want) << x << "," << y;
+            ASSERT_EQ(c.store().row(y)[x], want) << x << "," << y;
         }
     }
 }
@@ -54,7 +53,7 @@ TEST(DropShadow, SoftShadowFadesOutward) {
     c.setSize(100, 100, 0x00ff0000);
     c.dropShadow(0x00000000, 5, 5, 10, 0xffffff);
     // Right of the picture, half way down: darkest next to it, white far off.
-    const uint32_t* row = c.row(60);
+    const uint32_t* row = c.store().row(60);
     EXPECT_GE(row[119] & 0xff, 0xf8u);  // the kernel's tail reaches the edge
     int previous = -1;
     for (int x = 105; x < 120; ++x) {
@@ -64,8 +63,8 @@ TEST(DropShadow, SoftShadowFadesOutward) {
     }
     EXPECT_LT(row[105] & 0xff, 0x40u);
     // The far corner is all but background.
-    EXPECT_GE(c.row(0)[0] & 0xff, 0xfcu);
-    EXPECT_EQ(c.row(0)[0] >> 24, 0u);
+    EXPECT_GE(c.store().row(0)[0] & 0xff, 0xfcu);
+    EXPECT_EQ(c.store().row(0)[0] >> 24, 0u);
 }
 
 // The corner squares and edge profile of an opaque canvas give what
@@ -86,7 +85,7 @@ TEST(DropShadow, CornerShortcutMatchesTheWholeBlur) {
         quick.dropShadow(0x00000000, 5, 4, 7, 0xffffff);
         whole.dropShadow(0x00000000, 5, 4, 7, 0xffffff);
         int differing = 0;
-        for (size_t i = 0; i < quick.pixels.size(); ++i) differing += quick.pixels[i] != whole.pixels[i];
+        for (size_t i = 0; i < wordSpan(quick).size(); ++i) differing += wordSpan(quick)[i] != wordSpan(whole)[i];
         EXPECT_EQ(differing, 0);
     }
 }
@@ -103,40 +102,42 @@ TEST(DropShadow, TransparentEdgesAreBlurredWhole) {
     marked.setColorTable(transparent, 1, 0);
     plain.dropShadow(0x60000000, 6, 6, 8, int(0xff000000u));
     marked.dropShadow(0x60000000, 6, 6, 8, int(0xff000000u));
-    EXPECT_EQ(plain.pixels, marked.pixels);
-    EXPECT_EQ(plain.row(3)[30], 0xff000000u);  // no shadow band along the top
+    EXPECT_EQ(wordsOf(plain), wordsOf(marked));
+    EXPECT_EQ(plain.store().row(3)[30], 0xff000000u);  // no shadow band along the top
 }
 
 TEST(DropShadow, TransparentBackgroundAndColours) {
     DrawAreaImpl c;
-    c.setSize(30, 30, int(0xff000000u));
+    // A transparent picture that the canvas does not know to be transparent.
+    c.setSize(30, 30, 0xffffff);
+    const std::vector<int32_t> clear(30 * 30, int32_t(0xff000000u));
+    c.loadPixels(IntArray(clear.data(), int32_t(clear.size())), 30);
     c.rect(5, 5, 24, 24, 0x0000ff, 0x0000ff, 0);
-    c.row(5)[5] = c.makeTwoColorCell(0x0000ff, 0xff000000, 0x00ff);
-    c.hasTransparency = false;
+    c.store().row(5)[5] = c.store().makeTwoColorCell(0x0000ff, 0xff000000, 0x00ff);
     c.dropShadow(0x80000000, 8, 8, 2, int(0xff000000u));
-    EXPECT_EQ(c.width, 40);
-    EXPECT_TRUE(c.hasTransparency);
-    EXPECT_EQ(c.cellsInUse(), 0);
-    for (uint32_t p : c.pixels) ASSERT_LT(p, DrawAreaImpl::kCellWord);
+    EXPECT_EQ(c.store().width(), 40);
+    EXPECT_TRUE(c.imageSettings().hasTransparency);
+    EXPECT_EQ(c.store().cellsInUse(), 0);
+    for (uint32_t p : wordsOf(c)) ASSERT_LT(p, DrawAreaImpl::kCellWord);
     // Beside the square, where its shadow is full, the shadow is the colour
     // as given; the picture stays above it.
-    EXPECT_EQ(c.row(15)[26], 0x80000000u);
-    EXPECT_EQ(c.row(15)[15], 0x000000ffu);
-    EXPECT_EQ(c.row(0)[0], 0xff000000u);
+    EXPECT_EQ(c.store().row(15)[26], 0x80000000u);
+    EXPECT_EQ(c.store().row(15)[15], 0x000000ffu);
+    EXPECT_EQ(c.store().row(0)[0], 0xff000000u);
 }
 
 TEST(DropShadow, CallerSizesAreCapped) {
     DrawAreaImpl c;
     c.setSize(40, 30, 0x00ff0000);
-    const std::vector<uint32_t> before = c.pixels;
+    const std::vector<uint32_t> before = wordsOf(c);
     c.dropShadow(0, INT_MAX, 0, 5, 0xffffff);
     c.dropShadow(0, 0, INT_MIN, 5, 0xffffff);
-    EXPECT_EQ(c.width, 40);
-    EXPECT_EQ(c.pixels, before);
+    EXPECT_EQ(c.store().width(), 40);
+    EXPECT_EQ(wordsOf(c), before);
     c.dropShadow(0, 2, 2, -9, 0xffffff);  // a negative radius is no blur
-    EXPECT_EQ(c.width, 42);
+    EXPECT_EQ(c.store().width(), 42);
     c.dropShadow(0, 0, 0, INT_MAX, 0xffffff);  // capped radius, no endless blur
-    EXPECT_EQ(c.width, 42 + 200);
+    EXPECT_EQ(c.store().width(), 42 + 200);
 }
 
 }  // namespace

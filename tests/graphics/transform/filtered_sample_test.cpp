@@ -6,6 +6,7 @@
 
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/transform/resample_filters.h"
+#include "tests/graphics/canvas_words.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ uint32_t referenceSample(DrawAreaImpl& c, int filter, double x, double y, double
     const ulm::ResampleFilter& f = *ulm::resampleFilter(filter);
     const int x0 = int(std::ceil(x - f.support * sx)), x1 = int(std::floor(x + f.support * sx));
     const int y0 = int(std::ceil(y - f.support * sy)), y1 = int(std::floor(y + f.support * sy));
-    if (x0 >= c.width || x1 < 0 || y0 >= c.height || y1 < 0) return 0xff000000u;
+    if (x0 >= c.store().width() || x1 < 0 || y0 >= c.store().height() || y1 < 0) return 0xff000000u;
     double w = 0, t = 0, o = 0, r = 0, g = 0, b = 0;
     for (int row = y0; row <= y1; ++row) {
         for (int col = x0; col <= x1; ++col) {
@@ -33,8 +34,8 @@ uint32_t referenceSample(DrawAreaImpl& c, int filter, double x, double y, double
         }
     }
     if (!(w > 0)) {  // no weight at all: the nearest pixel
-        const int nx = std::clamp(int(std::floor(x + 0.5)), 0, c.width - 1);
-        const int ny = std::clamp(int(std::floor(y + 0.5)), 0, c.height - 1);
+        const int nx = std::clamp(int(std::floor(x + 0.5)), 0, c.store().width() - 1);
+        const int ny = std::clamp(int(std::floor(y + 0.5)), 0, c.store().height() - 1);
         return uint32_t(c.getPixel(nx, ny));
     }
     if (t / w >= 254.5) return 0xff000000u;
@@ -52,7 +53,7 @@ TEST(FilteredSample, AgreesWithThePlainWindowSum) {
     std::mt19937 rng(7);
     DrawAreaImpl c;
     c.setSize(12, 9, 0);
-    for (uint32_t& p : c.pixels) {
+    for (uint32_t& p : wordSpan(c)) {
         p = rng() & 0x00ffffffu;
         if (rng() % 4 == 0) p |= uint32_t(rng() % 256) << 24;
         if (p >> 24 == 0xff) p = 0xff000000u;
@@ -75,7 +76,7 @@ TEST(FilteredSample, BilinearShortcutAgreesWithTheGeneralSample) {
     std::mt19937 rng(11);
     DrawAreaImpl c;
     c.setSize(10, 7, 0);
-    for (uint32_t& p : c.pixels) {
+    for (uint32_t& p : wordSpan(c)) {
         p = rng() & 0x00ffffffu;
         if (rng() % 3 == 0) p |= uint32_t(rng() % 256) << 24;
         if (rng() % 5 == 0) p = 0xff000000u;
@@ -97,8 +98,8 @@ TEST(FilteredSample, BilinearShortcutAgreesWithTheGeneralSample) {
 TEST(FilteredSample, EdgesAndFailures) {
     DrawAreaImpl c;
     c.setSize(4, 4, 0x0000ff);
-    c.row(1)[1] = 0x00ff0000;
-    c.row(1)[2] = 0xff000000;
+    c.store().row(1)[1] = 0x00ff0000;
+    c.store().row(1)[2] = 0xff000000;
     struct Case {
         const char* name;
         double x, y;
@@ -128,10 +129,10 @@ TEST(FilteredSample, EdgesAndFailures) {
 TEST(FilteredSample, CellsReadAsTheirColours) {
     DrawAreaImpl c;
     c.setSize(3, 3, 0xffffff);
-    for (uint32_t& p : c.pixels) p = c.makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
+    for (uint32_t& p : wordSpan(c)) p = c.store().makeTwoColorCell(0x000000, 0xffffff, 0x00ff);
     EXPECT_EQ(uint32_t(c.getPixel(1.0, 1.0, 1, 1, 1)), 0x7f7f80u);
     EXPECT_EQ(uint32_t(c.getPixel(1.5, 1.5, 1, 1, 1)), 0x7f7f80u);
-    EXPECT_EQ(c.cellsInUse(), 9);  // sampling changes nothing
+    EXPECT_EQ(c.store().cellsInUse(), 9);  // sampling changes nothing
 }
 
 }  // namespace

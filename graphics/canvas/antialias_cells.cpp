@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <new>
 
-#include "graphics/canvas/draw_area_impl.h"
+#include "graphics/canvas/pixel_store.h"
 
 namespace {
 
@@ -54,53 +54,55 @@ uint32_t coverColor(uint32_t b, uint32_t under) {
 
 }  // namespace
 
-uint32_t DrawAreaImpl::makeTwoColorCell(uint32_t colorA, uint32_t colorB, uint32_t mask) {
-    if (colorB >= 0x01000000u) colorB = ulm::overColor(colorB, colorA);
+namespace ulm {
+
+uint32_t PixelStore::makeTwoColorCell(uint32_t colorA, uint32_t colorB, uint32_t mask) {
+    if (colorB >= 0x01000000u) colorB = overColor(colorB, colorA);
     mask &= 0xffffu;
-    if (size_t(twoColourInUse) == twoColourFree.size() &&
-        !growStore(twoColourCells, twoColourFree, 3, int64_t(width) * height / 20, cellLimit)) {
-        flattenAntiAlias();
-        if (twoColourFree.empty()) {
+    if (size_t(twoColourInUse_) == twoColourFree_.size() &&
+        !growStore(twoColourCells_, twoColourFree_, 3, int64_t(width_) * height_ / 20, cellLimit_)) {
+        resolveCells();
+        if (twoColourFree_.empty()) {
             const int k = popcount16(mask);
-            return ulm::mixColors(colorB, k, colorA, 16 - k);
+            return mixColors(colorB, k, colorA, 16 - k);
         }
     }
-    const int32_t index = twoColourFree[twoColourInUse++];
-    uint32_t* c = &twoColourCells[size_t(index) * 3];
+    const int32_t index = twoColourFree_[twoColourInUse_++];
+    uint32_t* c = &twoColourCells_[size_t(index) * 3];
     c[0] = colorA;
     c[1] = colorB;
     c[2] = mask;
     return uint32_t(index) | kCellWord;
 }
 
-uint32_t DrawAreaImpl::makeSampleCell(uint32_t colorA, uint32_t colorB, uint32_t mask) {
-    if (size_t(sampleInUse) == sampleFree.size() &&
-        !growStore(sampleCells, sampleFree, 16, int64_t(width) * height / 50, cellLimit)) {
-        flattenAntiAlias();
-        if (sampleFree.empty()) {
+uint32_t PixelStore::makeSampleCell(uint32_t colorA, uint32_t colorB, uint32_t mask) {
+    if (size_t(sampleInUse_) == sampleFree_.size() &&
+        !growStore(sampleCells_, sampleFree_, 16, int64_t(width_) * height_ / 50, cellLimit_)) {
+        resolveCells();
+        if (sampleFree_.empty()) {
             const int k = popcount16(mask & 0xffffu);
-            return ulm::mixColors(colorB, k, colorA, 16 - k);
+            return mixColors(colorB, k, colorA, 16 - k);
         }
     }
-    const int32_t index = sampleFree[sampleInUse++];
-    uint32_t* s = &sampleCells[size_t(index) * 16];
+    const int32_t index = sampleFree_[sampleInUse_++];
+    uint32_t* s = &sampleCells_[size_t(index) * 16];
     for (int i = 0; i < 16; ++i) s[i] = (mask >> i) & 1 ? colorB : colorA;
     return uint32_t(index) | kCellWord | kSampleCellBit;
 }
 
-void DrawAreaImpl::freeCell(uint32_t word) {
+void PixelStore::freeCell(uint32_t word) {
     const int32_t index = int32_t(word & kCellIndexMask);
     if (word & kSampleCellBit) {
-        if (sampleInUse > 0) sampleFree[--sampleInUse] = index;
+        if (sampleInUse_ > 0) sampleFree_[--sampleInUse_] = index;
     } else {
-        if (twoColourInUse > 0) twoColourFree[--twoColourInUse] = index;
+        if (twoColourInUse_ > 0) twoColourFree_[--twoColourInUse_] = index;
     }
 }
 
-uint32_t DrawAreaImpl::cellColor(uint32_t word) const {
+uint32_t PixelStore::cellColor(uint32_t word) const {
     const size_t index = word & kCellIndexMask;
     if (word & kSampleCellBit) {
-        const uint32_t* s = &sampleCells[index * 16];
+        const uint32_t* s = &sampleCells_[index * 16];
         uint32_t sum[4] = {0, 0, 0, 0};
         for (int i = 0; i < 16; ++i) {
             for (int k = 0; k < 4; ++k) sum[k] += (s[i] >> (8 * k)) & 0xff;
@@ -109,48 +111,38 @@ uint32_t DrawAreaImpl::cellColor(uint32_t word) const {
         if (t >= 255) return kTransparent;
         return t << 24 | ((sum[2] + 8) >> 4) << 16 | ((sum[1] + 8) >> 4) << 8 | ((sum[0] + 8) >> 4);
     }
-    const uint32_t* c = &twoColourCells[index * 3];
+    const uint32_t* c = &twoColourCells_[index * 3];
     const int k = popcount16(c[2] & 0xffffu);
-    return ulm::mixColors(c[1], k, c[0], 16 - k);
+    return mixColors(c[1], k, c[0], 16 - k);
 }
 
-uint32_t DrawAreaImpl::resolveCell(uint32_t word) {
+uint32_t PixelStore::resolveCell(uint32_t word) {
     const uint32_t color = cellColor(word);
     freeCell(word);
     return color;
 }
 
-void DrawAreaImpl::flattenAntiAlias() {
+void PixelStore::resolveCells() {
     if (cellsInUse() == 0) return;
     // The free lists are rebuilt below, so cells need no freeing one by one.
-    for (uint32_t& p : pixels) {
+    for (uint32_t& p : pixels_) {
         if (isCellWord(p)) p = cellColor(p);
     }
     // No pixel refers to a cell now; start the free lists afresh so that a
     // cell lost by an earlier overwrite is usable again.
-    resetCellStore();
+    resetCells();
 }
 
-void DrawAreaImpl::resetCellStore() {
-    twoColourInUse = sampleInUse = 0;
-    for (size_t i = 0; i < twoColourFree.size(); ++i) twoColourFree[i] = int32_t(i);
-    for (size_t i = 0; i < sampleFree.size(); ++i) sampleFree[i] = int32_t(i);
+void PixelStore::resetCells() {
+    twoColourInUse_ = sampleInUse_ = 0;
+    for (size_t i = 0; i < twoColourFree_.size(); ++i) twoColourFree_[i] = int32_t(i);
+    for (size_t i = 0; i < sampleFree_.size(); ++i) sampleFree_[i] = int32_t(i);
 }
 
-void DrawAreaImpl::applyCellMask(uint32_t& word, uint32_t c, uint32_t b) {
-    c &= 0xffffu;
-    if (c == 0 || b >= kTransparent) return;
-    if (!isCellWord(word)) {
-        if (c == 0xffffu) {
-            word = ulm::blendColor(word, b);
-        } else {
-            word = makeTwoColorCell(word, b, c);
-        }
-        return;
-    }
+void PixelStore::applyMaskToCell(uint32_t& word, uint32_t c, uint32_t b) {
     const size_t index = word & kCellIndexMask;
     if (!(word & kSampleCellBit)) {
-        uint32_t* cell = &twoColourCells[index * 3];
+        uint32_t* cell = &twoColourCells_[index * 3];
         const uint32_t a = cell[0], bb = cell[1], m = cell[2];
         if (c == m) {
             cell[1] = coverColor(b, bb);
@@ -165,7 +157,7 @@ void DrawAreaImpl::applyCellMask(uint32_t& word, uint32_t c, uint32_t b) {
             } else {
                 freeCell(word);
                 const int k = popcount16(m);
-                word = ulm::mixColors(bb, k, bp, 16 - k);
+                word = mixColors(bb, k, bp, 16 - k);
             }
             return;
         }
@@ -175,7 +167,7 @@ void DrawAreaImpl::applyCellMask(uint32_t& word, uint32_t c, uint32_t b) {
                 return;
             }
             if (within10(bp, bb)) {
-                cell[1] = ulm::mixColors(bb, popcount16(m), bp, popcount16(c));
+                cell[1] = mixColors(bb, popcount16(m), bp, popcount16(c));
                 cell[2] = m | c;
                 return;
             }
@@ -184,17 +176,19 @@ void DrawAreaImpl::applyCellMask(uint32_t& word, uint32_t c, uint32_t b) {
         // holds a plain colour meanwhile, in case making the cell flattens.
         freeCell(word);
         const int k = popcount16(m);
-        word = ulm::mixColors(bb, k, a, 16 - k);
+        word = mixColors(bb, k, a, 16 - k);
         const uint32_t promoted = makeSampleCell(a, bb, m);
         if (!isCellWord(promoted)) {
             const int n = popcount16(c);
-            word = ulm::mixColors(coverColor(b, promoted), n, promoted, 16 - n);
+            word = mixColors(coverColor(b, promoted), n, promoted, 16 - n);
             return;
         }
         word = promoted;
     }
-    uint32_t* s = &sampleCells[size_t(word & kCellIndexMask) * 16];
+    uint32_t* s = &sampleCells_[size_t(word & kCellIndexMask) * 16];
     for (int i = 0; i < 16; ++i) {
         if ((c >> i) & 1) s[i] = coverColor(b, s[i]);
     }
 }
+
+}  // namespace ulm
