@@ -1,11 +1,13 @@
 // Axis scales and ticks, printed: fixed linear, logarithmic and date scales,
 // automatic scaling from data ranges, and an axis synchronised to another.
-// (C++ until a chart can hand out axes to C programs.)
+// The axes come from an XY chart, which owns them; the automatic cases feed
+// data ranges directly (C++ until layers can bring data from C programs).
 #include <cstdio>
 #include <ctime>
 
-#include "axis/axis_impl.h"
+#include "axis/axis.h"
 #include "core/chart_time.h"
+#include "plotwr.h"
 
 namespace {
 
@@ -31,8 +33,11 @@ void printTicks(const char* title, Axis* a, bool dates = false) {
     std::printf("\n");
 }
 
+XYChart* chart = nullptr;
+
+// An extra axis of the chart, 300 pixels long.
 Axis* newAxis(int alignment) {
-    Axis* a = createAxis(nullptr, nullptr, nullptr);
+    Axis* a = CXYChart_addAxis(chart, alignment, 0);
     a->setLength(300);
     a->setAlignment(alignment);
     return a;
@@ -41,20 +46,18 @@ Axis* newAxis(int alignment) {
 }  // namespace
 
 int main() {
+    chart = CXYChart_create(400, 400, 0xffffff, -1, 0);
     Axis* a = newAxis(2);
     a->setLinearScale(0, 100, 20, 5);
     printTicks("linear 0..100, step 20, minor 5", a);
-    a->destroy();
 
     a = newAxis(2);
     a->setLogScale(1, 1000, 1.6e308, 0);
     printTicks("log 1..1000, ticks 1-2-5", a);
-    a->destroy();
 
     a = newAxis(2);
     a->setDateScale(ulm::chartTime(2023, 1, 31, 0, 0, 0), ulm::chartTime(2023, 6, 30, 0, 0, 0), 2592000, 0);
     printTicks("date 2023-01-31..2023-06-30, monthly from the bound", a, true);
-    a->destroy();
 
     const double ranges[][2] = {{60, 100}, {0.5, 9.7}, {-3, 7}, {7, 7}, {0, 0}};
     for (const auto& r : ranges) {
@@ -63,20 +66,17 @@ int main() {
         char title[64];
         std::snprintf(title, sizeof title, "automatic, data %g..%g", r[0], r[1]);
         printTicks(title, a);
-        a->destroy();
     }
 
     a = newAxis(4);
     a->setLogScale(true);
     a->setDataRange(1, 1000);
     printTicks("automatic log, data 1..1000 (vertical axis)", a);
-    a->destroy();
 
     double start = ulm::chartTime(2023, 1, 1, 0, 0, 0);
     a = newAxis(2);
     a->setDataRange(start, start + 90 * 86400.0);
     printTicks("automatic date, 90 days from 2023-01-01", a, true);
-    a->destroy();
 
     Axis* y = newAxis(4);
     Axis* y2 = newAxis(6);
@@ -84,7 +84,6 @@ int main() {
     y2->syncAxis(y, 2, 10);
     y2->updateFromSyncedAxis();
     printTicks("synchronised: y2 = 2 * y + 10", y2);
-    y2->destroy();
-    y->destroy();
+    CBaseChart_destroy(XYChart2BaseChart(chart));
     return 0;
 }

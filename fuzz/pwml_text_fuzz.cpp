@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* kFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+// Found on the search path as the library finds it (a stand-in when absent).
+const char* kFont = "arial.ttf";
 
 // Builds runs the way the layout does: inline tags inside each piece, and
 // "<<*" as the characters "<*".

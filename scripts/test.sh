@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the whole test suite, then replays the fuzz corpora.
+# runs the whole test suite; then builds the library once more as users get
+# it (no sanitizers, which hide exported symbols) and runs the host checks
+# on that build: exports, C and Python hosts, the installed copy. Last it
+# replays the fuzz corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,8 +15,16 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWR_SAN
       -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON >/dev/null
 # -l: on a shared machine, start no new job while the load is above the cores.
 cmake --build build/test -j "$jobs" -- -l "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test --output-on-failure -j "$jobs"
+(
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  ctest --test-dir build/test --output-on-failure -j "$jobs"
+)
+
+# The project's default build type, without sanitizers; only the library
+# and the host programs are built.
+cmake -S . -B build/plain -G Ninja -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON >/dev/null
+cmake --build build/plain -j "$jobs" --target plotwr c_host_check load_unload_loop -- -l "$jobs"
+ctest --test-dir build/plain --output-on-failure -j "$jobs" -R '^host\.'
 
 bash scripts/fuzz-replay.sh

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kTransparent = DrawAreaImpl::kTransparent;
 // Deeper brush chains stop here (a brush may name another dynamic colour).
 constexpr int kMaxBrushDepth = 20;
 

@@ -152,6 +152,12 @@ void DrawAreaImpl::fillRun(int x1, int x2, int y, uint32_t color) {
 }
 
 void DrawAreaImpl::paintVerticalRun(int y0, int y1, int x, uint32_t color) {
+    // A plain colour is one word for the whole run; only a dynamic one is
+    // evaluated pixel by pixel.
+    if (color < kTransparent) {
+        store_.blendColumnWith(y0, y1, x, [color](int, int) { return color; });
+        return;
+    }
     store_.blendColumnWith(y0, y1, x,
                            [&](int x, int y) { return uint32_t(getARGBColor2(int(color), x, y)); });
 }

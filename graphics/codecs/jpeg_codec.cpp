@@ -21,6 +21,8 @@ namespace {
 constexpr size_t kDestinationBytes = 8192;
 // Progressive files need about ten scans; thousands only burn time.
 constexpr int kMaxScans = 500;
+// Rows handed over per call: one MCU row of 4:2:0 sampling.
+constexpr JDIMENSION kRowsPerCall = 16;
 
 struct JpegErrorManager {
     jpeg_error_mgr pub;  // first: libjpeg hands back a pointer to it
@@ -70,7 +72,6 @@ struct JpegWriteSpec {
     bool progressive;
     int quality;
     ostream* stream;
-    JSAMPLE* rowBuffer;  // width x 3 bytes
 };
 
 bool compressJpeg(JpegCompressJob* job, const JpegWriteSpec* spec) {
@@ -90,22 +91,20 @@ bool compressJpeg(JpegCompressJob* job, const JpegWriteSpec* spec) {
 
     cinfo->image_width = static_cast<JDIMENSION>(spec->pixels->width());
     cinfo->image_height = static_cast<JDIMENSION>(spec->pixels->height());
-    cinfo->input_components = 3;
-    cinfo->in_color_space = JCS_RGB;
+    // The words are B, G, R, X in memory: libjpeg-turbo reads them as they lie.
+    cinfo->input_components = 4;
+    cinfo->in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(cinfo);
     if (spec->quality >= 0) jpeg_set_quality(cinfo, spec->quality, TRUE);
     if (spec->progressive) jpeg_simple_progression(cinfo);
     jpeg_start_compress(cinfo, TRUE);
+    JSAMPROW rows[kRowsPerCall];
     while (cinfo->next_scanline < cinfo->image_height) {
-        const uint32_t* in = spec->pixels->row(static_cast<int32_t>(cinfo->next_scanline));
-        JSAMPLE* out = spec->rowBuffer;
-        for (JDIMENSION x = 0; x < cinfo->image_width; ++x, out += 3) {
-            out[0] = static_cast<JSAMPLE>(in[x] >> 16);
-            out[1] = static_cast<JSAMPLE>(in[x] >> 8);
-            out[2] = static_cast<JSAMPLE>(in[x]);
-        }
-        JSAMPROW row = spec->rowBuffer;
-        jpeg_write_scanlines(cinfo, &row, 1);
+        JDIMENSION count = cinfo->image_height - cinfo->next_scanline;
+        if (count > kRowsPerCall) count = kRowsPerCall;
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = reinterpret_cast<JSAMPROW>(spec->pixels->row(static_cast<int32_t>(cinfo->next_scanline + i)));
+        jpeg_write_scanlines(cinfo, rows, count);
     }
     jpeg_finish_compress(cinfo);
     return true;
@@ -205,10 +204,9 @@ bool decodeJpegFrom(const JpegSource& source, DecodedImage& image, const DecodeL
 
 bool encodeJPEG(const PixelRows& pixels, bool interlace, ostream* stream, int32_t quality) {
     if (stream == nullptr || pixels.width() < 1 || pixels.height() < 1) return false;
-    std::vector<JSAMPLE> rowBuffer(static_cast<size_t>(pixels.width()) * 3);
     JpegCompressJob job;
     memset(&job, 0, sizeof job);
-    JpegWriteSpec spec{&pixels, interlace, quality, stream, rowBuffer.data()};
+    JpegWriteSpec spec{&pixels, interlace, quality, stream};
     bool ok = compressJpeg(&job, &spec);
     jpeg_destroy_compress(&job.cinfo);
     return ok;

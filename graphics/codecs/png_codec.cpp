@@ -1,6 +1,7 @@
 #include "graphics/codecs/png_codec.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <climits>
 #include <csetjmp>
@@ -56,7 +57,8 @@ struct PngWriteSpec {
     const png_byte* alphas;    // tRNS of a paletted image
     int alphaCount;
     const png_color_16* key;   // tRNS colour key of an RGB image
-    bool pack, bgr, stripFiller;
+    bool pack;
+    bool flat;  // one filter for every row, see isFlatPicture
     png_bytepp rows;
     ostream* stream;
 };
@@ -69,10 +71,12 @@ bool writePngImage(png_structp png, png_infop info, const PngWriteSpec* spec) {
     if (spec->palette != nullptr) png_set_PLTE(png, info, spec->palette, spec->paletteCount);
     if (spec->alphas != nullptr) png_set_tRNS(png, info, spec->alphas, spec->alphaCount, nullptr);
     if (spec->key != nullptr) png_set_tRNS(png, info, nullptr, 0, spec->key);
+    if (spec->flat) {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+        png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+    }
     png_write_info(png, info);
     if (spec->pack) png_set_packing(png);
-    if (spec->bgr) png_set_bgr(png);
-    if (spec->stripFiller) png_set_filler(png, 0, PNG_FILLER_AFTER);
     png_write_image(png, spec->rows);
     png_write_end(png, info);
     return true;
@@ -115,19 +119,53 @@ bool writePaletted(const PixelRows& pixels, const ImageSettings& settings, const
     return writePngImage(h.png, h.info, &spec);
 }
 
+// Chart pictures are flat areas and thin lines: most pixels repeat the one
+// to their left or above. For them the Up filter alone, with zlib's plain
+// strategy, writes a file no larger than trying every filter on every row,
+// in about half the time. Pictures with gradients or noise keep the
+// library's per-row choice. Every fourth row is enough to tell them apart.
+bool isFlatPicture(const PixelRows& pixels) {
+    const int32_t width = pixels.width(), height = pixels.height();
+    uint64_t repeats = 0, seen = 0;
+    for (int32_t y = 1; y < height; y += 4) {
+        const uint32_t* row = pixels.row(y);
+        const uint32_t* above = pixels.row(y - 1);
+        repeats += row[0] == above[0];
+        for (int32_t x = 1; x < width; ++x) repeats += row[x] == row[x - 1] || row[x] == above[x];
+        seen += static_cast<uint64_t>(width);
+    }
+    return seen > 0 && repeats * 4 >= seen * 3;
+}
+
 bool writeTrueColor(const PixelRows& pixels, const ImageSettings& settings, bool alpha, ostream* stream) {
     PngWriteHandles h;
     if (!h.ok()) return false;
     const int32_t width = pixels.width(), height = pixels.height();
-    // A copy: the alpha inversion must not touch the caller's pixels.
-    std::vector<uint32_t> copy(static_cast<size_t>(width) * height);
+    // Packed bytes in file order, made here in one pass rather than by the
+    // library's byte-order and filler steps on every row.
+    const size_t channels = alpha ? 4 : 3, rowBytes = static_cast<size_t>(width) * channels;
+    std::vector<png_byte> packed(rowBytes * static_cast<size_t>(height));
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     for (int32_t y = 0; y < height; ++y) {
-        uint32_t* out = copy.data() + static_cast<size_t>(y) * width;
-        memcpy(out, pixels.row(y), static_cast<size_t>(width) * sizeof(uint32_t));
-        if (alpha)
-            for (int32_t x = 0; x < width; ++x) out[x] ^= 0xff000000u;  // transparency to opacity
-        rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(out);
+        const uint32_t* in = pixels.row(y);
+        png_bytep out = packed.data() + static_cast<size_t>(y) * rowBytes;
+        rows[static_cast<size_t>(y)] = out;
+        if (alpha) {
+            for (int32_t x = 0; x < width; ++x, out += 4) {
+                const uint32_t w = in[x];
+                out[0] = static_cast<png_byte>(w >> 16);
+                out[1] = static_cast<png_byte>(w >> 8);
+                out[2] = static_cast<png_byte>(w);
+                out[3] = static_cast<png_byte>(~w >> 24);  // transparency to opacity
+            }
+        } else {
+            for (int32_t x = 0; x < width; ++x, out += 3) {
+                const uint32_t w = in[x];
+                out[0] = static_cast<png_byte>(w >> 16);
+                out[1] = static_cast<png_byte>(w >> 8);
+                out[2] = static_cast<png_byte>(w);
+            }
+        }
     }
     png_color_16 key{};
     if (!alpha && settings.hasTransparentColor()) {
@@ -143,8 +181,7 @@ bool writeTrueColor(const PixelRows& pixels, const ImageSettings& settings, bool
     spec.colorType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     spec.interlace = settings.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE;
     spec.key = !alpha && settings.hasTransparentColor() ? &key : nullptr;
-    spec.bgr = true;  // words are B, G, R, A in memory
-    spec.stripFiller = !alpha;
+    spec.flat = isFlatPicture(pixels);
     spec.rows = rows.data();
     spec.stream = stream;
     return writePngImage(h.png, h.info, &spec);
@@ -275,7 +312,7 @@ bool encodePNG(const PixelRows& pixels, const ImageSettings& settings, ostream* 
 
 bool encodeRgbaPNG(ostream* stream, const int32_t* pixels, int32_t width, int32_t height) {
     if (stream == nullptr || pixels == nullptr || width < 1 || height < 1) return false;
-    // writeTrueColor copies the rows before inverting alpha: the cast is only for the view.
+    // writeTrueColor only reads the rows: the cast is only for the view.
     PixelRows rows(const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(pixels)), width, height);
     ImageSettings settings;
     return writeTrueColor(rows, settings, true, stream);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kTransparent = DrawAreaImpl::kTransparent;
-
 // The canvas as the factories see it.
 class CanvasBrushHost final : public ulm::BrushHost {
 public:

@@ -25,8 +25,8 @@ struct TargetHolder {
 class DrawAreaImpl::IShape final : private ulm::canvas_detail::TargetHolder,
                                    public ulm::IShape<ulm::CanvasTarget, DrawAreaImpl::EdgeShape> {
 public:
-    explicit IShape(DrawAreaImpl& canvas)
-        : TargetHolder(canvas), ulm::IShape<ulm::CanvasTarget, DrawAreaImpl::EdgeShape>(target) {}
+    explicit IShape(DrawAreaImpl& canvas, int edgeHint = 0)
+        : TargetHolder(canvas), ulm::IShape<ulm::CanvasTarget, DrawAreaImpl::EdgeShape>(target, edgeHint) {}
 };
 
 // With vector output on, an antialiased shape also reports its edges to an
@@ -37,8 +37,8 @@ class DrawAreaImpl::AAShape final
     using Raster = ulm::AAShape<ulm::CanvasTarget, DrawAreaImpl::EdgeShape>;
 
 public:
-    explicit AAShape(DrawAreaImpl& canvas)
-        : TargetHolder(canvas), Raster(target), canvas_(canvas) {
+    explicit AAShape(DrawAreaImpl& canvas, int edgeHint = 0)
+        : TargetHolder(canvas), Raster(target, edgeHint), canvas_(canvas) {
         if (canvas.svgSink && canvas.antiAlias) svg_ = ulm::newCanvasSvgShape(canvas.svgSink.get());
     }
 

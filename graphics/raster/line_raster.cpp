@@ -34,7 +34,7 @@ namespace {
 
 // With antialiasing off, coordinates entering the join state are whole
 // pixels, so that a segment starting on the previous end pixel joins.
-double joinCoordinate(double v, bool antiAlias) { return antiAlias ? v : std::floor(v + 0.5); }
+double joinCoordinate(double v, bool antiAlias) { return antiAlias ? v : ulm::floorFast(v + 0.5); }
 
 }  // namespace
 

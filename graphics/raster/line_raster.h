@@ -54,8 +54,16 @@ inline SpanExtent spanExtent(int width, bool swap) {
 
 constexpr double kCoordinateLimit = 1073741823.0;
 
+// floor without a library call: baseline x86-64 has no rounding
+// instruction, and every whole-pixel segment rounds four ends.
+inline double floorFast(double v) {
+    if (!(std::fabs(v) < 4503599627370496.0)) return std::floor(v);  // 2^52 and above are whole; NaN
+    const double t = static_cast<double>(static_cast<int64_t>(v));
+    return t > v ? t - 1 : t;
+}
+
 inline int pixelOf(double v) {
-    double r = std::floor(v + 0.5);
+    double r = floorFast(v + 0.5);
     if (r < -kCoordinateLimit) r = -kCoordinateLimit;
     if (r > kCoordinateLimit) r = kCoordinateLimit;
     return static_cast<int>(r);
@@ -181,6 +189,47 @@ inline uint32_t colorAt(Target& t, uint32_t color, int major, int minor) {
         return t.colorAt(color, major, minor);
 }
 
+// The cross-section of the whole-pixel line at one traced point.
+template <bool Steep, typename Target>
+inline void paintSection(Target& t, int major, int minor, uint32_t color, SpanExtent span) {
+    uint32_t c = colorAt<Steep>(t, color, major, minor);
+    for (int k = minor - span.lo; k <= minor + span.hi; ++k) plotAt<Steep>(t, major, k, c);
+}
+
+// The trace below for a segment wholly inside the canvas, in ints.
+template <bool Steep, typename Target>
+void traceInside(Target& t, int64_t Mf, int64_t mf, int64_t E, int64_t F, int s, bool reversed,
+                 uint32_t color, SpanExtent span) {
+    const int M0 = static_cast<int>(Mf), M1 = static_cast<int>(Mf + E);
+    const int64_t e = E, f = F;
+    int64_t C = 2 * f - e;
+    if (!reversed) {
+        int m = static_cast<int>(mf);
+        for (int M = M0;; ++M) {
+            paintSection<Steep>(t, M, m, color, span);
+            if (M == M1) break;
+            if (C >= 0) {
+                m += s;
+                C += 2 * f - 2 * e;
+            } else {
+                C += 2 * f;
+            }
+        }
+    } else {
+        int m = static_cast<int>(mf + s * F);
+        for (int M = M1;; --M) {
+            paintSection<Steep>(t, M, m, color, span);
+            if (M == M0) break;
+            if (C - 4 * f + 2 * e < 0) {
+                m -= s;
+                C += 2 * e - 2 * f;
+            } else {
+                C -= 2 * f;
+            }
+        }
+    }
+}
+
 // Whole-pixel trace of the line from (Mf, mf) over major extent E and
 // minor extent F (E >= F), minor direction s. The minor offset at major
 // offset i is floor((2iF + E) / 2E): ties step, as the incremental term does.
@@ -190,6 +239,14 @@ inline uint32_t colorAt(Target& t, uint32_t color, int major, int minor) {
 template <bool Steep, typename Target>
 void traceSolid(Target& t, int64_t Mf, int64_t mf, int64_t E, int64_t F, int s, int64_t Mmax,
                 int64_t mmax, bool reversed, uint32_t color, SpanExtent span) {
+    // A segment wholly inside the canvas needs no clip: it runs from offset
+    // 0 to E, and at both ends C = 2F - E.
+    const bool inside = Mf >= 0 && Mf + E <= Mmax &&
+                        (s > 0 ? mf >= 0 && mf + F <= mmax : mf - F >= 0 && mf <= mmax);
+    if (inside) {
+        traceInside<Steep>(t, Mf, mf, E, F, s, reversed, color, span);
+        return;
+    }
     using I128 = __int128;
     auto floorDiv = [](I128 a, I128 b) {  // b > 0
         I128 q = a / b;
@@ -409,6 +466,55 @@ inline bool lineOffCanvas(double x1, double y1, double x2, double y2, int w, int
            (y1 > h - 1 && y2 > h - 1);
 }
 
+namespace line_detail {
+
+// Every line through the traces: no fast path.
+template <typename Target>
+void tracedLine(Target& t, double x1, double y1, double x2, double y2, uint32_t color,
+                int lineWidth, bool antiAlias) {
+    if (antiAlias) {
+        bool diagonal = std::fabs(x2 - x1) == std::fabs(y2 - y1) && x1 == std::floor(x1) &&
+                        x2 == std::floor(x2) && y1 == std::floor(y1);
+        if (!diagonal) {
+            aaLine(t, x1, y1, x2, y2, color, lineWidth);
+            return;
+        }
+    }
+    solidLine(t, pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), color, lineWidth);
+}
+
+// A line along a row or column (or a point) between whole pixels, in an
+// opaque plain colour: both traces give every pixel of its cross-section
+// the colour itself, so it is a block painted in runs. Its ends are cut
+// along the centre line at the canvas edges, as the traces cut them.
+template <typename Target>
+void axisBlock(Target& t, double x1, double y1, double x2, double y2, uint32_t color, int lineWidth) {
+    const bool steep = x1 == x2 && y1 != y2;  // the major axis is x on a tie
+    const bool reversed = steep ? y1 > y2 : x1 > x2;
+    const SpanExtent span = spanExtent(lineWidth, steep != reversed);
+    const double a = steep ? y1 : x1, b = steep ? y2 : x2, centre = steep ? x1 : y1;
+    const int majorMax = (steep ? t.height() : t.width()) - 1;
+    const int minorMax = (steep ? t.width() : t.height()) - 1;
+    if (centre < 0 || centre > minorMax || std::max(a, b) < 0 || std::min(a, b) > majorMax) return;
+    const int m = static_cast<int>(centre);
+    int M0 = static_cast<int>(std::max(std::min(a, b), 0.0));
+    int M1 = static_cast<int>(std::min(std::max(a, b), double(majorMax)));
+    int k0 = m - span.lo, k1 = m + span.hi;
+    if (steep) {
+        M0 = std::max(M0, t.clipTop()), M1 = std::min(M1, t.clipBottom());
+        k0 = std::max(k0, t.clipLeft()), k1 = std::min(k1, t.clipRight());
+        if (M0 > M1) return;
+        for (int x = k0; x <= k1; ++x) t.paintVerticalRun(M0, M1, x, color);
+    } else {
+        M0 = std::max(M0, t.clipLeft()), M1 = std::min(M1, t.clipRight());
+        k0 = std::max(k0, t.clipTop()), k1 = std::min(k1, t.clipBottom());
+        if (M0 > M1) return;
+        for (int y = k0; y <= k1; ++y) t.fillRun(M0, M1, y, color);
+    }
+}
+
+}  // namespace line_detail
+
 // The common entry of every line: the colour is already resolved and not
 // Transparent, the width at least 1.
 template <typename Target>
@@ -419,15 +525,21 @@ void rasterLine(Target& t, double x1, double y1, double x2, double y2, uint32_t 
     int w = t.width(), h = t.height();
     if (lineWidth > std::max(w, h)) lineWidth = std::max(w, h);
     if (lineOffCanvas(x1, y1, x2, y2, w, h)) return;
-    if (antiAlias) {
-        bool diagonal = std::fabs(x2 - x1) == std::fabs(y2 - y1) && x1 == std::floor(x1) &&
-                        x2 == std::floor(x2) && y1 == std::floor(y1);
-        if (!diagonal) {
-            aaLine(t, x1, y1, x2, y2, color, lineWidth);
+    // Grid lines and axes: opaque, along a row or column, on whole pixels.
+    if (color < 0x01000000u) {
+        if (!antiAlias) {
+            const int px1 = pixelOf(x1), py1 = pixelOf(y1), px2 = pixelOf(x2), py2 = pixelOf(y2);
+            if (px1 == px2 || py1 == py2) {
+                line_detail::axisBlock(t, px1, py1, px2, py2, color, lineWidth);
+                return;
+            }
+        } else if ((x1 == x2 || y1 == y2) && x1 == std::floor(x1) && y1 == std::floor(y1) &&
+                   x2 == std::floor(x2) && y2 == std::floor(y2)) {
+            line_detail::axisBlock(t, x1, y1, x2, y2, color, lineWidth);
             return;
         }
     }
-    solidLine(t, pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), color, lineWidth);
+    line_detail::tracedLine(t, x1, y1, x2, y2, color, lineWidth, antiAlias);
 }
 
 // The corner between two wide joined segments at the previous end (px, py):

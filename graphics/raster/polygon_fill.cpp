@@ -45,10 +45,8 @@ int splitArc(double rx, double ry, double s, double e, double dx1, double dy1, d
 // ---- The canvas's polygons ----
 
 DrawAreaImpl::EdgeShape* DrawAreaImpl::createShape(int capacity) {
-    // The edge store grows as edges come: capacity is only a hint.
-    (void)capacity;
-    if (antiAlias) return new AAShape(*this);
-    return new IShape(*this);
+    if (antiAlias) return new AAShape(*this, capacity);
+    return new IShape(*this, capacity);
 }
 
 void DrawAreaImpl::fillAASpan(int y, const Crossing& left, const Crossing& right, uint32_t color,

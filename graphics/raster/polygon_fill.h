@@ -67,6 +67,10 @@ void forEachArcPiece(double rx, double ry, double s, double e, double dx1, doubl
 
 }  // namespace shape_detail
 
+// The most edges reserved ahead from a caller's count; a larger shape grows
+// as its edges come.
+constexpr int kMaxEdgeHint = 4096;
+
 // The edges whose rows include the current one (ymin <= y < ymax), kept up
 // to date as the scan moves down: each edge is added and dropped once.
 template <typename Edge>
@@ -100,7 +104,9 @@ private:
 template <typename Target, typename Base = EdgeShape>
 class IShape : public Base {
 public:
-    explicit IShape(Target& t) : t_(t) {}
+    explicit IShape(Target& t, int edgeHint = 0) : t_(t) {
+        edges_.reserve(static_cast<size_t>(std::clamp(edgeHint, 0, kMaxEdgeHint)));
+    }
 
     void addLine(double x1, double y1, double x2, double y2, uint32_t color, bool) override {
         if (!shape_detail::finite4(x1, y1, x2, y2)) return;
@@ -349,7 +355,10 @@ void fillAASpan(Target& t, int y, const Crossing& L, const Crossing& R, uint32_t
 template <typename Target, typename Base = EdgeShape>
 class AAShape : public Base {
 public:
-    explicit AAShape(Target& t) : t_(t) {}
+    // edgeHint: the edges expected, so that a small polygon allocates once.
+    explicit AAShape(Target& t, int edgeHint = 0) : t_(t) {
+        edges_.reserve(static_cast<size_t>(std::clamp(edgeHint, 0, kMaxEdgeHint)));
+    }
 
     void addLine(double x1, double y1, double x2, double y2, uint32_t color, bool exact) override {
         if (!shape_detail::finite4(x1, y1, x2, y2)) return;
@@ -409,54 +418,62 @@ public:
     }
 
 private:
+    // A polygon's edges are nearly all straight: the elliptic data lives in
+    // its own records so that a straight edge stays small.
     struct Edge {
-        bool ellipse;
-        uint32_t color;
         double ymin, ymax, xmin, xmax;
-        // straight edge: x = k y + x0; c the cosine of its normal; the
-        // coordinates as given, for the outline
+        // straight edge: x = k y + x0; c the cosine of its normal
         double k, x0, c;
+        // the ends as given, for the outline
         double ox1, oy1, ox2, oy2;
-        // elliptic edge
+        uint32_t color;
+        uint32_t arc;   // elliptic edge: index into arcs_
+        bool ellipse;
+        bool right;     // elliptic edge on the right half
+        bool reversed;  // outline runs from the second point to the first
+    };
+    struct Arc {
         int cx, cy, rx, ry;
-        bool right;
         double rx2, q, q2;
         double xTop;
-        bool reversed;  // outline runs from the second point to the first
     };
 
     void addEllipse(int cx, int cy, int rx, int ry, double dx1, double dy1, double dx2,
                     double dy2, shape_detail::Half half, uint32_t color, bool reversed) {
         if (rx < 0 || ry < 0) return;
         Edge e{};
+        Arc a{};
         e.ellipse = true;
         e.color = color;
-        e.cx = cx, e.cy = cy, e.rx = rx, e.ry = ry;
+        a.cx = cx, a.cy = cy, a.rx = rx, a.ry = ry;
         e.right = half == shape_detail::Half::Right;
         double sx = e.right ? 1 : -1;
         e.ox1 = cx + sx * std::fabs(dx1), e.oy1 = cy - dy1;
         e.ox2 = cx + sx * std::fabs(dx2), e.oy2 = cy - dy2;
         e.ymin = std::min(e.oy1, e.oy2);
         e.ymax = std::max(e.oy1, e.oy2);
-        e.xTop = e.oy1 <= e.oy2 ? e.ox1 : e.ox2;
-        e.rx2 = double(rx) * rx;
-        e.q = ry == 0 ? 1e100 : e.rx2 / (double(ry) * ry);
-        e.q2 = e.q * e.q;
+        a.xTop = e.oy1 <= e.oy2 ? e.ox1 : e.ox2;
+        a.rx2 = double(rx) * rx;
+        a.q = ry == 0 ? 1e100 : a.rx2 / (double(ry) * ry);
+        a.q2 = a.q * a.q;
         e.xmin = e.right ? cx : double(cx) - rx;
         e.xmax = e.right ? double(cx) + rx : cx;
         e.reversed = reversed;
+        e.arc = static_cast<uint32_t>(arcs_.size());
+        arcs_.push_back(a);
         edges_.push_back(e);
     }
 
     // Boundary x of an elliptic edge at row y, and the cosine of its normal.
-    static void ellipseAt(const Edge& e, double y, double& x, double& c) {
-        double dy = y - e.cy;
+    void ellipseAt(const Edge& e, double y, double& x, double& c) const {
+        const Arc& a = arcs_[e.arc];
+        double dy = y - a.cy;
         // Rounding near the poles can take h a hair below zero, and 0/0 would
         // make a NaN that reaches a pixel index: clamp both.
-        double h = std::max(0.0, e.rx2 - dy * dy * e.q);
+        double h = std::max(0.0, a.rx2 - dy * dy * a.q);
         double root = std::sqrt(h);
-        x = e.right ? e.cx + root : e.cx - root;
-        double den = dy * dy * e.q2 + h;
+        x = e.right ? a.cx + root : a.cx - root;
+        double den = dy * dy * a.q2 + h;
         c = den > 0 ? std::sqrt(h / den) : 1;
     }
 
@@ -467,7 +484,8 @@ private:
             if (std::fabs(x - r) <= 0.001) x = r;
             return Crossing{x, e.c, e.xmin, e.xmax};
         }
-        if (y <= e.ymin) return Crossing{e.xTop, 1, double(e.cx) - e.rx, double(e.cx) + e.rx};
+        const Arc& a = arcs_[e.arc];
+        if (y <= e.ymin) return Crossing{a.xTop, 1, double(a.cx) - a.rx, double(a.cx) + a.rx};
         Crossing cr{0, 0, e.xmin, e.xmax};
         ellipseAt(e, y, cr.x, cr.c);
         return cr;
@@ -513,7 +531,8 @@ private:
     void ellipseOutline(const Edge& e) {
         double ax = e.ox1, ay = e.oy1, bx = e.ox2, by = e.oy2;
         if (e.reversed) std::swap(ax, bx), std::swap(ay, by);
-        double poleTop = double(e.cy) - e.ry, poleBottom = double(e.cy) + e.ry;
+        const Arc& arc = arcs_[e.arc];
+        double poleTop = double(arc.cy) - arc.ry, poleBottom = double(arc.cy) + arc.ry;
         auto link = [&](double px, double py, double qx, double qy) {
             bool pPole = py == poleTop || py == poleBottom;
             bool qPole = qy == poleTop || qy == poleBottom;
@@ -572,6 +591,7 @@ private:
 
     Target& t_;
     std::vector<Edge> edges_;
+    std::vector<Arc> arcs_;
 };
 
 }  // namespace ulm

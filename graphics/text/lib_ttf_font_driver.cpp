@@ -196,7 +196,9 @@ FontFileEntry* LibTTFFontDriver::lookupFile(const char* name, int32_t faceIndex,
         entry->type1 = isType1Path(path);
     }
     FontFileEntry* result = entry.get();
-    files_[FileKey{name, faceIndex}] = std::move(entry);
+    // emplace, not operator[]: the map's operator[] takes the address of
+    // std::piecewise_construct, which the shared library would then export.
+    files_.emplace(FileKey{name, faceIndex}, std::move(entry));
     return found ? result : nullptr;
 }
 
@@ -236,7 +238,8 @@ FontFace* LibTTFFontDriver::getFontFace(const char* spec, int32_t faceIndex, dou
     LibTTFSizedFontFace* face = nullptr;
     if (entry) {
         if (entry->type1) styleFlags |= kStyleType1;
-        std::unique_ptr<LibTTFSizedFontFace>& slot = entry->sizes[sizeKey(styleFlags, height, width)];
+        std::unique_ptr<LibTTFSizedFontFace>& slot =
+            entry->sizes.emplace(sizeKey(styleFlags, height, width), nullptr).first->second;
         if (!slot) slot = std::make_unique<LibTTFSizedFontFace>(*entry, height, width, styleFlags);
         face = slot.get();
         face->addRef();

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,25 +7,6 @@
 #include "plotwr.h"
 
 namespace {
-
-TEST(CArrayMath, SharedLibraryExportsEveryFunction) {
-    const char* methods[] = {
-        "abs", "acc", "add", "add2", "aggregate", "avg", "create", "delta", "destroy", "div", "div2", "expAvg",
-        "financeDiv", "insert", "insert2", "lowess", "lowess2", "max", "maxIndex", "med", "min", "minIndex", "movAvg",
-        "movCorr", "movMax", "movMed", "movMin", "movPercentile", "movStdDev", "mul", "mul2", "percentile", "rate",
-        "replace", "result", "selectEQZ", "selectGEZ", "selectGTZ", "selectLEZ", "selectLTZ", "selectNEZ",
-        "selectRegularSpacing", "selectStartOfDay", "selectStartOfHour", "selectStartOfMonth", "selectStartOfWeek",
-        "selectStartOfYear", "shift", "stdDev", "sub", "sub2", "sum", "trim"};
-    ASSERT_EQ(sizeof methods / sizeof methods[0], 53u);
-    void* lib = dlopen(PLOTWR_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
-    for (const char* m : methods) EXPECT_NE(dlsym(lib, ("CArrayMath_" + std::string(m)).c_str()), nullptr) << m;
-    EXPECT_NE(dlsym(lib, "ZOzava_bSearch"), nullptr);
-    auto encode = reinterpret_cast<int (*)(int, int, double)>(dlsym(lib, "ZOzava_encodeFilter"));
-    ASSERT_NE(encode, nullptr);
-    EXPECT_EQ(encode(2, 1, 0.5), 0x28000001);
-    dlclose(lib);
-}
 
 TEST(CArrayMath, ChainsAndHandsResultsOut) {
     const double v[] = {1, 2, 3, 4, 5};

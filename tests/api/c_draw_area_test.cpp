@@ -1,6 +1,8 @@
 // The canvas as a C host sees it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "plotwr.h"
 
 namespace {
@@ -24,14 +26,30 @@ TEST(CDrawArea, StoreThroughTheFlatInterface) {
     CDrawArea_destroy(nullptr);
 }
 
-TEST(CDrawArea, OutParameterFormsClearTheirResultsOnFailure) {
+TEST(CDrawArea, OutParameterFormsHandOverTheImage) {
     DrawArea* d = CDrawArea_create();
+    CDrawArea_setSize(d, 3, 2, 0x112233);
+    const char* data = nullptr;
+    int length = 0;
+    ASSERT_TRUE(CDrawArea_outBMP2(d, &data, &length));
+    ASSERT_NE(data, nullptr);
+    ASSERT_GE(length, 54);
+    EXPECT_EQ(std::string(data, 2), "BM");
+    // The file header's size field is the whole block.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    EXPECT_EQ(bytes[2] | bytes[3] << 8 | bytes[4] << 16 | bytes[5] << 24, length);
+    CDrawArea_destroy(d);
+}
+
+TEST(CDrawArea, OutParameterFormsClearTheirResultsOnFailure) {
+    // JPEG has no room for a picture 70000 pixels wide: the encoder fails.
+    DrawArea* d = CDrawArea_create();
+    CDrawArea_setSize(d, 70000, 1, 0xffffff);
     const char* data = "stale";
     int length = 7;
-    if (!CDrawArea_outBMP2(d, &data, &length)) {
-        EXPECT_EQ(data, nullptr);
-        EXPECT_EQ(length, 0);
-    }
+    EXPECT_FALSE(CDrawArea_outJPG2(d, &data, &length, 80));
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(length, 0);
     CDrawArea_destroy(d);
 }
 

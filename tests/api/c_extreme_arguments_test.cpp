@@ -97,7 +97,7 @@ TEST(CExtremeArguments, GradientsAndRaisedRectangles) {
 }
 
 TEST(CExtremeArguments, TextBlockAlignmentAndPositions) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     const Case cases[] = {
         {"text at the int corner", [](DrawArea* d) {
              CDrawArea_text2(d, "Ab\nCd", "LiberationSans-Regular.ttf", 0, 12, 12, 0, false, INT_MAX, INT_MIN, 0, 5);

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "chart/chart_check.h"
@@ -19,12 +20,14 @@ constexpr int kRed = 0xff0000, kBlue = 0x0000ff, kGreen = 0x00ff00;
 struct Rect {
     int x0, y0, x1, y1;
 };
+// The rectangle of a whole 'shape="rect" coords="x0,y0,x1,y1"' text, or all -1.
 Rect coords(const char* coor) {
-    std::cmatch m;
     Rect r{-1, -1, -1, -1};
-    if (coor && std::regex_match(coor, m, std::regex("shape=\"rect\" coords=\"(-?\\d+),(-?\\d+),(-?\\d+),(-?\\d+)\"")))
-        r = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
-    return r;
+    int used = -1;
+    if (coor && std::sscanf(coor, "shape=\"rect\" coords=\"%d,%d,%d,%d\"%n", &r.x0, &r.y0, &r.x1, &r.y1, &used) == 4 &&
+        used == int(std::strlen(coor)))
+        return r;
+    return {-1, -1, -1, -1};
 }
 
 // A text's size measured straight from a canvas, at the legend's 10 points.
@@ -76,7 +79,7 @@ TEST(LegendBox, KeysSortByPosition) {
 }
 
 TEST(LegendBox, AutomaticColumnGeometryFromMeasuredTexts) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     const Measured a = measure("Alpha"), b = measure("Beta key");
     // 10 points: key 10 x 10, gap 5, spacing 20, line spacing 2, margins 10.
     const int wa = a.width + 15, wb = b.width + 15;
@@ -116,7 +119,7 @@ TEST(LegendBox, AutomaticColumnGeometryFromMeasuredTexts) {
 }
 
 TEST(LegendBox, LineAndIconKeysAreTwiceAsWide) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     DrawArea* icon = createDrawArea();
     icon->setSize(8, 8, kBlue);
     BaseChart* chart = newChart();

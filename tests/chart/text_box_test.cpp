@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <sstream>
-#include <regex>
+#include <string>
 
 #include "chart/chart_check.h"
 #include "chart/multi_chart.h"
@@ -30,6 +31,23 @@ CanvasPtr newCanvas() {
     return d;
 }
 
+// Splits a whole 'shape="NAME" coords="N,N,..."' text into its name (letters)
+// and its number list (digits, minus signs and commas).
+bool splitArea(const std::string& coor, std::string& shape, std::string& numbers) {
+    const std::string head = "shape=\"", middle = "\" coords=\"";
+    if (coor.compare(0, head.size(), head) != 0) return false;
+    const size_t nameEnd = coor.find('"', head.size());
+    if (nameEnd == std::string::npos || coor.compare(nameEnd, middle.size(), middle) != 0) return false;
+    shape = coor.substr(head.size(), nameEnd - head.size());
+    const size_t listStart = nameEnd + middle.size();
+    if (coor.size() < listStart + 2 || coor.back() != '"') return false;
+    numbers = coor.substr(listStart, coor.size() - 1 - listStart);
+    auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    auto isNumberChar = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == ','; };
+    return !shape.empty() && std::all_of(shape.begin(), shape.end(), isLetter) &&
+           std::all_of(numbers.begin(), numbers.end(), isNumberChar);
+}
+
 // The text's own size, measured straight from the canvas.
 struct Measured {
     int w, h;
@@ -43,7 +61,7 @@ Measured measure(DrawArea* d, double size, double angle = 0) {
 }
 
 TEST(TextBox, FittedBoxesArePlacedByTheirAlignmentPoint) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     CanvasPtr d = newCanvas();
     const Measured m = measure(d.get(), 8);
     // 8 pt automatic margins: top 1, right 2, bottom 0, left 3.
@@ -167,7 +185,7 @@ TEST(TextBox, SettingsReadThroughTheChain) {
 }
 
 TEST(TextBox, PositionsWithFixedSizesAndAnchors) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     CanvasPtr d = newCanvas();
     TextBoxImpl2 box(d.get());
     box.setText(kText);
@@ -183,7 +201,7 @@ TEST(TextBox, PositionsWithFixedSizesAndAnchors) {
 }
 
 TEST(TextBox, ImageCoordinatesByAngle) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     CanvasPtr d = newCanvas();
     struct Case {
         double angle;
@@ -199,10 +217,9 @@ TEST(TextBox, ImageCoordinatesByAngle) {
         box.setPos(200, 150);
         box.setFontAngle(c.angle, false);
         const std::string coor = box.getImageCoor(10, 20);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(coor, m, std::regex("shape=\"(\\w+)\" coords=\"([-0-9,]+)\""))) << coor;
-        EXPECT_EQ(m[1].str(), c.shape);
-        const std::string numbers = m[2].str();
+        std::string shape, numbers;
+        ASSERT_TRUE(splitArea(coor, shape, numbers)) << coor;
+        EXPECT_EQ(shape, c.shape);
         EXPECT_EQ(std::count(numbers.begin(), numbers.end(), ',') + 1, c.values);
         // Every corner lies within the box (shifted by the offsets).
         std::stringstream s(numbers);
@@ -246,7 +263,7 @@ TEST(TextBox, CallerNumbersSaturate) {
 }
 
 TEST(TextBox, TitlesByAlignment) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     struct Case {
         int code;
         int alignment;  // of the box
@@ -284,7 +301,7 @@ TEST(TextBox, TitlesByAlignment) {
 }
 
 TEST(TextBox, AttachedTopTitleFollowsTheFrame) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     // corners < 0: adopted from the frame; else set on the title.
     auto draw = [](int corners) {
         BaseChart* chart = MultiChart::create(300, 200, 0xffffff, -1, 0);

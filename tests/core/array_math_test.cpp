@@ -53,7 +53,7 @@ struct OpCase {
     std::vector<double> want;
 };
 
-TEST(ArrayMath, TransformsGiveTheStatedResults) {
+TEST(ArrayMath, TransformsSkipHolesAndKeepTails) {
     const std::vector<double> five = {1, 2, 3, 4, 5};
     const OpCase cases[] = {
         {"create stores NaN as NoValue", {1, kNaN, 3}, [](ArrayMath&) {}, {1, NV, 3}},
@@ -142,7 +142,7 @@ TEST(ArrayMath, OperationsReturnTheObjectForChaining) {
     expectValues(values(*a), {6, 8});
 }
 
-TEST(ArrayMath, StatisticsGiveTheStatedResults) {
+TEST(ArrayMath, StatisticsIgnoreHoles) {
     struct Case {
         const char* name;
         std::vector<double> input;
@@ -208,7 +208,7 @@ TEST(ArrayMath, ResultViewFollowsLengthChanges) {
     EXPECT_EQ(a->result().len, 0);
 }
 
-TEST(ArrayMath, AggregateGivesTheStatedResults) {
+TEST(ArrayMath, AggregateAppliesEachMethodPerGroup) {
     const std::vector<double> source = {1, 2, 3, 4, 5};
     const std::vector<double> groups = {0, NV, 0, NV, NV};
     struct Case {
@@ -258,7 +258,7 @@ TEST(ArrayMath, AggregateLeavesTheSourceAndValuesAlone) {
     expectValues(std::vector<double>(r.data, r.data + r.len), {1, 1});
 }
 
-TEST(ArrayMath, FreeFunctionsGiveTheStatedResults) {
+TEST(ArrayMath, SearchFilterCodesAndExtremes) {
     const double sorted[] = {0, 10, 20};
     struct Case {
         double v, want;

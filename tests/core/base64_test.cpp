@@ -75,7 +75,7 @@ TEST(Base64, MatchesBitwiseReferenceAndPython) {
         ASSERT_EQ(encode(bytes), referenceEncode(bytes));
         all += bytes;
     }
-    if (!testsupport::havePython()) GTEST_SKIP() << "python3 missing";
+    ASSERT_TRUE(testsupport::havePython()) << "python3 missing";
     bool ok = false;
     std::string out = testsupport::runPython(
         "import base64, sys\n"

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,23 @@ std::string readLog() {
     // Never past the documented buffer.
     for (size_t i = ulm::kBootLogBufferSize; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], 0x5a);
     return buffer;
+}
+
+// The lines of log, each "yyyy-mm-dd hh:mm:ss> " then its text; false when
+// a line lacks that prefix or its newline.
+bool splitLines(const std::string& log, std::vector<std::string>& texts) {
+    const std::string shape = "0000-00-00 00:00:00> ";
+    for (size_t at = 0; at < log.size();) {
+        size_t end = log.find('\n', at);
+        if (end == std::string::npos || end - at < shape.size()) return false;
+        for (size_t i = 0; i < shape.size(); ++i) {
+            char c = log[at + i];
+            if (shape[i] == '0' ? !isdigit(static_cast<unsigned char>(c)) : c != shape[i]) return false;
+        }
+        texts.push_back(log.substr(at + shape.size(), end - at - shape.size()));
+        at = end + 1;
+    }
+    return true;
 }
 
 void fillTo(int length) {
@@ -34,7 +52,9 @@ TEST(BootLog, LineHasTimestampPrefixTextAndNewline) {
     ulm::putBootLog("abc");
     std::string log = readLog();
     EXPECT_EQ(log.size(), 25u);
-    EXPECT_TRUE(std::regex_match(log, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d> abc\n)"))) << log;
+    std::vector<std::string> texts;
+    EXPECT_TRUE(splitLines(log, texts)) << log;
+    EXPECT_EQ(texts, std::vector<std::string>{"abc"});
 }
 
 TEST(BootLog, NullAndEmptyTextsAddNothing) {
@@ -72,7 +92,10 @@ TEST(BootLog, LinesFromManyThreadsNeverInterleave) {
     for (auto& t : threads) t.join();
     std::string log = readLog();
     EXPECT_EQ(log.size(), 40u * 32);
-    EXPECT_TRUE(std::regex_match(log, std::regex(R"((\d{4}-\d\d-\d\d \d\d:\d\d:\d\d> ([a-h])\2{9}\n)+)")));
+    std::vector<std::string> texts;
+    ASSERT_TRUE(splitLines(log, texts)) << log;
+    ASSERT_EQ(texts.size(), 40u);
+    for (const std::string& text : texts) EXPECT_EQ(text, std::string(10, text[0])) << "interleaved";
 }
 
 }  // namespace

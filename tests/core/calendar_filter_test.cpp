@@ -22,7 +22,7 @@ std::vector<double> filtered(std::vector<double> v, ulm::CalendarUnit unit, int 
     return v;
 }
 
-TEST(CalendarFilter, KeepsTheStatedStarts) {
+TEST(CalendarFilter, KeepsOnlyStartsOfEachCalendarStep) {
     using ulm::CalendarUnit;
     const double t0 = at(2024, 3, 4, 22);  // a Monday, 22:00
     std::vector<double> hourly;

@@ -1,9 +1,11 @@
 // A real locale whose decimal point is ',' (German), generated once with
-// localedef into a folder under /tmp, for tests of locale independence.
+// localedef into the build's test work folder, for tests of locale
+// independence.
 // CommaLocale switches the process to it with setlocale, as a host would,
 // and back on destruction.
 #pragma once
 
+#include <limits.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -29,15 +31,24 @@ public:
     CommaLocale(const CommaLocale&) = delete;
     CommaLocale& operator=(const CommaLocale&) = delete;
 
-    // False when the locale could not be made (no localedef or no source).
+    // False when the locale could not be made (no localedef or no source;
+    // scripts/setup.sh installs both).
     bool active() const { return active_; }
 
 private:
-    // Made once per machine; parallel test processes each build into their
+    // work/ beside the test program, in its build folder.
+    static std::string workFolder() {
+        char exe[PATH_MAX];
+        const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+        const std::string path(exe, n > 0 ? size_t(n) : 0);
+        return path.substr(0, path.rfind('/') + 1) + "work";
+    }
+
+    // Made once per build; parallel test processes each build into their
     // own folder and the first rename wins.
     static const std::string& folder() {
         static const std::string dir = [] {
-            std::string target = "/tmp/plotwr-test-locales";
+            std::string target = workFolder() + "/locales";
             std::string probe = target + "/" + kName + "/LC_NUMERIC";
             if (access(probe.c_str(), R_OK) == 0) return target;
             std::string work = target + ".tmp" + std::to_string(getpid());
@@ -59,5 +70,5 @@ private:
 
 }  // namespace plotwr_test
 
-#define PLOTWR_REQUIRE_COMMA_LOCALE(locale)                                    \
-    if (!(locale).active()) GTEST_SKIP() << "locale de_DE.UTF-8 could not be made"
+#define PLOTWR_REQUIRE_COMMA_LOCALE(locale) \
+    ASSERT_TRUE((locale).active()) << "locale de_DE.UTF-8 could not be made"

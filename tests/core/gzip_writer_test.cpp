@@ -125,27 +125,17 @@ TEST(GzipWriter, RefusesBadArgumentsWithoutWritingOutside) {
 TEST(GzipWriter, PassesTheGzipToolAndPython) {
     std::string input = svgLike(20000) + randomBytes(3000, 7);
     std::string member = compress(input);
-    char path[] = "/tmp/plotwr_gzip_XXXXXX";
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
+    const std::string path = testsupport::testPath("member.gz");
     std::ofstream(path, std::ios::binary) << member;
-    bool haveGzip = system("gzip --version >/dev/null 2>&1") == 0;
-    if (haveGzip) {
-        EXPECT_EQ(system((std::string("gzip -t < ") + path).c_str()), 0);
-    }
-    unlink(path);
+    EXPECT_EQ(system(("gzip -t < " + path).c_str()), 0);
 
-    if (testsupport::havePython()) {
-        bool ok = false;
-        std::string out = testsupport::runPython(
-            "import gzip, sys\n"
-            "sys.stdout.buffer.write(gzip.decompress(open(sys.argv[1], 'rb').read()))\n",
-            member, &ok);
-        EXPECT_TRUE(ok);
-        EXPECT_TRUE(out == input);
-    }
-    if (!haveGzip || !testsupport::havePython()) GTEST_SKIP() << "gzip or python3 missing";
+    bool ok = false;
+    std::string out = testsupport::runPython(
+        "import gzip, sys\n"
+        "sys.stdout.buffer.write(gzip.decompress(open(sys.argv[1], 'rb').read()))\n",
+        member, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(out == input);
 }
 
 }  // namespace

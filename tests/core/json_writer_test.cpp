@@ -114,7 +114,7 @@ TEST(JsonWriter, GrowsScratchAndBufferForLongTexts) {
 // Random strings and doubles go through a real JSON parser and come back
 // the same: strings as their UTF-8 bytes, doubles bit for bit.
 TEST(JsonWriter, RoundTripsThroughPythonJson) {
-    if (!testsupport::havePython()) GTEST_SKIP() << "python3 missing";
+    ASSERT_TRUE(testsupport::havePython()) << "python3 missing";
     std::mt19937_64 rng(2024);
     std::vector<std::string> strings;
     std::vector<double> doubles;

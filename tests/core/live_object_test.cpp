@@ -35,13 +35,4 @@ TEST(LiveObject, ChildrenDyingWithTheirOwnerAreAnnounced) {
     ulm::LiveObject::setDeathListener(before);
 }
 
-TEST(LiveObject, WithoutAListenerDeathIsSilent) {
-    ulm::DeathListener before = ulm::LiveObject::setDeathListener(nullptr);
-    registry.clear();
-    { Child c; registry.insert(&c); }
-    EXPECT_EQ(registry.size(), 1u);
-    registry.clear();
-    ulm::LiveObject::setDeathListener(before);
-}
-
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
 std::string readAll(const std::string& path) {
@@ -17,7 +19,7 @@ std::string readAll(const std::string& path) {
 }
 
 TEST(Ofstream, WritesEveryFormOfOutput) {
-    std::string path = "/tmp/plotwr_ofstream_" + std::to_string(getpid());
+    std::string path = testsupport::testPath("out.bin");
     {
         ulm::ofstream out(path.c_str());
         ASSERT_TRUE(out.isOpen());
@@ -45,7 +47,7 @@ TEST(Ofstream, ReportsFilesThatCannotBeOpenedOrWritten) {
 
     // /dev/full takes the open but refuses every byte, as a full disk does.
     ulm::ofstream full("/dev/full");
-    if (!full.isOpen()) GTEST_SKIP() << "no /dev/full";
+    ASSERT_TRUE(full.isOpen());
     std::string block(100000, 'x');
     full.write(block.data(), int32_t(block.size()));
     EXPECT_TRUE(full.failed());

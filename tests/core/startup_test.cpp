@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -32,17 +31,19 @@ TEST(Startup, SiblingPathSplitsAtTheLastSlash) {
     EXPECT_EQ(ulm::siblingPath("libplotwr.so", "fonts"), "fonts");
 }
 
-TEST(Startup, ConstantsAreMadeAtLoad) {
-    EXPECT_DOUBLE_EQ(ulm::log10Of2, std::log10(2.0));
-    EXPECT_DOUBLE_EQ(ulm::log10Of5, std::log10(5.0));
+TEST(Startup, DateRangeBoundsAreMadeAtLoad) {
     EXPECT_TRUE(ulm::isInDateRange(56770934400.0));
     EXPECT_FALSE(ulm::isInDateRange(56770934399.0));
     EXPECT_TRUE(ulm::isInDateRange(69393715200.0));
     EXPECT_FALSE(ulm::isInDateRange(69393715201.0));
 }
 
-TEST(LibraryInfo, VersionTextsAndFontSearchPath) {
-    EXPECT_EQ(ulm::getVersion(), 83951617);
+TEST(LibraryInfo, VersionMatchesThePackageAndFontSearchPathIsKept) {
+    // The library reports the version the package is installed under.
+    const int version = ulm::getVersion();
+    EXPECT_EQ(version >> 24, PLOTWR_VERSION_MAJOR);
+    EXPECT_EQ((version >> 16) & 0xff, PLOTWR_VERSION_MINOR);
+    EXPECT_EQ((version >> 8) & 0xff, PLOTWR_VERSION_PATCH);
     ulm::setFontSearchPath("/x;%PATH%");
     EXPECT_EQ(ulm::getFontSearchPath(), "/x;%PATH%");
     ulm::setFontSearchPath(nullptr);

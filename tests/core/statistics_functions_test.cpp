@@ -26,7 +26,7 @@ double studentCdf(double t, int n) {
     return 0.5 + sum * h / 3;
 }
 
-TEST(InverseNormal, StatedQuantilesAndSentinels) {
+TEST(InverseNormal, TableQuantilesAndZeroOutsideTheOpenInterval) {
     struct Case {
         double p, z;
     };
@@ -51,7 +51,7 @@ TEST(InverseNormal, InvertsTheDistributionFunction) {
     }
 }
 
-TEST(InverseStudentT, StatedQuantilesAndSentinels) {
+TEST(InverseStudentT, TableQuantilesAndSentinels) {
     struct Case {
         double p;
         int n;

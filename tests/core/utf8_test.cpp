@@ -43,6 +43,12 @@ Units convert(const std::string& text) {
     return units;
 }
 
+Units latin1(const std::string& text) {
+    Units units;
+    for (char c : text) units.push_back(uint8_t(c));
+    return units;
+}
+
 TEST(Utf8, DecodesSequencesAndRejectsBrokenOnes) {
     struct Case {
         const char* name;
@@ -117,21 +123,33 @@ TEST(Utf8, ToUtf16FallsBackToLatin1) {
     EXPECT_EQ(convert("caf\xE9"), cafe);  // C locale: not UTF-8, read as Latin-1
     EXPECT_EQ(convert("\xFF\xFE\x80"), Units({0xFF, 0xFE, 0x80}));
     plotwr_test::CommaLocale locale;  // a UTF-8 locale rejects the same bytes
-    if (locale.active()) {
-        EXPECT_EQ(convert("caf\xE9"), cafe);
-        EXPECT_EQ(convert("x\xF0\x9F\x98"), Units({'x', 0xF0, 0x9F, 0x98}));
-    }
+    PLOTWR_REQUIRE_COMMA_LOCALE(locale);
+    EXPECT_EQ(convert("caf\xE9"), cafe);
+    EXPECT_EQ(convert("x\xF0\x9F\x98"), Units({'x', 0xF0, 0x9F, 0x98}));
 }
 
-TEST(Utf8, RandomBytesStayInsideTheBuffer) {
+// Random bytes (the sanitizer watches the exact-size buffers): never more
+// units than bytes; what decodes converts the same, and the rest, in the C
+// locale, comes out as Latin-1.
+TEST(Utf8, RandomBytesStayInsideTheBufferAndFallBackToLatin1) {
     std::mt19937 rng(9);
     std::uniform_int_distribution<int> byte(1, 255), length(0, 12);
+    int fallbacks = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string text;
         for (int n = length(rng); n > 0; --n) text += char(byte(rng));
-        (void)decode(text);
-        (void)convert(text);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const Decoded d = decode(text);
+        const Units converted = convert(text);
+        ASSERT_LE(d.units.size(), text.size());
+        if (d.ok) {
+            ASSERT_EQ(converted, d.units);
+        } else {
+            ++fallbacks;
+            ASSERT_EQ(converted, latin1(text));
+        }
     }
+    EXPECT_GT(fallbacks, 1000);  // the fallback was exercised
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/ostream.h"
+#include "tests/support/test_folder.h"
 #include <cstring>
 
 namespace imagecheck {
@@ -90,9 +91,7 @@ inline PngChunks readPngChunks(const std::string& png) {
     return c;
 }
 
-inline std::string tempPath(const std::string& name) {
-    return "/tmp/plotwr_imagecheck_" + std::to_string(getpid()) + "_" + name;
-}
+inline std::string tempPath(const std::string& name) { return testsupport::testPath(name); }
 
 inline void writeFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
@@ -253,13 +252,9 @@ private:
     int64_t budget_;
 };
 
-// A folder under /tmp for one test, removed with everything in it.
+// A folder inside the test's own folder.
 struct TempDir {
     explicit TempDir(const std::string& name) : path(tempPath(name)) { mkdir(path.c_str(), 0700); }
-    ~TempDir() {
-        std::string out;
-        runCommand("rm -rf " + path, out);
-    }
     std::string operator/(const std::string& name) const { return path + "/" + name; }
     std::string path;
 };

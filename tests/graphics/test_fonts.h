@@ -17,10 +17,8 @@ inline bool haveFonts() { return access(kSans.c_str(), R_OK) == 0 && access(kDej
 
 }  // namespace test_fonts
 
-#define SKIP_WITHOUT_FONTS()                                                      \
-    do {                                                                          \
-        if (!test_fonts::haveFonts()) GTEST_SKIP() << "fonts-liberation2 missing"; \
-    } while (0)
+// scripts/setup.sh installs the fonts: their absence is a failure.
+#define REQUIRE_FONTS() ASSERT_TRUE(test_fonts::haveFonts()) << "fonts-liberation2 or fonts-dejavu-core missing"
 
 #include <dirent.h>
 #include <stdlib.h>
@@ -28,14 +26,16 @@ inline bool haveFonts() { return access(kSans.c_str(), R_OK) == 0 && access(kDej
 
 #include <cstdint>
 
+#include "tests/support/test_folder.h"
+
 namespace test_fonts {
 
-// A fresh folder under /tmp, removed with its files at the end of the test.
+// A fresh folder inside the test's own folder, removed with its files.
 class TempFolder {
 public:
     TempFolder() {
-        char name[] = "/tmp/plotwr_fonts_XXXXXX";
-        path_ = mkdtemp(name) ? std::string(name) + "/" : std::string();
+        std::string name = testsupport::testPath("fonts_XXXXXX");
+        path_ = mkdtemp(name.data()) ? name + "/" : std::string();
     }
     ~TempFolder() {
         if (DIR* d = opendir(path_.c_str())) {

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     char* real = argc > 1 ? realpath(argv[1], NULL) : NULL;
     char expected[4096];
 
-    CHECK(ZOzava_getVersion() == 83951617);
+    /* The version the package is built as: major, minor, patch, build. */
+    CHECK(ZOzava_getVersion() >> 8 ==
+          (PLOTWR_VERSION_MAJOR << 16 | PLOTWR_VERSION_MINOR << 8 | PLOTWR_VERSION_PATCH));
     CHECK(strstr(ZOzava_getDescription(), "Plotwright") != NULL);
     CHECK(strstr(ZOzava_getCopyright(), "Plotwright authors") != NULL);
 

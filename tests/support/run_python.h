@@ -1,5 +1,5 @@
 // Runs a short Python 3 script as an independent reference in a test.
-// Tests that use it skip cleanly where python3 is missing.
+// scripts/setup.sh installs python3: tests fail without it.
 #pragma once
 
 #include <unistd.h>
@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "tests/support/test_folder.h"
 
 namespace testsupport {
 
@@ -25,8 +27,9 @@ inline bool havePython() {
 // Writes input to a temporary file whose path the script gets as sys.argv[1],
 // runs the script and returns what it prints; ok receives whether it exited 0.
 inline std::string runPython(const std::string& script, const std::string& input, bool* ok) {
-    char inputPath[] = "/tmp/plotwr_py_in_XXXXXX";
-    char scriptPath[] = "/tmp/plotwr_py_script_XXXXXX";
+    std::string inputName = testPath("py_in_XXXXXX"), scriptName = testPath("py_script_XXXXXX");
+    char* inputPath = inputName.data();
+    char* scriptPath = scriptName.data();
     int inFd = mkstemp(inputPath);
     int scriptFd = mkstemp(scriptPath);
     std::string output;

@@ -124,6 +124,39 @@ void BM_PhotoOctreePalette(benchmark::State& state) {
     state.counters["bytes"] = double(out.length());
 }
 
+// The chart written true-colour: our per-picture filter choice against
+// libpng's defaults from RGB rows made in advance.
+void BM_ChartTrueColourOurs(benchmark::State& state) {
+    std::vector<uint32_t> pixels = chartPicture();
+    ulm::PixelRows rows(pixels.data(), kWidth, kHeight);
+    ulm::ImageSettings settings;
+    settings.paletteMode = 2;
+    ulm::ostrstream out;
+    for (auto _ : state) {
+        out.rewind();
+        if (!ulm::encodePNG(rows, settings, &out)) state.SkipWithError("encode failed");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = double(out.length());
+}
+
+void BM_ChartTrueColourPlainLibpng(benchmark::State& state) {
+    std::vector<uint32_t> pixels = chartPicture();
+    std::vector<uint8_t> rgb;
+    for (uint32_t p : pixels) {
+        rgb.push_back(uint8_t(p >> 16));
+        rgb.push_back(uint8_t(p >> 8));
+        rgb.push_back(uint8_t(p));
+    }
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < kHeight; ++y) rows.push_back(rgb.data() + size_t(y) * kWidth * 3);
+    size_t bytes = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(bytes = plainLibpng(PNG_COLOR_TYPE_RGB, 8, {}, rows));
+    state.counters["bytes"] = double(bytes);
+}
+
+BENCHMARK(BM_ChartTrueColourOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartTrueColourPlainLibpng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartPlainLibpng)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoOurs)->Unit(benchmark::kMillisecond);

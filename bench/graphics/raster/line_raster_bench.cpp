@@ -9,7 +9,9 @@
 #include <agg_conv_stroke.h>
 #include <agg_path_storage.h>
 #include <agg_pixfmt_rgba.h>
+#include <agg_rasterizer_outline.h>
 #include <agg_rasterizer_scanline_aa.h>
+#include <agg_renderer_primitives.h>
 #include <agg_renderer_base.h>
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
@@ -71,6 +73,24 @@ std::vector<Polygon> makePolygons(int count) {
     return out;
 }
 
+// Scatter-plot marks: 16-point circles of radius 2.5 at random places.
+std::vector<Polygon> makeSmallPolygons(int count) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> cx(5, kWidth - 5), cy(5, kHeight - 5);
+    std::uniform_int_distribution<uint32_t> color(0, 0xffffff);
+    std::vector<Polygon> out(count);
+    for (Polygon& p : out) {
+        double x0 = cx(rng), y0 = cy(rng);
+        for (int k = 0; k < 16; ++k) {
+            double a = k * 2 * M_PI / 16;
+            p.x.push_back(x0 + 2.5 * std::cos(a));
+            p.y.push_back(y0 + 2.5 * std::sin(a));
+        }
+        p.rgb = color(rng);
+    }
+    return out;
+}
+
 const Polyline& walk(int n) {
     static const Polyline big = makeWalk(100000), small = makeWalk(1000);
     return n == 100000 ? big : small;
@@ -78,6 +98,11 @@ const Polyline& walk(int n) {
 
 const std::vector<Polygon>& polygons() {
     static const std::vector<Polygon> p = makePolygons(1000);
+    return p;
+}
+
+const std::vector<Polygon>& smallPolygons() {
+    static const std::vector<Polygon> p = makeSmallPolygons(10000);
     return p;
 }
 
@@ -148,8 +173,17 @@ void aggPolyline(AggCanvas& c, const Polyline& p, double width) {
     agg::render_scanlines_aa_solid(c.ras, c.sl, c.base, agg::rgba8(0, 0, 153, 255));
 }
 
-void aggPolygons(AggCanvas& c) {
-    for (const Polygon& p : polygons()) {
+// AGG's whole-pixel lines: Bresenham through its primitives renderer.
+void aggWholePixelPolyline(AggCanvas& c, const Polyline& p) {
+    agg::renderer_primitives<agg::renderer_base<agg::pixfmt_bgra32>> prim(c.base);
+    agg::rasterizer_outline<decltype(prim)> outline(prim);
+    prim.line_color(agg::rgba8(0, 0, 153, 255));
+    outline.move_to_d(p.x[0], p.y[0]);
+    for (size_t i = 1; i < p.x.size(); ++i) outline.line_to_d(p.x[i], p.y[i]);
+}
+
+void aggPolygons(AggCanvas& c, const std::vector<Polygon>& all) {
+    for (const Polygon& p : all) {
         agg::path_storage path;
         path.move_to(p.x[0] + kShift, p.y[0] + kShift);
         for (size_t i = 1; i < p.x.size(); ++i) path.line_to(p.x[i] + kShift, p.y[i] + kShift);
@@ -167,8 +201,52 @@ void ownPolyline(bench_canvas::Canvas& c, const Polyline& p, int width) {
     c.polyline(p.x, p.y, 0x000099, width);
 }
 
-void ownPolygons(bench_canvas::Canvas& c) {
-    for (const Polygon& p : polygons()) c.polygon(p.x, p.y, 0xff000000u, p.rgb);
+void ownWholePixelPolyline(bench_canvas::Canvas& c, const Polyline& p) {
+    c.d.setAntiAlias(false, 2);
+    c.polyline(p.x, p.y, 0x000099, 1);
+    c.d.setAntiAlias(true, 2);
+}
+
+void ownPolygons(bench_canvas::Canvas& c, const std::vector<Polygon>& all) {
+    for (const Polygon& p : all) c.polygon(p.x, p.y, 0xff000000u, p.rgb);
+}
+
+// A dense chart grid: 1,000 horizontal and 1,000 vertical one-pixel lines
+// across the whole canvas, opaque grey.
+constexpr int kGridLines = 1000;
+constexpr uint32_t kGridColor = 0xcccccc;
+int gridRow(int i) { return i * (kHeight - 1) / (kGridLines - 1); }
+int gridColumn(int i) { return i * (kWidth - 1) / (kGridLines - 1); }
+
+void ownGridRuns(bench_canvas::Canvas& c) {
+    for (int i = 0; i < kGridLines; ++i) c.d.hline(0, kWidth - 1, gridRow(i), int(kGridColor));
+    for (int i = 0; i < kGridLines; ++i) c.d.vline(0, kHeight - 1, gridColumn(i), int(kGridColor));
+}
+
+void ownGridLines(bench_canvas::Canvas& c) {
+    for (int i = 0; i < kGridLines; ++i) c.d.line(0, gridRow(i), kWidth - 1, gridRow(i), int(kGridColor), 1);
+    for (int i = 0; i < kGridLines; ++i) c.d.line(gridColumn(i), 0, gridColumn(i), kHeight - 1, int(kGridColor), 1);
+}
+
+void aggGrid(AggCanvas& c) {
+    const agg::rgba8 grey(0xcc, 0xcc, 0xcc, 255);
+    for (int i = 0; i < kGridLines; ++i) c.base.blend_hline(0, gridRow(i), kWidth - 1, grey, agg::cover_full);
+    for (int i = 0; i < kGridLines; ++i) c.base.blend_vline(gridColumn(i), 0, kHeight - 1, grey, agg::cover_full);
+}
+
+// cairo strokes the grid as one path, its pixel centres at .5.
+void cairoGrid(CairoCanvas& c) {
+    cairo_set_source_rgb(c.cr, 0.8, 0.8, 0.8);
+    cairo_set_line_width(c.cr, 1);
+    for (int i = 0; i < kGridLines; ++i) {
+        cairo_move_to(c.cr, 0, gridRow(i) + kShift);
+        cairo_line_to(c.cr, kWidth, gridRow(i) + kShift);
+    }
+    for (int i = 0; i < kGridLines; ++i) {
+        cairo_move_to(c.cr, gridColumn(i) + kShift, 0);
+        cairo_line_to(c.cr, gridColumn(i) + kShift, kHeight);
+    }
+    cairo_stroke(c.cr);
 }
 
 const char* pictureFolder() { return std::getenv("PLOTWR_BENCH_PICTURES"); }
@@ -198,9 +276,17 @@ void BM_Polyline1kWidth1_AGG(benchmark::State& s) { run<AggCanvas>(s, "poly1k_w1
 void BM_Polyline1kWidth3_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "poly1k_w3_plotwright", [](auto& c) { ownPolyline(c, walk(1000), 3); }); }
 void BM_Polyline1kWidth3_Cairo(benchmark::State& s) { run<CairoCanvas>(s, "poly1k_w3_cairo", [](auto& c) { cairoPolyline(c, walk(1000), 3); }); }
 void BM_Polyline1kWidth3_AGG(benchmark::State& s) { run<AggCanvas>(s, "poly1k_w3_agg", [](auto& c) { aggPolyline(c, walk(1000), 3); }); }
-void BM_Polygons1000_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "polygons_plotwright", [](auto& c) { ownPolygons(c); }); }
+void BM_Polygons1000_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "polygons_plotwright", [](auto& c) { ownPolygons(c, polygons()); }); }
 void BM_Polygons1000_Cairo(benchmark::State& s) { run<CairoCanvas>(s, "polygons_cairo", [](auto& c) { cairoPolygons(c); }); }
-void BM_Polygons1000_AGG(benchmark::State& s) { run<AggCanvas>(s, "polygons_agg", [](auto& c) { aggPolygons(c); }); }
+void BM_Polygons1000_AGG(benchmark::State& s) { run<AggCanvas>(s, "polygons_agg", [](auto& c) { aggPolygons(c, polygons()); }); }
+void BM_Polyline100kWholePixel_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "poly100k_whole_plotwright", [](auto& c) { ownWholePixelPolyline(c, walk(100000)); }); }
+void BM_Polyline100kWholePixel_AGG(benchmark::State& s) { run<AggCanvas>(s, "poly100k_whole_agg", [](auto& c) { aggWholePixelPolyline(c, walk(100000)); }); }
+void BM_GridRuns_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "grid_runs_plotwright", [](auto& c) { ownGridRuns(c); }); }
+void BM_GridRuns_AGG(benchmark::State& s) { run<AggCanvas>(s, "grid_runs_agg", [](auto& c) { aggGrid(c); }); }
+void BM_GridLines_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "grid_lines_plotwright", [](auto& c) { ownGridLines(c); }); }
+void BM_GridLines_Cairo(benchmark::State& s) { run<CairoCanvas>(s, "grid_lines_cairo", [](auto& c) { cairoGrid(c); }); }
+void BM_SmallPolygons10k_Plotwright(benchmark::State& s) { run<bench_canvas::Canvas>(s, "small_polygons_plotwright", [](auto& c) { ownPolygons(c, smallPolygons()); }); }
+void BM_SmallPolygons10k_AGG(benchmark::State& s) { run<AggCanvas>(s, "small_polygons_agg", [](auto& c) { aggPolygons(c, smallPolygons()); }); }
 
 }  // namespace
 
@@ -219,3 +305,11 @@ BENCHMARK(BM_Polyline1kWidth3_AGG)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Polygons1000_Plotwright)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Polygons1000_Cairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Polygons1000_AGG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polyline100kWholePixel_Plotwright)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Polyline100kWholePixel_AGG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRuns_Plotwright)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridRuns_AGG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridLines_Plotwright)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridLines_Cairo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallPolygons10k_Plotwright)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallPolygons10k_AGG)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
 using Canvas = std::unique_ptr<DrawAreaImpl>;
@@ -190,7 +192,7 @@ TEST(CanvasStore, LoadPixelsTakesWholeRowsAndNeverStoresCellWords) {
 
 TEST(CanvasStore, ResolvePathTriesSearchPathFolders) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "plotwr_resolve_path";
+    const fs::path dir = testsupport::testFolder();
     fs::create_directories(dir / "b");
     { std::FILE* f = std::fopen((dir / "b" / "img.gif").c_str(), "wb"); std::fputs("x", f); std::fclose(f); }
     DrawAreaImpl c;
@@ -204,7 +206,6 @@ TEST(CanvasStore, ResolvePathTriesSearchPathFolders) {
     EXPECT_EQ(c.resolvePath(nullptr, "rb"), nullptr);
     c.setSearchPath(nullptr);
     EXPECT_EQ(c.getSearchPath(), nullptr);
-    fs::remove_all(dir);
 }
 
 }  // namespace

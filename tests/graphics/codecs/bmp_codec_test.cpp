@@ -67,7 +67,7 @@ TEST(BmpWriter, LayoutFollowsThePalette) {
 }
 
 TEST(BmpWriter, PilSeesTheSamePixels) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "PIL not installed";
     std::mt19937 random(2);
     Words few(37 * 11), many(37 * 11);
     for (size_t i = 0; i < few.size(); ++i) {

@@ -154,38 +154,3 @@ TEST(CanvasImageInput, ThroughTheCInterface) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(CanvasImageInput, LooksRight) {
-    // Pictures to look at: a chart-like canvas through GIF and back, and a
-    // grey ramp through WBMP with each dither method, as PNGs in /tmp.
-    Canvas c = std::make_unique<DrawAreaImpl>();
-    c->setSize(240, 120, 0xf8f8f0);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 240; ++x) {
-            if (x % 40 == 0 || y % 30 == 0) c->pixel(x, y, 0xc0c0c0);
-            double d = std::abs(y - (60 + 40 * std::sin(x / 25.0)));
-            if (d < 2) c->pixel(x, y, 0xcc2200, 1.0);
-            else if (d < 3) c->pixel(x, y, 0xcc2200, 3 - d);
-        }
-    c->setInterlace(true);
-    ASSERT_TRUE(c->out("/tmp/plotwr_codecs_chart.gif"));
-    Canvas d = std::make_unique<DrawAreaImpl>();
-    ASSERT_TRUE(d->load("/tmp/plotwr_codecs_chart.gif"));
-    EXPECT_TRUE(d->out("/tmp/plotwr_codecs_chart_from_gif.png"));
-
-    Canvas ramp = std::make_unique<DrawAreaImpl>();
-    ramp->setSize(256, 40, 0);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 256; ++x) ramp->pixel(x, y, x * 0x010101);
-    for (int method : {0, 1, 2}) {
-        ramp->setDitherMethod(method);
-        const std::string name = "/tmp/plotwr_codecs_ramp" + std::to_string(method);
-        ASSERT_TRUE(ramp->out((name + ".wbmp").c_str()));
-        ASSERT_TRUE(d->load((name + ".wbmp").c_str()));
-        EXPECT_TRUE(d->out((name + ".png").c_str()));
-    }
-}
-
-}  // namespace

@@ -299,19 +299,4 @@ TEST(CanvasOutput, ThroughTheCInterface) {
     CDrawArea_destroy(d);
 }
 
-TEST(CanvasOutput, LooksRight) {
-    // A picture to look at: /tmp/plotwr_canvas_output.png and .jpg.
-    Canvas c = std::make_unique<DrawAreaImpl>();
-    c->setSize(200, 120, 0xf0f0f0);
-    for (int y = 10; y < 110; ++y)
-        for (int x = 10; x < 190; ++x) {
-            double d = std::hypot(x - 100.0, y - 60.0);
-            if (d < 45) c->pixel(x, y, 0x3070c0);
-            else if (d < 46) c->pixel(x, y, 0x3070c0, 46 - d);
-            if (x > 20 && x < 60 && y > 80) c->pixel(x, y, 0x60e04020);
-        }
-    EXPECT_TRUE(c->out("/tmp/plotwr_canvas_output.png"));
-    EXPECT_TRUE(c->out("/tmp/plotwr_canvas_output.jpg"));
-}
-
 }  // namespace

@@ -108,7 +108,9 @@ TEST(GifWriter, HeaderFollowsColoursAndTransparency) {
         }
         EXPECT_EQ(byteAt(gif, imageDescriptor(gif) + 10), k.minCodeSize);
         EXPECT_EQ(byteAt(gif, gif.size() - 1), 0x3b);
-        if (k.colours.size() == 3) EXPECT_EQ(gif.substr(13 + 9, 3), std::string(3, '\0'));  // fourth entry black
+        if (k.colours.size() == 3) {
+            EXPECT_EQ(gif.substr(13 + 9, 3), std::string(3, '\0'));  // fourth entry black
+        }
     }
 }
 
@@ -130,7 +132,7 @@ TEST(GifWriter, DataGoesInSubBlocksOf254Bytes) {
 }
 
 TEST(GifWriter, InterlacesOnlyPicturesTallerThanEightRows) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "PIL not installed";
     for (int height : {8, 9}) {
         SCOPED_TRACE(height);
         Words rows;
@@ -161,7 +163,7 @@ TEST(GifWriter, InterlacesOnlyPicturesTallerThanEightRows) {
 }
 
 TEST(GifWriter, OtherDecodersSeeTheSamePixels) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "PIL not installed";
     struct Case { const char* name; int w, h; bool interlace; uint32_t transparent; int dither; };
     const Case cases[] = {
         {"chart, exact palette", 300, 200, false, 0xff000000u, 0},
@@ -199,13 +201,14 @@ TEST(GifWriter, OtherDecodersSeeTheSamePixels) {
                 ASSERT_EQ(ours.pixels[i], expected) << i;
             }
         }
-        if (codeccheck::haveTool("giftopnm")) {
-            std::string ppm;
-            ASSERT_TRUE(codeccheck::runFilter("giftopnm", gif, ppm));
-            codeccheck::Pnm pnm = codeccheck::parsePnm(ppm);
-            ASSERT_TRUE(pnm.ok);
-            for (size_t i = 0; i < ours.pixels.size(); ++i)
-                if (ours.pixels[i] != 0xff000000u) ASSERT_EQ(pnm.rgb[i], ours.pixels[i]) << i;
+        std::string ppm;
+        ASSERT_TRUE(codeccheck::runFilter("giftopnm", gif, ppm));
+        codeccheck::Pnm pnm = codeccheck::parsePnm(ppm);
+        ASSERT_TRUE(pnm.ok);
+        for (size_t i = 0; i < ours.pixels.size(); ++i) {
+            if (ours.pixels[i] != 0xff000000u) {
+                ASSERT_EQ(pnm.rgb[i], ours.pixels[i]) << i;
+            }
         }
     }
 }
@@ -322,7 +325,9 @@ TEST(GifReader, ReadsEveryLayout) {
         ulm::DecodedImage image;
         const bool ok = decode(buildGif(spec), image);
         ASSERT_EQ(ok, !k.expected.empty());
-        if (ok) EXPECT_EQ(image.pixels, k.expected);
+        if (ok) {
+            EXPECT_EQ(image.pixels, k.expected);
+        }
     }
 }
 
@@ -354,12 +359,14 @@ TEST(GifReader, SurvivesDamagedFiles) {
         for (int flips = 0; flips < 1 + round % 4 && !damaged.empty(); ++flips)
             damaged[random() % damaged.size()] ^= char(1 << (random() % 8));
         ulm::DecodedImage image;
-        if (decode(damaged, image)) ASSERT_EQ(image.pixels.size(), size_t(image.width) * image.height);
+        if (decode(damaged, image)) {
+            ASSERT_EQ(image.pixels.size(), size_t(image.width) * image.height);
+        }
     }
 }
 
 TEST(GifReader, ReadsWhatPilWrites) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "PIL not installed";
     // PIL's own LZW, interlaced, with a transparent entry and 200 colours.
     const std::string script =
         "import sys, random\nfrom PIL import Image\nrandom.seed(5)\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
 TEST(ImageOutput, ExtensionsIgnoreLetterCase) {
@@ -60,7 +62,7 @@ TEST(ImageOutput, FileOutputReportsEveryFailure) {
         s->writeString("bytes");
         return true;
     };
-    std::string path = "/tmp/plotwr_image_output_" + std::to_string(getpid());
+    std::string path = testsupport::testPath("out.bin");
     EXPECT_TRUE(ulm::writeImageFile(path.c_str(), writes));
     EXPECT_FALSE(ulm::writeImageFile(path.c_str(), [](ulm::ostream*) { return false; }));
     unlink(path.c_str());
@@ -72,9 +74,9 @@ TEST(ImageOutput, FileOutputReportsEveryFailure) {
 // An encoder that fails half way leaves the old picture whole, and nothing
 // beside it; a finished one replaces it and keeps its permissions.
 TEST(ImageOutput, FileOutputReplacesTheTargetOnlyWhenComplete) {
-    char folder[] = "/tmp/plotwr_file_output_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string target = std::string(folder) + "/chart.png";
+    // The test's own folder holds nothing else, so a stray file shows.
+    const std::string folder = testsupport::testFolder();
+    const std::string target = folder + "/chart.png";
     auto readAll = [](const std::string& path) {
         std::string text;
         if (FILE* f = fopen(path.c_str(), "rb")) {
@@ -86,7 +88,7 @@ TEST(ImageOutput, FileOutputReplacesTheTargetOnlyWhenComplete) {
     };
     auto entries = [&] {
         std::vector<std::string> names;
-        if (DIR* dir = opendir(folder)) {
+        if (DIR* dir = opendir(folder.c_str())) {
             while (dirent* e = readdir(dir))
                 if (e->d_name[0] != '.') names.push_back(e->d_name);
             closedir(dir);
@@ -129,8 +131,6 @@ TEST(ImageOutput, FileOutputReplacesTheTargetOnlyWhenComplete) {
             EXPECT_EQ(st.st_mode & 0777, 0640u);
         }
     }
-    unlink(target.c_str());
-    rmdir(folder);
 }
 
 TEST(ImageOutput, OutParametersTakeTheBlock) {

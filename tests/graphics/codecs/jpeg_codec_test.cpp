@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "graphics/image_check.h"
 
 namespace {
@@ -59,8 +61,58 @@ TEST(JpegCodec, RoundTripsWithinJpegLoss) {
     }
 }
 
+// The same picture through libjpeg from packed R, G, B rows, the form the
+// library documents first.
+std::string plainLibjpeg(const std::vector<uint32_t>& pixels, int w, int h, bool progressive, int quality) {
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(w);
+    cinfo.image_height = JDIMENSION(h);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<JSAMPLE> row(size_t(w) * 3);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = pixels[size_t(y) * w + x];
+            row[size_t(x) * 3] = JSAMPLE(p >> 16);
+            row[size_t(x) * 3 + 1] = JSAMPLE(p >> 8);
+            row[size_t(x) * 3 + 2] = JSAMPLE(p);
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    std::string out(reinterpret_cast<char*>(buffer), size);
+    free(buffer);
+    return out;
+}
+
+// Handing the words over as they lie must change no byte of the file, at any
+// size (partial MCU rows, odd widths) and whatever the transparency bytes hold.
+TEST(JpegCodec, WordRowsEncodeAsPackedRgbRows) {
+    struct Case { int w, h; bool progressive; int quality; };
+    const Case cases[] = {{1, 1, false, 75}, {17, 33, false, 90}, {64, 16, true, 50}, {203, 37, false, 100}, {8, 100, true, 20}};
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " progressive " << c.progressive);
+        std::vector<uint32_t> pixels;
+        for (int i = 0; i < c.w * c.h; ++i) pixels.push_back(uint32_t(random()));
+        EXPECT_EQ(encode(pixels, c.w, c.progressive, c.quality), plainLibjpeg(pixels, c.w, c.h, c.progressive, c.quality));
+    }
+}
+
 TEST(JpegCodec, PilReadsWhatWeWrite) {
-    if (!imagecheck::havePil()) GTEST_SKIP() << "python3 PIL not installed";
+    ASSERT_TRUE(imagecheck::havePil()) << "python3 PIL not installed";
     std::vector<uint32_t> pixels(64 * 48, 0x2050c0);
     for (int i = 0; i < 64 * 24; ++i) pixels[size_t(i)] = 0xf0e0d0;
     std::string jpeg = encode(pixels, 64, true, 90);

@@ -150,7 +150,9 @@ TEST(ReduceColors, PosterisesInPlace) {
         EXPECT_LE(int(used.size()), n);
         for (uint32_t p : used) {
             EXPECT_LT(p, 0x01000000u);  // opaque afterwards
-            if (c.grey) EXPECT_EQ(p, (p & 0xff) * 0x010101u);
+            if (c.grey) {
+                EXPECT_EQ(p, (p & 0xff) * 0x010101u);
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include <zlib.h>
@@ -109,8 +110,12 @@ TEST(PngEncode, ChoosesLayoutFromSettings) {
         PngChunks chunks = imagecheck::readPngChunks(png);
         ASSERT_TRUE(chunks.valid);
         EXPECT_EQ(chunks.colorType, c.colorType);
-        if (c.colorType != PNG_COLOR_TYPE_PALETTE) EXPECT_EQ(chunks.bitDepth, 8);
-        if (c.trnsLength == -1) EXPECT_FALSE(chunks.hasTrns);
+        if (c.colorType != PNG_COLOR_TYPE_PALETTE) {
+            EXPECT_EQ(chunks.bitDepth, 8);
+        }
+        if (c.trnsLength == -1) {
+            EXPECT_FALSE(chunks.hasTrns);
+        }
         std::vector<uint32_t> got = decodeIndependently(png);
         ASSERT_EQ(got.size(), pixels.size());
         if (c.trnsLength == -2) {
@@ -130,7 +135,9 @@ TEST(PngEncode, ChoosesLayoutFromSettings) {
                 ASSERT_EQ(got[i], expected) << i;
             }
         }
-        if (c.transparentColor == 0x3050a0) EXPECT_EQ(got[5], 0xff000000u);
+        if (c.transparentColor == 0x3050a0) {
+            EXPECT_EQ(got[5], 0xff000000u);
+        }
     }
 }
 
@@ -142,7 +149,7 @@ TEST(PngEncode, IndependentToolsAgree) {
     std::string png = encode(pixels, 50, s);
     std::string path = imagecheck::tempPath("check.png");
     imagecheck::writeFile(path, png);
-    if (imagecheck::havePngcheck()) {
+    {
         std::string out;
         EXPECT_TRUE(imagecheck::runCommand("pngcheck -v " + path, out)) << out;
         EXPECT_NE(out.find("4-bit palette, interlaced"), std::string::npos) << out;
@@ -150,13 +157,117 @@ TEST(PngEncode, IndependentToolsAgree) {
         EXPECT_NE(out.find("chunk tRNS"), std::string::npos) << out;
         EXPECT_NE(out.find("No errors"), std::string::npos) << out;
     }
-    if (imagecheck::havePil()) {
+    {
         std::string out = imagecheck::pilDescribe(path, {{0, 0}, {49, 29}, {25, 15}});
         std::ostringstream expected;
         expected << "PNG P 50 30 0\n";
         for (uint32_t p : {pixels[0], pixels[29 * 50 + 49], pixels[15 * 50 + 25]})
             expected << ((p >> 16) & 0xff) << " " << ((p >> 8) & 0xff) << " " << (p & 0xff) << "\n";
         EXPECT_EQ(out, expected.str());
+    }
+    unlink(path.c_str());
+}
+
+// A chart as it looks once drawn: plain background, grid, flat bars and an
+// antialiased curve.
+std::vector<uint32_t> chartLike(int w, int h) {
+    std::vector<uint32_t> p(size_t(w) * h, 0xffffff);
+    for (int y = 10; y < h - 10; ++y)
+        for (int x = 20; x < w - 10; ++x) p[size_t(y) * w + x] = y % 25 == 0 ? 0xcccccc : 0xf4f4f4;
+    for (int b = 0; b < 6; ++b)
+        for (int y = 40 + b * 11; y < h - 10; ++y)
+            for (int x = 30 + b * 35; x < 55 + b * 35; ++x) p[size_t(y) * w + x] = 0x4472c4 + uint32_t(b) * 0x102030;
+    for (int x = 20; x < w - 10; ++x) {
+        double yc = h / 2 + h / 3 * std::sin(x / 30.0);
+        for (int y = int(yc) - 2; y <= int(yc) + 2; ++y) {
+            int level = 255 - int(std::min(1.0, std::fabs(y - yc) / 2) * 255);
+            p[size_t(y) * w + x] = uint32_t(level) << 16 | 0x20;
+        }
+    }
+    return p;
+}
+
+// The filter byte of every row of a non-interlaced PNG, from its inflated
+// image data.
+std::vector<int> rowFilters(const std::string& png, size_t rowBytes) {
+    std::string compressed;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        uint32_t length = imagecheck::be32(png, at);
+        if (png.compare(at + 4, 4, "IDAT") == 0) compressed += png.substr(at + 8, length);
+        at += 12 + length;
+    }
+    std::string raw(rowBytes * 4096, '\0');
+    uLongf size = uLongf(raw.size());
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(compressed.data()),
+                         uLong(compressed.size())),
+              Z_OK);
+    std::vector<int> filters;
+    for (size_t at = 0; at < size; at += rowBytes + 1) filters.push_back(uint8_t(raw[at]));
+    return filters;
+}
+
+// The same pixels through libpng with every default.
+std::string plainLibpng(const std::vector<uint32_t>& pixels, int w, bool alpha) {
+    imagecheck::RawPng raw;
+    raw.width = uint32_t(w);
+    raw.height = uint32_t(pixels.size() / size_t(w));
+    raw.bitDepth = 8;
+    raw.colorType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
+    for (size_t y = 0; y < raw.height; ++y) {
+        std::string row;
+        for (int x = 0; x < w; ++x) {
+            uint32_t p = pixels[y * size_t(w) + size_t(x)];
+            row += char(p >> 16);
+            row += char(p >> 8);
+            row += char(p);
+            if (alpha) row += char(255 - (p >> 24));
+        }
+        raw.rows.push_back(row);
+    }
+    return imagecheck::writeRawPng(raw);
+}
+
+// True-colour pictures choose their row filters: a chart takes the Up filter
+// on every row and comes out no larger than libpng's per-row choice; a
+// photograph keeps that choice. Either way the file is valid and decodes to
+// the same pixels.
+TEST(PngEncode, RowFiltersSuitThePicture) {
+    const int w = 240, h = 160;
+    std::vector<uint32_t> photograph = photo(w, h);
+    std::vector<uint32_t> translucentChart = chartLike(w, h);
+    for (size_t i = 0; i < translucentChart.size(); i += 7) translucentChart[i] |= 0x40000000u;
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> pixels;
+        bool alpha, flat;
+    };
+    const Case cases[] = {{"chart", chartLike(w, h), false, true},
+                          {"chart with alpha", translucentChart, true, true},
+                          {"photograph", photograph, false, false}};
+    ASSERT_TRUE(imagecheck::havePngcheck());
+    const std::string path = imagecheck::tempPath("filters.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint32_t> pixels = c.pixels;
+        ImageSettings s;
+        s.paletteMode = 2;
+        if (c.alpha) s.transparentColor = 0xffffffffu;
+        std::string png = encode(pixels, w, s);
+        ASSERT_FALSE(png.empty());
+        EXPECT_EQ(decodeIndependently(png), c.pixels);
+        imagecheck::writeFile(path, png);
+        std::string out;
+        EXPECT_TRUE(imagecheck::runCommand("pngcheck -q " + path, out)) << out;
+
+        const std::string plain = plainLibpng(c.pixels, w, c.alpha);
+        std::vector<int> filters = rowFilters(png, size_t(w) * (c.alpha ? 4 : 3));
+        ASSERT_EQ(filters.size(), size_t(h));
+        if (c.flat) {
+            EXPECT_EQ(filters, std::vector<int>(size_t(h), 2));
+            EXPECT_LE(png.size(), plain.size());
+        } else {
+            EXPECT_EQ(png, plain);
+        }
     }
     unlink(path.c_str());
 }

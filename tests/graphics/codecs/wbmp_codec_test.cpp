@@ -40,7 +40,9 @@ TEST(WbmpWriter, HeaderAndRowLayout) {
         EXPECT_EQ(wbmp.substr(0, k.header.size()), k.header);
         ASSERT_EQ(wbmp.size(), k.header.size() + k.rowBytes);
         EXPECT_EQ(uint8_t(wbmp[k.header.size()]), k.width == 1 ? 0x00 : 0x7f);
-        if (k.width == 10) EXPECT_EQ(uint8_t(wbmp.back()), 0xc0);  // 2 pixels in bits 7 and 6, padded with 0
+        if (k.width == 10) {
+            EXPECT_EQ(uint8_t(wbmp.back()), 0xc0);  // 2 pixels in bits 7 and 6, padded with 0
+        }
     }
 }
 
@@ -64,7 +66,7 @@ TEST(WbmpWriter, DitherMethods) {
 }
 
 TEST(WbmpCodec, NetpbmAgrees) {
-    if (!codeccheck::haveTool("wbmptopbm") || !codeccheck::haveTool("pbmtowbmp")) GTEST_SKIP() << "netpbm not installed";
+    ASSERT_TRUE(codeccheck::haveTool("wbmptopbm") && codeccheck::haveTool("pbmtowbmp")) << "netpbm not installed";
     std::mt19937 random(4);
     const int w = 200, h = 37;
     Words words(size_t(w) * h);

@@ -1,6 +1,5 @@
 #include "graphics/effect_codes.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +10,7 @@
 
 namespace {
 
-TEST(EffectCodes, StatedCodesThroughTheCInterface) {
+TEST(EffectCodes, EffectAndTextCodesThroughTheCInterface) {
     struct Case {
         const char* name;
         int got;
@@ -33,6 +32,7 @@ TEST(EffectCodes, StatedCodesThroughTheCInterface) {
         {"ClearTypeColor(1.5)", ZOzava_ClearTypeColor(1.5), 9605},
         {"ClearTypeMono(20)", ZOzava_ClearTypeMono(20), 65476},
         {"ClearTypeMono(0)", ZOzava_ClearTypeMono(0), 4},
+        {"ClearTypeMono(1.8)", ZOzava_ClearTypeMono(1.8), (180 << 6) | 4},
         {"ClearTypeColor(-3)", ZOzava_ClearTypeColor(-3), 5},
         {"ClearTypeColor(NaN)", ZOzava_ClearTypeColor(std::nan("")), 5},
         {"phongLighting shininess 40", ZOzava_phongLighting(0, 0, 0, 40), 0x7f000000u},
@@ -48,21 +48,6 @@ TEST(EffectCodes, StatedCodesThroughTheCInterface) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(uint32_t(c.got), c.want);
     }
-}
-
-// The shared library exports the functions under their C names.
-TEST(EffectCodes, ExportedFromTheSharedLibrary) {
-    void* lib = dlopen(PLOTWR_LIBRARY_FILE, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
-    for (const char* name : {"ZOzava_metalColor", "ZOzava_glassEffect", "ZOzava_softLighting", "ZOzava_barLighting",
-                             "ZOzava_cylinderEffect", "ZOzava_phongLighting", "ZOzava_ClearTypeMono",
-                             "ZOzava_ClearTypeColor"})
-        EXPECT_NE(dlsym(lib, name), nullptr) << name;
-    auto clearTypeColor = reinterpret_cast<int (*)(double)>(dlsym(lib, "ZOzava_ClearTypeColor"));
-    if (clearTypeColor) {
-        EXPECT_EQ(clearTypeColor(1.5), 9605);
-    }
-    dlclose(lib);
 }
 
 TEST(EffectCodes, MetalAngleSteps) {

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
 #include <set>
 #include <vector>
 
 #include "graphics/color_brush.h"
+#include "graphics/canvas/canvas_target.h"
 #include "graphics/canvas/draw_area_impl.h"
+#include "graphics/raster/line_raster.h"
 #include "plotwr.h"
 
 namespace {
@@ -206,6 +209,63 @@ TEST(DrawAreaLines, CFunctionsDrawOnTheCanvas) {
     EXPECT_EQ(CDrawArea_getPixel(d, 20, 24), 0x000000);
     CDrawArea_polygon(d, nullptr, 4, y, 4, 0x000000, 0xff0000);
     CDrawArea_destroy(d);
+}
+
+// A canvas part drawn already: flat colours and antialias cells, a
+// translucent block, then lines of random kinds drawn over it.
+void drawUnderlay(DrawAreaImpl& d) {
+    d.setAntiAlias(true, 2);
+    d.circle(20, 15, 11, 9, 0x0000ff, 0xc08040);
+    d.rect(2, 2, 12, 26, kTransparent, int(0x80ff0000u), 0);
+}
+
+std::vector<int> pixelsOf(DrawAreaImpl& d) {
+    std::vector<int> out;
+    for (int y = 0; y < d.getHeight(); ++y)
+        for (int x = 0; x < d.getWidth(); ++x) out.push_back(d.getPixel(x, y));
+    return out;
+}
+
+// On the canvas the fast path writes through the store's runs, which free
+// antialias cells; the traces write pixel by pixel. Same result.
+TEST(DrawAreaLines, AxisLinesOverCellsMatchTheTraces) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> coord(-5, 45), width(1, 5), coin(0, 1);
+    for (int i = 0; i < 300; ++i) {
+        const bool aa = coin(random), vertical = coin(random);
+        double x1 = coord(random), y1 = coord(random), x2 = coord(random), y2 = coord(random);
+        if (vertical) x2 = x1;
+        else y2 = y1;
+        const int w = width(random);
+        const uint32_t colour = uint32_t(random()) & 0xffffff;
+        SCOPED_TRACE(testing::Message() << "aa " << aa << " (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ")");
+        Canvas fast = makeCanvas(40, 30, aa), traced = makeCanvas(40, 30, aa);
+        for (DrawAreaImpl* d : {fast.get(), traced.get()}) {
+            drawUnderlay(*d);
+            d->setAntiAlias(aa, 2);
+        }
+        ulm::CanvasTarget ft(*fast), tt(*traced);
+        ulm::rasterLine(ft, x1, y1, x2, y2, colour, w, aa);
+        if (!ulm::lineOffCanvas(x1, y1, x2, y2, 40, 30)) ulm::line_detail::tracedLine(tt, x1, y1, x2, y2, colour, w, aa);
+        ASSERT_EQ(pixelsOf(*fast), pixelsOf(*traced));
+    }
+}
+
+// A column run of a plain colour blends one word down the column; a row of
+// one-pixel runs blends pixel by pixel through the row path.
+TEST(DrawAreaLines, ColumnRunsMatchOnePixelRows) {
+    std::mt19937 random(9);
+    std::uniform_int_distribution<int> coord(-5, 45);
+    for (int i = 0; i < 200; ++i) {
+        const int x = coord(random), y1 = coord(random), y2 = coord(random);
+        const uint32_t colour = (uint32_t(random()) & 0xffffff) | (i % 3 == 0 ? 0 : uint32_t(random() % 255) << 24);
+        SCOPED_TRACE(testing::Message() << std::hex << colour << std::dec << " x " << x << " " << y1 << ".." << y2);
+        Canvas column = makeCanvas(40, 30, true), rows = makeCanvas(40, 30, true);
+        for (DrawAreaImpl* d : {column.get(), rows.get()}) drawUnderlay(*d);
+        column->vline(y1, y2, x, int(colour));
+        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) rows->hline(x, x, y, int(colour));
+        ASSERT_EQ(pixelsOf(*column), pixelsOf(*rows));
+    }
 }
 
 }  // namespace

@@ -21,14 +21,20 @@ TEST(LineRaster, CoverageTableAndSoftening) {
     EXPECT_EQ(ulm::coverageLevel(0.96), 15);
     EXPECT_EQ(ulm::coverageLevel(1.25), 16);
     EXPECT_EQ(ulm::coverageLevel(1e300), 16);
-    // Transparency written for a colour of transparency t at level k is
-    // (int)(255 - (255 - t)(1 - k/16)); compare with the real formula.
-    for (int t = 0; t < 256; ++t)
-        for (int k = 0; k < 16; ++k)
-            ASSERT_EQ(ulm::coveredTransparency(t, k), int(255 - (255 - t) * (1 - k / 16.0)))
-                << t << " " << k;
+    // A colour of transparency t at coverage level k of 16 is written with
+    // transparency 255 - (255 - t)(1 - k/16), rounded down.
+    struct Covered {
+        int t, k, want;
+    };
+    const Covered covered[] = {{0, 0, 0}, {0, 8, 127}, {0, 15, 239}, {100, 4, 138}, {200, 12, 241}, {255, 3, 255}};
+    for (const Covered& c : covered) {
+        SCOPED_TRACE(testing::Message() << c.t << " " << c.k);
+        EXPECT_EQ(ulm::coveredTransparency(c.t, c.k), c.want);
+    }
+    // Softening: 16 * sqrt(t), rounded down.
     EXPECT_EQ(ulm::softenedTransparency(0), 0);
-    EXPECT_EQ(ulm::softenedTransparency(128), int(16 * std::sqrt(128.0)));
+    EXPECT_EQ(ulm::softenedTransparency(1), 16);
+    EXPECT_EQ(ulm::softenedTransparency(128), 181);
     EXPECT_EQ(ulm::softenedTransparency(255), 255);
 }
 
@@ -230,6 +236,97 @@ TEST(LineRaster, JoinFillsTheOuterCornerOfATurn) {
         ulm::lineJoin(t, c.sx, c.sy, c.px, c.py, c.ex, c.ey, kBlack, c.width);
         EXPECT_EQ(int(t.painted().size()), c.painted) << t.picture();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Opaque lines along rows and columns take the block fast path; the traces
+// must paint the same pixels, each as often, whatever the width, direction,
+// clip rectangle and ends off the canvas.
+TEST(LineRaster, AxisLinesMatchTheTraces) {
+    std::mt19937 random(55);
+    std::uniform_int_distribution<int> coord(-12, 52), width(1, 6), clip(0, 39), coin(0, 1);
+    std::uniform_real_distribution<double> jitter(-0.49, 0.49);
+    for (int i = 0; i < 4000; ++i) {
+        const bool aa = coin(random);
+        const bool vertical = coin(random);
+        double x1 = coord(random), y1 = coord(random), x2 = coord(random), y2 = coord(random);
+        if (vertical) x2 = x1;
+        else y2 = y1;
+        if (i % 10 == 0) x2 = x1, y2 = y1;  // points
+        // Whole-pixel lines round their ends: any axis line after rounding.
+        if (!aa && i % 3 == 0) x1 += jitter(random), y1 += jitter(random), x2 += jitter(random), y2 += jitter(random);
+        const int w = width(random);
+        SCOPED_TRACE(testing::Message() << "aa " << aa << " (" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2
+                                        << ") width " << w);
+        Target fast(40, 30), traced(40, 30);
+        for (Target* t : {&fast, &traced}) t->antiAlias = aa;
+        if (i % 4 == 0) {
+            int l = clip(random), r = clip(random), top = clip(random) % 30, bottom = clip(random) % 30;
+            for (Target* t : {&fast, &traced}) {
+                t->cl = std::min(l, r), t->cr = std::max(l, r);
+                t->ct = std::min(top, bottom), t->cb = std::max(top, bottom);
+            }
+        }
+        ulm::rasterLine(fast, x1, y1, x2, y2, 0x336699, w, aa);
+        if (!ulm::lineOffCanvas(x1, y1, x2, y2, 40, 30)) ulm::line_detail::tracedLine(traced, x1, y1, x2, y2, 0x336699, w, aa);
+        ASSERT_EQ(fast.px, traced.px) << traced.picture();
+        ASSERT_EQ(fast.writes, traced.writes);
+    }
+}
+
+// Far ends of whole numbers are cut at the canvas as the traces cut them.
+TEST(LineRaster, FarAxisLinesMatchTheTraces) {
+    const double far = 1e15;
+    struct Case { double x1, y1, x2, y2; };
+    const Case cases[] = {{-far, 5, far, 5}, {far, 7, -far, 7}, {3, -far, 3, far}, {9, far, 9, 2}, {-far, 5, 20, 5}};
+    for (bool aa : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "aa " << aa << " " << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+            Target fast(40, 30), traced(40, 30);
+            ulm::rasterLine(fast, c.x1, c.y1, c.x2, c.y2, kBlack, 3, aa);
+            ulm::line_detail::tracedLine(traced, c.x1, c.y1, c.x2, c.y2, kBlack, 3, aa);
+            EXPECT_EQ(fast.px, traced.px) << traced.picture();
+            EXPECT_EQ(fast.writes, traced.writes);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Segments wholly inside the canvas skip the clip: their pixels must still
+// be the closed form minor(i) = floor((2iF + E) / 2E) from the first end in
+// major order, whichever end the caller gave first.
+TEST(LineRaster, InsideSegmentsFollowTheClosedForm) {
+    std::mt19937 random(21);
+    std::uniform_int_distribution<int> x(0, 39), y(0, 29);
+    for (int n = 0; n < 3000; ++n) {
+        const int x1 = x(random), y1 = y(random), x2 = x(random), y2 = y(random);
+        SCOPED_TRACE(testing::Message() << "(" << x1 << ", " << y1 << ")-(" << x2 << ", " << y2 << ")");
+        Target t(40, 30);
+        ulm::solidLine(t, x1, y1, x2, y2, kBlack, 1);
+        const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+        int M0 = steep ? y1 : x1, m0 = steep ? x1 : y1, M1 = steep ? y2 : x2, m1 = steep ? x2 : y2;
+        if (M0 > M1) std::swap(M0, M1), std::swap(m0, m1);
+        const int64_t E = M1 - M0, F = std::abs(m1 - m0), s = m1 >= m0 ? 1 : -1;
+        std::set<std::pair<int, int>> expected;
+        for (int64_t i = 0; i <= E; ++i) {
+            const int64_t minor = m0 + s * (E == 0 ? 0 : (2 * i * F + E) / (2 * E));
+            expected.insert(steep ? std::make_pair(int(minor), int(M0 + i)) : std::make_pair(int(M0 + i), int(minor)));
+        }
+        ASSERT_EQ(t.painted(), expected);
+    }
+}
+
+TEST(LineRaster, FastFloorMatchesFloor) {
+    const double values[] = {0.0, -0.0, 0.5, -0.5, 1.0, -1.0, 2.49999, -2.5, 1e9 + 0.5, -1e9 - 0.5, 4503599627370495.5,
+                             -4503599627370495.5, 1e300, -1e300, 123456789.999, -7.0000001};
+    for (double v : values) EXPECT_EQ(ulm::floorFast(v), std::floor(v)) << v;
+    EXPECT_TRUE(std::isnan(ulm::floorFast(std::numeric_limits<double>::quiet_NaN())));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ print('\n'.join(out))
 )PY";
 
 TEST(DataSymbol, BuiltInShapesMatchAnIndependentRasterisation) {
-    if (!testsupport::havePython()) GTEST_SKIP() << "python3 not found";
+    ASSERT_TRUE(testsupport::havePython()) << "python3 not found";
     const int codes[] = {1, 2, 3, 4, 5, 6, 7, 10, 8 | 2048 << 12, 8 | 4095 << 12, 9 | 1000 << 12,
                          11 | 5 << 12, 12 | 6 << 12, 13 | 5 << 12, 13 | 7 << 12, 13 | 3 << 12};
     const int sizes[][2] = {{7, 7}, {11, 11}, {16, 16}, {25, 13}};
@@ -312,8 +312,7 @@ TEST(DataSymbol, PicturesAreScaledToTheRequestedSize) {
 }
 
 TEST(DataSymbol, ImageFilesAreLoadedAlongTheSearchPath) {
-    char folder[] = "/tmp/plotwr_symbol_XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    const char* folder = testsupport::testFolder().c_str();
     const std::string path = std::string(folder) + "/marker.png";
     {
         DrawAreaImpl source;
@@ -338,8 +337,6 @@ TEST(DataSymbol, ImageFilesAreLoadedAlongTheSearchPath) {
     EXPECT_FALSE(green(12, 14) || green(18, 16) || green(15, 13) || green(15, 17));
     EXPECT_TRUE(green(10, 2) && green(19, 7));
     EXPECT_FALSE(green(9, 5) || green(20, 5) || green(15, 1) || green(15, 8));
-    unlink(path.c_str());
-    rmdir(folder);
 }
 
 TEST(DataSymbol, PaintDrawsCentredAndNothingWhenEmpty) {

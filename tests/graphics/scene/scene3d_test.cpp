@@ -386,7 +386,6 @@ TEST(Scene3D, LitCubeShowsThreeShadedFacesAndAnOutline) {
     for (Face3D* f : faces)
         if (f->isFrontFacing()) visible.push_back(f);
     EXPECT_EQ(scene.getOutline(visible).size(), 6u);
-    canvas.outPNG("/tmp/plotwr_lit_cube.png");
 
     // The three visible faces are lit differently, none brighter than white.
     std::vector<uint32_t> shades;

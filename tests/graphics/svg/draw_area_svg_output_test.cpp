@@ -105,10 +105,8 @@ TEST(DrawAreaSvgOutput, CompressedFormsAreGzipMembersOfTheDocument) {
     ASSERT_TRUE(c.d->out(svgName.c_str()));
     const std::string file = svgcheck::readFile(svgz);
     EXPECT_EQ(file.substr(0, 2), "\x1f\x8b");
-    if (svgcheck::haveTool("gzip")) {
-        std::string text;
-        EXPECT_EQ(svgcheck::run("gzip -t < " + svgz, text), 0) << text;
-    }
+    std::string text;
+    EXPECT_EQ(svgcheck::run("gzip -t < " + svgz, text), 0) << text;
     EXPECT_EQ(svgcheck::readFile(svgName).substr(0, 5), "<?xml");
     EXPECT_WELL_FORMED(svgcheck::readFile(svgName));
     std::remove(svgz.c_str());
@@ -120,7 +118,7 @@ TEST(DrawAreaSvgOutput, CompressedFormsAreGzipMembersOfTheDocument) {
 // Drawings made both ways: the raster canvas, and its SVG rendered by
 // rsvg-convert. Antialiasing differs a little at edges; shapes must agree.
 TEST(DrawAreaSvgOutput, RenderedDocumentMatchesTheRasterPicture) {
-    if (!svgcheck::haveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert not installed";
+    ASSERT_TRUE(svgcheck::haveTool("rsvg-convert")) << "rsvg-convert not installed";
     const int W = 160, H = 120;
     struct Case {
         const char* name;

@@ -5,11 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,7 +28,7 @@ inline bool haveTool(const char* name) {
 
 inline std::string tempPath(const std::string& suffix) {
     static int counter = 0;
-    return "/tmp/plotwr_svg_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + suffix;
+    return imagecheck::tempPath("svg_" + std::to_string(counter++) + suffix);
 }
 
 using imagecheck::readFile;
@@ -53,12 +54,11 @@ inline std::string xmlErrors(const std::string& svg) {
     return status == 0 ? std::string() : text;
 }
 
-#define EXPECT_WELL_FORMED(svg)                                                    \
-    do {                                                                           \
-        if (svgcheck::haveTool("xmllint")) {                                       \
-            const std::string errors_ = svgcheck::xmlErrors(svg);                  \
-            EXPECT_TRUE(errors_.empty()) << errors_ << "\n" << (svg).substr(0, 2000); \
-        }                                                                          \
+// scripts/setup.sh installs xmllint: without it every check fails.
+#define EXPECT_WELL_FORMED(svg)                                                   \
+    do {                                                                          \
+        const std::string errors_ = svgcheck::xmlErrors(svg);                     \
+        EXPECT_TRUE(errors_.empty()) << errors_ << "\n" << (svg).substr(0, 2000); \
     } while (0)
 
 // The document rendered by rsvg-convert at the given size.
@@ -100,10 +100,10 @@ inline double rmse(const imagecheck::RgbaImage& a, const imagecheck::RgbaImage& 
 }
 
 // The canvas's raster picture against its SVG rendered by rsvg-convert;
-// both pictures are kept as /tmp/plotwr_svg_compare_<name>_{raster,svg}.png
-// for looking at. The RMSE of the two.
+// both pictures are kept in the test's folder as compare_<name>_{raster,svg}.png
+// for the test to look at further. The RMSE of the two.
 inline double rasterVersusRendered(DrawArea* d, const std::string& svg, const std::string& name) {
-    const std::string base = "/tmp/plotwr_svg_compare_" + name;
+    const std::string base = imagecheck::tempPath("compare_" + name);
     const imagecheck::RgbaImage rendered = render(svg, d->getWidth(), d->getHeight(), base + "_svg.png");
     const MemBlock png = d->outPNG2();
     const std::string raster(png.data ? png.data : "", size_t(png.len));
@@ -114,25 +114,50 @@ inline double rasterVersusRendered(DrawArea* d, const std::string& svg, const st
 // Every identifier the document defines; duplicates counted in dup.
 inline std::multiset<std::string> ids(const std::string& svg) {
     std::multiset<std::string> out;
-    static const std::regex id(" id='([^']*)'");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), id), end; it != end; ++it)
-        out.insert((*it)[1]);
+    const std::string mark = " id='";
+    for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+        const size_t start = at + mark.size(), end = svg.find('\'', start);
+        if (end == std::string::npos) break;
+        out.insert(svg.substr(start, end - start));
+    }
     return out;
 }
 
 // Every #reference used (href and url()).
 inline std::set<std::string> references(const std::string& svg) {
     std::set<std::string> out;
-    static const std::regex ref("(?:href='#|url\\(#)([^')]*)");
-    for (std::sregex_iterator it(svg.begin(), svg.end(), ref), end; it != end; ++it)
-        out.insert((*it)[1]);
+    for (const std::string mark : {"href='#", "url(#"}) {
+        for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1)) {
+            const size_t start = at + mark.size(), end = svg.find_first_of("')", start);
+            out.insert(svg.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        }
+    }
     return out;
 }
 
-// Identifier numbers replaced by N, so two documents compare by structure.
+// Identifier numbers replaced by N, so two documents compare by structure:
+// the digits after #, ' or ( and one of b, g, p, s, ucp or lcp.
 inline std::string withoutNumbers(const std::string& svg) {
-    static const std::regex n("([#'(])([bgps]|ucp|lcp)[0-9]+");
-    return std::regex_replace(svg, n, "$1$2N");
+    std::string out;
+    for (size_t i = 0; i < svg.size();) {
+        out += svg[i];
+        if (svg[i] != '#' && svg[i] != '\'' && svg[i] != '(') {
+            ++i;
+            continue;
+        }
+        size_t name = i + 1, digits = name;
+        if (svg.compare(name, 3, "ucp") == 0 || svg.compare(name, 3, "lcp") == 0) digits = name + 3;
+        else if (name < svg.size() && std::strchr("bgps", svg[name]) && svg[name] != 0) digits = name + 1;
+        size_t end = digits;
+        while (end < svg.size() && std::isdigit(static_cast<unsigned char>(svg[end]))) ++end;
+        if (digits == name || end == digits) {
+            ++i;
+            continue;
+        }
+        out += svg.substr(name, digits - name) + "N";
+        i = end;
+    }
+    return out;
 }
 
 inline size_t count(const std::string& text, const std::string& piece) {

@@ -136,7 +136,7 @@ namespace {
 // The shadow filter as rsvg-convert renders it: the picture moved into the
 // grown view box, a blurred grey copy below and to the right.
 TEST(SvgShadowRendering, ShadowFallsBehindAndBelowThePicture) {
-    if (!svgcheck::haveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert not installed";
+    ASSERT_TRUE(svgcheck::haveTool("rsvg-convert")) << "rsvg-convert not installed";
     DrawArea* canvas = createDrawArea();
     DrawSVGImpl sink(canvas);
     sink.setSize(100, 100, 0x3366cc);
@@ -145,7 +145,7 @@ TEST(SvgShadowRendering, ShadowFallsBehindAndBelowThePicture) {
     sink.writeDocument(out);
     const std::string svg(out.data(), size_t(out.length()));
     const imagecheck::RgbaImage image =
-        svgcheck::render(svg, 120, 120, "/tmp/plotwr_svg_shadow.png");
+        svgcheck::render(svg, 120, 120);
     ASSERT_TRUE(image.ok);
     auto rgb = [&](int x, int y) { return image.at(x, y) & 0xffffff; };
     // The picture, moved by (5, 5); filters blend in linear RGB, so allow
@@ -204,7 +204,7 @@ TEST(SvgCanvasWholePicture, MergeCloneResizeAndBlocks) {
 // The canvas's drop shadow and rounded corners, rendered from the document,
 // come out close to the raster picture.
 TEST(SvgCanvasWholePicture, ShadowAndCornersMatchTheRasterPicture) {
-    if (!svgcheck::haveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert not installed";
+    ASSERT_TRUE(svgcheck::haveTool("rsvg-convert")) << "rsvg-convert not installed";
     DrawArea* d = vectorCanvas(140, 90, 0xddeeff);
     d->rect(10, 10, 129, 79, 0x336699, 0xffffff, 0);
     d->line(20, 70, 120, 20, kRed, 3);
@@ -240,8 +240,7 @@ TEST(SvgCanvasWholePicture, DataSymbolsAreOneSymbolUsedPerPoint) {
     EXPECT_WELL_FORMED(svg);
     const auto defined = svgcheck::ids(svg);
     for (const std::string& ref : svgcheck::references(svg)) EXPECT_EQ(defined.count(ref), 1u) << ref;
-    if (svgcheck::haveTool("rsvg-convert"))
-        EXPECT_LT(svgcheck::rasterVersusRendered(d, svg, "symbols"), 12);
+    EXPECT_LT(svgcheck::rasterVersusRendered(d, svg, "symbols"), 12);
     symbol.clear();
     d->destroy();
 }

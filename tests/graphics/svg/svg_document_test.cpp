@@ -2,7 +2,6 @@
 
 #include <clocale>
 #include <memory>
-#include <regex>
 #include <cmath>
 #include <random>
 #include <string>
@@ -95,7 +94,9 @@ TEST(SvgDocument, DashWordsBecomeDashArrays) {
         c.d->line(0, 5, 30, 5, c.d->dashLineColor(0xff0000, k.dash), 1);
         const std::string svg = c.svg();
         EXPECT_NE(svg.find("stroke='#ff0000'"), std::string::npos) << svg;
-        if (k.expected) EXPECT_NE(svg.find(k.expected), std::string::npos) << svg;
+        if (k.expected) {
+            EXPECT_NE(svg.find(k.expected), std::string::npos) << svg;
+        }
         else EXPECT_EQ(svg.find("stroke-dasharray"), std::string::npos) << svg;
         EXPECT_WELL_FORMED(svg);
     }

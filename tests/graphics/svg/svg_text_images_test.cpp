@@ -223,7 +223,7 @@ std::vector<std::string> tspanTexts(const std::string& svg) {
 // Characters outside the basic plane, from UTF-8 or from a UTF-16 pair, come
 // out of the layout and into the document whole; a lone surrogate does not.
 TEST(SvgTextFromLayout, CharactersOutsideTheBasicPlaneStayWhole) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     const std::string font = test_fonts::kDejaVuSans;
     struct Case { const char* name; bool wide; std::string utf8; std::u16string utf16; std::string expected; };
     const Case cases[] = {
@@ -253,7 +253,7 @@ TEST(SvgTextFromLayout, CharactersOutsideTheBasicPlaneStayWhole) {
 // the same words in logical order left to its own bidi, and not the picture
 // it makes when it reorders our visual order once more.
 TEST(SvgTextRendering, RightToLeftWordsKeepTheCanvasOrder) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     ASSERT_TRUE(svgcheck::haveTool("rsvg-convert"));
     const int W = 220, H = 50;
     DrawArea* d = createDrawArea();
@@ -308,8 +308,8 @@ InkBox inkOf(const imagecheck::RgbaImage& image, int x0, int x1) {
 // the document cover the same places: each text's ink box agrees within a
 // few pixels (glyph outlines and hinting differ between the two renderers).
 TEST(SvgTextRendering, TextLandsWhereTheRasterPutsIt) {
-    SKIP_WITHOUT_FONTS();
-    if (!svgcheck::haveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert not installed";
+    REQUIRE_FONTS();
+    ASSERT_TRUE(svgcheck::haveTool("rsvg-convert")) << "rsvg-convert not installed";
     const int W = 260, H = 120;
     DrawArea* d = createDrawArea();
     d->enableVectorOutput();
@@ -323,9 +323,9 @@ TEST(SvgTextRendering, TextLandsWhereTheRasterPutsIt) {
     EXPECT_NE(svg.find("x&#60;y &#38; z&#62;0"), std::string::npos) << svg;
     svgcheck::rasterVersusRendered(d, svg, "text");
     const imagecheck::RgbaImage rendered = imagecheck::readPngWithLibpng(
-        svgcheck::readFile("/tmp/plotwr_svg_compare_text_svg.png"));
+        svgcheck::readFile(imagecheck::tempPath("compare_text_svg.png")));
     const imagecheck::RgbaImage picture = imagecheck::readPngWithLibpng(
-        svgcheck::readFile("/tmp/plotwr_svg_compare_text_raster.png"));
+        svgcheck::readFile(imagecheck::tempPath("compare_text_raster.png")));
     ASSERT_TRUE(rendered.ok && picture.ok);
     for (const auto& [x0, x1] : {std::pair{0, 200}, std::pair{200, W}}) {
         SCOPED_TRACE(x0);

@@ -194,7 +194,7 @@ TEST_F(Brushes, RelativeGradientFollowsTheDocumentSize) {
 // Gradients and lighting drawn on a canvas and rendered from its SVG by
 // rsvg-convert come out close to the raster picture.
 TEST(SvgBrushRendering, GradientsMatchTheRasterPicture) {
-    if (!svgcheck::haveTool("rsvg-convert")) GTEST_SKIP() << "rsvg-convert not installed";
+    ASSERT_TRUE(svgcheck::haveTool("rsvg-convert")) << "rsvg-convert not installed";
     const int W = 160, H = 120;
     DrawArea* d = createDrawArea();
     d->enableVectorOutput();

@@ -23,9 +23,9 @@ const Differs kKnownDifferences[] = {
 };
 
 TEST(ArabicJoiningTypes, TableMatchesArabicShapingFile) {
-    SKIP_WITHOUT_UNICODE_DATA("ArabicShaping.txt");
-    SKIP_WITHOUT_UNICODE_DATA("UnicodeData.txt");
-    SKIP_WITHOUT_UNICODE_DATA("DerivedAge.txt");
+    REQUIRE_UNICODE_DATA("ArabicShaping.txt");
+    REQUIRE_UNICODE_DATA("UnicodeData.txt");
+    REQUIRE_UNICODE_DATA("DerivedAge.txt");
     const unicode_data::Age age("4.1");
     const std::map<uint32_t, unicode_data::Entry> data = unicode_data::readUnicodeData();
     std::map<uint32_t, char> listed;

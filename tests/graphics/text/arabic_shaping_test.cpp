@@ -49,7 +49,7 @@ std::string key(const char* form, std::initializer_list<uint16_t> letters) {
 }
 
 TEST(ArabicShaping, FormsMatchThePresentationFormsBlock) {
-    SKIP_WITHOUT_UNICODE_DATA("UnicodeData.txt");
+    REQUIRE_UNICODE_DATA("UnicodeData.txt");
     const std::map<std::string, uint16_t> forms = formsByDecomposition(0xFE70, 0xFEFF);
     int letters = 0;
     for (uint16_t c = 0x0621; c <= 0x064A; ++c) {
@@ -82,14 +82,14 @@ TEST(ArabicShaping, FormsMatchThePresentationFormsBlock) {
 // Alef maksura joins on both sides, but its initial and medial forms are in
 // the other presentation block.
 TEST(ArabicShaping, AlefMaksuraTakesItsOwnInitialAndMedialForms) {
-    SKIP_WITHOUT_UNICODE_DATA("UnicodeData.txt");
+    REQUIRE_UNICODE_DATA("UnicodeData.txt");
     const std::map<std::string, uint16_t> forms = formsByDecomposition(0xFB50, 0xFDFF);
     EXPECT_EQ(shaped({0x0649, kTatweel})[0], forms.at(key("initial", {0x0649})));
     EXPECT_EQ(shaped({kTatweel, 0x0649, kTatweel})[1], forms.at(key("medial", {0x0649})));
 }
 
 TEST(ArabicShaping, LamAlefLigaturesMatchThePresentationFormsBlock) {
-    SKIP_WITHOUT_UNICODE_DATA("UnicodeData.txt");
+    REQUIRE_UNICODE_DATA("UnicodeData.txt");
     const std::map<std::string, uint16_t> forms = formsByDecomposition(0xFE70, 0xFEFF);
     for (uint16_t alef : {0x0622, 0x0623, 0x0625, 0x0627}) {
         SCOPED_TRACE(alef);

@@ -31,8 +31,8 @@ int32_t codeOf(const std::string& type) {
 }
 
 TEST(BidiClasses, TableMatchesUnicode41) {
-    SKIP_WITHOUT_UNICODE_DATA("UnicodeData.txt");
-    SKIP_WITHOUT_UNICODE_DATA("DerivedAge.txt");
+    REQUIRE_UNICODE_DATA("UnicodeData.txt");
+    REQUIRE_UNICODE_DATA("DerivedAge.txt");
     const unicode_data::Age age("4.1");
     const std::map<uint32_t, unicode_data::Entry> data = unicode_data::readUnicodeData();
     ASSERT_GT(data.size(), 10000u);
@@ -59,7 +59,7 @@ TEST(BidiClasses, AboveTheTableEverythingIsLeftToRight) {
 }
 
 TEST(BidiClasses, MirrorPairsAreUnicodeMirrors) {
-    SKIP_WITHOUT_UNICODE_DATA("BidiMirroring.txt");
+    REQUIRE_UNICODE_DATA("BidiMirroring.txt");
     std::map<uint32_t, uint32_t> mirrors;
     unicode_data::forEachRange("BidiMirroring.txt", [&](uint32_t a, uint32_t, const std::vector<std::string>& v) {
         mirrors[a] = uint32_t(std::stoul(v[0], nullptr, 16));

@@ -11,6 +11,7 @@
 #include "graphics/text/bidi.h"
 #include "tests/graphics/text/bidi_test_run.h"
 #include "tests/graphics/text/unicode_data_files.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ TEST(BidiLevels, Rules) {
 // Runs GNU FriBidi's command-line tool over lines of UTF-8 text with the
 // given options and returns its output lines.
 std::vector<std::string> fribidi(const std::vector<std::string>& lines, const std::string& options) {
-    char path[] = "/tmp/plotwr_bidi_XXXXXX";
+    std::string name = testsupport::testPath("bidi_XXXXXX");
+    char* path = name.data();
     int fd = mkstemp(path);
     if (fd < 0) return {};
     close(fd);
@@ -181,9 +183,9 @@ const struct Differing {
 class BidiAgainstFribidi : public testing::Test {
 protected:
     void SetUp() override {
-        if (access("/usr/bin/fribidi", X_OK) != 0) GTEST_SKIP() << "fribidi (libfribidi-bin) missing";
-        SKIP_WITHOUT_FONTS();
-        SKIP_WITHOUT_UNICODE_DATA("UnicodeData.txt");
+        ASSERT_EQ(access("/usr/bin/fribidi", X_OK), 0) << "fribidi (libfribidi-bin) missing";
+        REQUIRE_FONTS();
+        REQUIRE_UNICODE_DATA("UnicodeData.txt");
     }
 };
 

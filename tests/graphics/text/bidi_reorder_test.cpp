@@ -52,7 +52,7 @@ void expectPensInOrder(TTFTextImpl& part) {
 
 class BidiLayout : public testing::Test {
 protected:
-    void SetUp() override { SKIP_WITHOUT_FONTS(); }
+    void SetUp() override { REQUIRE_FONTS(); }
 };
 
 TEST_F(BidiLayout, DrawingOrderOfRuns) {

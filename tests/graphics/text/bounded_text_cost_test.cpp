@@ -60,7 +60,7 @@ struct OwnFace {
 };
 
 TEST(BoundedTextCost, WindowedGlyphsMatchWholeOnes) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     struct Case {
         const char* name;
         int32_t style, kind;
@@ -115,7 +115,7 @@ TEST(BoundedTextCost, WindowedGlyphsMatchWholeOnes) {
 }
 
 TEST(BoundedTextCost, HugeFontRendersOnlyWhatReachesTheCanvas) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas(800, 600);
     const std::string chars = "IABCDEFGHJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const int64_t cachedBefore = ulm::wholeGlyphBytes();
@@ -136,7 +136,7 @@ TEST(BoundedTextCost, HugeFontRendersOnlyWhatReachesTheCanvas) {
 }
 
 TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas(800, 600);
     struct Case {
         const char* name;
@@ -158,7 +158,7 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
 }
 
 TEST(BoundedTextCost, SpecialFilesAreRefused) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     imagecheck::TempDir dir("special");
     const std::string fifo = dir / "pipe.gif";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -176,7 +176,7 @@ TEST(BoundedTextCost, SpecialFilesAreRefused) {
 }
 
 TEST(BoundedTextCost, MarkupPicturesDecodeToACappedSize) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     imagecheck::TempDir dir("picture");
     // Six bytes stating a 4096 x 4096 bi-level picture, rows missing.
     const std::string path = dir / "big.wbmp";

@@ -121,7 +121,7 @@ TEST(DrawGlyphs, ClearTypeBlendsThroughTheCanvasGamma) {
 }
 
 TEST(DrawGlyphs, MonochromeCanvasWritesOnlyPlainPixels) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     ulm::LibTTFFontDriver driver({test_fonts::kLiberationDir});
     ulm::FontFace* face = driver.getFontFace("LiberationSans-Regular.ttf", 0, 20, 0);
     ASSERT_NE(face, nullptr);

@@ -1,9 +1,7 @@
-// Renders sample texts and checks where their ink lands; the sheet is also
-// written to /tmp as a PNG (through libpng, for looking at).
+// Renders sample texts and checks where their ink lands.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,23 +10,6 @@
 #include "tests/graphics/test_fonts.h"
 
 namespace {
-
-void writePng(DrawArea* c, const std::string& path) {
-    int w = c->getWidth(), h = c->getHeight();
-    std::vector<uint8_t> rgba(size_t(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint32_t p = uint32_t(c->getPixel(x, y));
-            uint8_t* o = &rgba[(size_t(y) * w + x) * 4];
-            o[0] = uint8_t(p >> 16), o[1] = uint8_t(p >> 8), o[2] = uint8_t(p), o[3] = uint8_t(255 - (p >> 24));
-        }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(w);
-    image.height = png_uint_32(h);
-    image.format = PNG_FORMAT_RGBA;
-    png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr);
-}
 
 // The bounding box of pixels that differ from white.
 struct Box {
@@ -51,7 +32,7 @@ Box inkBox(DrawArea* c, int x0, int y0, int x1, int y1) {
 }  // namespace
 
 TEST(DrawAreaTextPicture, SampleSheet) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     DrawArea* c = createDrawArea();
     c->setSize(640, 420, 0xffffff);
     const std::string sans = test_fonts::kSans;
@@ -76,14 +57,12 @@ TEST(DrawAreaTextPicture, SampleSheet) {
         c->text2(label.c_str(), f, 0, 12, 12, angles[i], false, 300 + i * 80, 200, 0x000000, 5);
         c->pixel(300 + i * 80, 200, 0xff0000);
     }
-    std::string path = "/tmp/plotwr_text_samples.png";
-    writePng(c, path);
-
     // Plain text starts at its point and is about a line high.
     Box plain = inkBox(c, 0, 0, 300, 29);
+    // Text that draws no glyphs is a regression, never a reason to skip.
     if (plain.empty()) {
         c->destroy();
-        GTEST_SKIP() << "this canvas draws no glyphs yet";
+        FAIL() << "no glyphs drawn";
     }
     EXPECT_NEAR(plain.left, 11, 2);
     EXPECT_GE(plain.top, 10);
@@ -113,7 +92,7 @@ TEST(DrawAreaTextPicture, SampleSheet) {
 // A rotated block too large to draw whole draws the window that lands on
 // the canvas: the same pixels as drawing it whole.
 TEST(DrawAreaTextPicture, LargeRotatedBlockDrawsItsVisibleWindow) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     const char* text = "<*block,width=700,height=600,halign=right,valign=bottom*>Far corner<*/*>";
     std::vector<uint32_t> pictures[2];
     for (int pass = 0; pass < 2; ++pass) {
@@ -133,7 +112,6 @@ TEST(DrawAreaTextPicture, LargeRotatedBlockDrawsItsVisibleWindow) {
     }
     size_t ink = 0;
     for (uint32_t p : pictures[0]) ink += (p & 0xffffffu) != 0xffffffu;
-    if (ink == 0) GTEST_SKIP() << "this canvas draws no glyphs yet";
     EXPECT_GT(ink, 3 * 50u);  // the words show at each angle
     EXPECT_TRUE(pictures[0] == pictures[1]);
 }

@@ -63,7 +63,7 @@ double textAdvance(const FaceMetrics& m, const char* s) {
 }  // namespace
 
 TEST(DrawAreaText, EmptyTextIsOneSpace) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     FaceMetrics m = metrics(8);
     Text t = layOut(c.get(), "");
@@ -74,7 +74,7 @@ TEST(DrawAreaText, EmptyTextIsOneSpace) {
 }
 
 TEST(DrawAreaText, LinesAndTrailingNewline) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     FaceMetrics m = metrics(10);
     Text one = layOut(c.get(), "Axis", 10);
@@ -90,7 +90,7 @@ TEST(DrawAreaText, LinesAndTrailingNewline) {
 }
 
 TEST(DrawAreaText, WrapsAtBlanksAndInsideLongWords) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     FaceMetrics m = metrics(10);
     const char* words = "one two three four five six";
@@ -108,7 +108,7 @@ TEST(DrawAreaText, WrapsAtBlanksAndInsideLongWords) {
 }
 
 TEST(DrawAreaText, LastAllowedLineEndsInDotsThatFit) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     FaceMetrics m = metrics(10);
     for (int width : {30, 45, 60, 90}) {
@@ -127,7 +127,7 @@ TEST(DrawAreaText, LastAllowedLineEndsInDotsThatFit) {
 }
 
 TEST(DrawAreaText, AnglesSwapOrTurnTheBox) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     Text flat = layOut(c.get(), "Revenue 2024", 10);
     Text up = layOut(c.get(), "Revenue 2024", 10, 90);
@@ -141,7 +141,7 @@ TEST(DrawAreaText, AnglesSwapOrTurnTheBox) {
 }
 
 TEST(DrawAreaText, InlineStylesChangeTheMeasure) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     FaceMetrics small = metrics(5.5);
     Text sub = layOut(c.get(), "<*sub*>2", 8);
@@ -157,7 +157,7 @@ TEST(DrawAreaText, InlineStylesChangeTheMeasure) {
 }
 
 TEST(DrawAreaText, BlocksAlignAndSize) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     Text block = layOut(c.get(), "<*block,width=200,halign=center*>short<*/*>", 10);
     EXPECT_EQ(block->getWidth(), 200);
@@ -177,7 +177,7 @@ TEST(DrawAreaText, BlocksAlignAndSize) {
 }
 
 TEST(DrawAreaText, PicturesAndSymbolsTakeTheirSize) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     Text star = layOut(c.get(), "<*img=@star(7),width=12,color=FF0000*>", 10);
     EXPECT_EQ(star->getWidth(), 12);
@@ -185,13 +185,13 @@ TEST(DrawAreaText, PicturesAndSymbolsTakeTheirSize) {
     EXPECT_EQ(spacer->getWidth(), 30);
     EXPECT_EQ(spacer->getHeight(), 20);
     Text unknownShape = layOut(c.get(), "<*img=@@99*>", 10);
-    EXPECT_GE(unknownShape->getWidth(), 0);
+    EXPECT_EQ(unknownShape->getWidth(), 1) << "an unknown shape stands as a one-pixel spacer";
 }
 
 // A picture file named in the mark-up is loaded once per canvas and size,
 // scaled as asked and drawn in the line.
 TEST(DrawAreaText, PictureFilesLoadScaleAndDraw) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     imagecheck::TempDir dir("text_pictures");
     Canvas red = newCanvas(20, 10);
     red->setBgColor(0xff0000);
@@ -218,7 +218,7 @@ TEST(DrawAreaText, PictureFilesLoadScaleAndDraw) {
 }
 
 TEST(DrawAreaText, UntrustedCanvasLoadsNoPictureFiles) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     static_cast<DrawAreaImpl*>(c.get())->setTextImageFiles(false);
     Text t = layOut(c.get(), "<*img=/etc/passwd,width=30*>", 10);
@@ -227,7 +227,7 @@ TEST(DrawAreaText, UntrustedCanvasLoadsNoPictureFiles) {
 }
 
 TEST(DrawAreaText, HostileMarkupStaysBounded) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas();
     std::string deep;
     for (int i = 0; i < 5000; ++i) deep += "<*block*>";
@@ -244,7 +244,7 @@ TEST(DrawAreaText, HostileMarkupStaysBounded) {
 }
 
 TEST(DrawAreaText, TransparentTextLaysNothingOut) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     Canvas c = newCanvas(20, 20);
     c->text2("x", sans(), 0, 10, 10, 0, false, 0, 0, int(0xff000000), 7);
     c->text("x", sans(), 10, 0, 0, 0x000000);

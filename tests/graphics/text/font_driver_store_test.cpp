@@ -12,7 +12,7 @@
 namespace {
 
 TEST(FontDriverStore, TestFontWritesAtMost2047CharactersThroughTheCInterface) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     std::vector<char> buffer(2048 + 32, 'Z');
     std::string file = "LiberationSans-Regular.ttf";
     EXPECT_TRUE(ZOzava_testFont(file.c_str(), 0, 10, 0, 0, buffer.data()));
@@ -28,7 +28,7 @@ TEST(FontDriverStore, TestFontWritesAtMost2047CharactersThroughTheCInterface) {
 }
 
 TEST(FontDriverStore, SemicolonListsBecomeFallbackChains) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     ulm::ScopedLock hold(ulm::fontLock());
     ulm::FontFace* chain = ulm::acquireFontFace("LiberationSans-Regular.ttf;DejaVuSans.ttf", 0, 12, 0);
     ASSERT_NE(chain, nullptr);

@@ -105,7 +105,7 @@ TEST(FontSearchList, HostPathReplacesTheDefaultListAndExpandsPathOnce) {
 }
 
 TEST(FontSearchList, SystemFoldersHoldTheInstalledFonts) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     List system = ulm::systemFontFolders();
     EXPECT_NE(std::find(system.begin(), system.end(), test_fonts::kLiberationDir), system.end());
     EXPECT_NE(std::find(system.begin(), system.end(), test_fonts::kDejaVuDir), system.end());

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "graphics/effect_codes.h"
 #include "graphics/text/text_antialias.h"
 
@@ -23,21 +21,21 @@ TEST(GammaTables, DefaultGammaIsOnePointFour) {
 }
 
 TEST(GammaTables, GammaComesFromTheModeWord) {
+    // decode200: 255 * (200/255)^gamma, rounded (worked out by hand).
     struct Case {
         int32_t word;
         int32_t key;
+        int decode200;
     };
-    const Case cases[] = {{ulm::ClearTypeColor(2.2), 220}, {ulm::ClearTypeColor(0), 140},
-                          {ulm::ClearTypeMono(1.8), 180}, {3, 140}, {ulm::ClearTypeColor(20), 1023}};
+    const Case cases[] = {{ulm::ClearTypeColor(2.2), 220, 149}, {ulm::ClearTypeColor(0), 140, 181},
+                          {ulm::ClearTypeMono(1.8), 180, 165}, {3, 140, 181}, {ulm::ClearTypeColor(20), 1023, 21}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
         ulm::GammaTables t;
         t.update(c.word);
-        EXPECT_EQ(t.gammaKey, c.key) << c.word;
-        int i = 200;
-        EXPECT_EQ(t.decode[i], int(std::floor(std::pow(i / 255.0, c.key / 100.0) * 255 + 0.5)));
+        EXPECT_EQ(t.gammaKey, c.key);
+        EXPECT_EQ(t.decode[200], c.decode200);
     }
-    EXPECT_EQ(ulm::ClearTypeColor(1.5), 9605);
-    EXPECT_EQ(ulm::ClearTypeMono(20), 65476);
 }
 
 TEST(ClearTypeBlend, MixesThroughTheGammaTables) {
@@ -59,13 +57,10 @@ TEST(ClearTypeBlend, MixesThroughTheGammaTables) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ulm::clearTypeBlend(t, c.dst, c.color, c.coverage), c.result);
     }
-    // A half transparent canvas: channels mix by weight through the tables.
-    uint32_t mixed = ulm::clearTypeBlend(t, 0x80000000, 0x00ffffff, 0x808080);
-    int avg = (128 + 256 + 128 + 2) / 4;
-    EXPECT_EQ(mixed >> 24, uint32_t(128 * (255 - avg) / 255));
-    uint8_t channel = ulm::gammaMix(t, 0, 255, (255 - 128) * 127, 128 * 255);
-    EXPECT_EQ(mixed & 0xffffff, uint32_t(channel) * 0x010101);
-    EXPECT_GT(channel, 0);
+    // A half transparent canvas: transparency 128 * (255 - 128) / 255 = 63;
+    // black and white mix by weights 127 * 127 : 128 * 255 in linear light,
+    // 170, which gamma 1.4 brings back to 255 * (170/255)^(1/1.4) = 191.
+    EXPECT_EQ(ulm::clearTypeBlend(t, 0x80000000, 0x00ffffff, 0x808080), 0x3fbfbfbfu);
 }
 
 }  // namespace

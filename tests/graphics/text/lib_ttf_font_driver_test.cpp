@@ -18,7 +18,7 @@ using test_fonts::TempFolder;
 
 class FontDriverTest : public ::testing::Test {
 protected:
-    void SetUp() override { SKIP_WITHOUT_FONTS(); }
+    void SetUp() override { REQUIRE_FONTS(); }
 
     std::unique_ptr<ulm::LibTTFFontDriver> makeDriver(std::vector<std::string> folders) {
         return std::make_unique<ulm::LibTTFFontDriver>(std::move(folders), test_fonts::FakeClock::read, &clock);

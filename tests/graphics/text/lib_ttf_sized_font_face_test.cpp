@@ -95,7 +95,7 @@ void expectSame(const ulm::FontGlyph& g, const Bitmap& ref) {
 class SizedFontFaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_FONTS();
+        REQUIRE_FONTS();
         driver = std::make_unique<ulm::LibTTFFontDriver>(
             std::vector<std::string>{test_fonts::kLiberationDir, test_fonts::kDejaVuDir}, test_fonts::FakeClock::read, &clock);
     }

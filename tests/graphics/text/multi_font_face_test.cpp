@@ -20,7 +20,7 @@ bool fontHas(const std::string& file, uint32_t ch) {
 }
 
 TEST(MultiFontFace, LaterMembersSupplyWhatTheFirstLacks) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     const uint32_t snowman = 0x2603;
     ASSERT_FALSE(fontHas(test_fonts::kSans, snowman));
     ASSERT_TRUE(fontHas(test_fonts::kDejaVuSans, snowman));

@@ -32,7 +32,6 @@ TEST(TextAntiAlias, SettingWordsAndGamma) {
         EXPECT_EQ(ulm::parseTextAntiAliasSetting(c.setting), c.mode);
     }
     EXPECT_EQ(ulm::parseTextAntiAliasSetting(nullptr), 5);
-    EXPECT_EQ(ulm::ClearTypeMono(1.8), (180 << 6) | 4);
 }
 
 TEST(TextAntiAlias, ProcessDefaultIsReadOnceFromTheEnvironment) {

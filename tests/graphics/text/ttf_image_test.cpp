@@ -32,7 +32,7 @@ Ink inkOf(DrawArea& c) {
 }
 
 TEST(TTFImage, InlineSymbolsAreMeasuredAndDrawn) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     struct Case {
         const char* name;
         const char* text;

@@ -98,7 +98,5 @@ inline std::map<uint32_t, Entry> readUnicodeData() {
 
 }  // namespace unicode_data
 
-#define SKIP_WITHOUT_UNICODE_DATA(file)                                              \
-    do {                                                                             \
-        if (!unicode_data::have(file)) GTEST_SKIP() << "unicode-data missing: " file; \
-    } while (0)
+// scripts/setup.sh installs unicode-data: its absence is a failure.
+#define REQUIRE_UNICODE_DATA(file) ASSERT_TRUE(unicode_data::have(file)) << "unicode-data missing: " file

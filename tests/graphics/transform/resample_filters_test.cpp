@@ -62,15 +62,12 @@ TEST(ResampleFilters, BlurIsAFactorWithinBounds) {
 // the box-convolution family, numpy's windows and sinc, scipy's normal
 // density and Bessel function.
 TEST(ResampleFilters, KernelsAgreeWithScipy) {
-    if (!testsupport::havePython()) GTEST_SKIP() << "python3 missing";
+    ASSERT_TRUE(testsupport::havePython()) << "python3 missing";
     const char* script = R"PY(
 import sys
-try:
-    import numpy as np
-    from scipy import special, stats
-    from scipy.interpolate import BSpline
-except ImportError:
-    print("skip"); sys.exit(0)
+import numpy as np
+from scipy import special, stats
+from scipy.interpolate import BSpline
 xs = np.array([float(v) for v in open(sys.argv[1]).read().split()])
 def window(fn, x):  # numpy's windows sampled at the point x in [-1, 1]
     if abs(x) > 1: return float('nan')
@@ -103,7 +100,6 @@ print("j1", " ".join(repr(float(special.j1(x * 13.7))) for x in xs))
     bool ok = false;
     const std::string out = testsupport::runPython(script, in.str(), &ok);
     ASSERT_TRUE(ok) << out.substr(0, 400);
-    if (out.rfind("skip", 0) == 0) GTEST_SKIP() << "numpy or scipy missing";
     std::istringstream lines(out);
     std::string name;
     int rows = 0;

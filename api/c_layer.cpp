@@ -1,0 +1,64 @@
+// CLayer_* functions of the layer base.
+#include "api/c_guard.h"
+#include "plotwr.h"
+#include "xy/data_set.h"
+#include "xy/layer.h"
+
+PLOTWR_API void CLayer_set3D(Layer* l, int depth, int gap) { l->set3D(depth, gap); }
+PLOTWR_API void CLayer_setLineWidth(Layer* l, int width) { l->setLineWidth(width); }
+PLOTWR_API void CLayer_setBorderColor(Layer* l, int color, int raisedEffect) {
+    l->setBorderColor(color, raisedEffect);
+}
+PLOTWR_API void CLayer_setLegend(Layer* l, int mode) { l->setLegend(mode); }
+PLOTWR_API void CLayer_setLegendOrder(Layer* l, int mode, int order) {
+    l->setLegendOrder(mode, order);
+}
+PLOTWR_API void CLayer_moveFront(Layer* l, Layer* other) { PLOTWR_GUARD_VOID(l->moveFront(other)); }
+PLOTWR_API void CLayer_moveBack(Layer* l, Layer* other) { PLOTWR_GUARD_VOID(l->moveBack(other)); }
+PLOTWR_API void CLayer_setDataCombineMethod(Layer* l, int method) {
+    l->setDataCombineMethod(method);
+}
+PLOTWR_API DataSet* CLayer_addDataSet(Layer* l, const double* data, int count, int color,
+                                      const char* name) {
+    return PLOTWR_GUARD(static_cast<DataSet*>(nullptr),
+                        l->addDataSet(DoubleArray(data, count), color, name));
+}
+PLOTWR_API void CLayer_addDataGroup(Layer* l, const char* name) {
+    PLOTWR_GUARD_VOID(l->addDataGroup(name));
+}
+PLOTWR_API void CLayer_addExtraField2(Layer* l, const double* numbers, int count) {
+    PLOTWR_GUARD_VOID(l->addExtraField2(DoubleArray(numbers, count)));
+}
+PLOTWR_API void CLayer_addExtraField(Layer* l, const char* const* texts, int count) {
+    PLOTWR_GUARD_VOID(l->addExtraField(StringArray(texts, count)));
+}
+PLOTWR_API DataSet* CLayer_getDataSet(Layer* l, int i) { return l->getDataSet(i); }
+PLOTWR_API DataSet* CLayer_getDataSetByZ(Layer* l, int i) { return l->getDataSetByZ(i); }
+PLOTWR_API int CLayer_getDataSetCount(Layer* l) { return l->getDataSetCount(); }
+PLOTWR_API void CLayer_setUseYAxis2(Layer* l, bool useYAxis2) { l->setUseYAxis2(useYAxis2); }
+PLOTWR_API void CLayer_setUseYAxis(Layer* l, const Axis* axis) { l->setUseYAxis(axis); }
+PLOTWR_API void CLayer_setXData2(Layer* l, double start, double end) { l->setXData2(start, end); }
+PLOTWR_API void CLayer_setXData(Layer* l, const double* xValues, int count) {
+    PLOTWR_GUARD_VOID(l->setXData(DoubleArray(xValues, count)));
+}
+PLOTWR_API double CLayer_getXPosition(Layer* l, int i) { return l->getXPosition(i); }
+PLOTWR_API void CLayer_alignLayer(Layer* l, const Layer* layer, int dataSet) {
+    l->alignLayer(layer, dataSet);
+}
+PLOTWR_API void CLayer_setBaseLine(Layer* l, double baseLine) { l->setBaseLine(baseLine); }
+PLOTWR_API int CLayer_getXCoor(Layer* l, double x) { return l->getXCoor(x); }
+PLOTWR_API int CLayer_getYCoor2(Layer* l, double y, const Axis* axis) {
+    return l->getYCoor2(y, axis);
+}
+PLOTWR_API int CLayer_getYCoor(Layer* l, double y, bool yAxis) { return l->getYCoor(y, yAxis); }
+PLOTWR_API int CLayer_xZoneColor(Layer* l, double threshold, int belowColor, int aboveColor) {
+    return PLOTWR_GUARD(belowColor, l->xZoneColor(threshold, belowColor, aboveColor));
+}
+PLOTWR_API int CLayer_yZoneColor2(Layer* l, double threshold, int belowColor, int aboveColor,
+                                  const Axis* axis) {
+    return PLOTWR_GUARD(belowColor, l->yZoneColor2(threshold, belowColor, aboveColor, axis));
+}
+PLOTWR_API int CLayer_yZoneColor(Layer* l, double threshold, int belowColor, int aboveColor,
+                                 bool yAxis) {
+    return PLOTWR_GUARD(belowColor, l->yZoneColor(threshold, belowColor, aboveColor, yAxis));
+}

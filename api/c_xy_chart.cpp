@@ -1,0 +1,61 @@
+// CXYChart_* functions and the XYChart2BaseChart cast.
+#include "api/c_guard.h"
+#include "axis/axis.h"
+#include "plotwr.h"
+#include "xy/layer.h"
+#include "xy/plot_area.h"
+#include "xy/xy_chart.h"
+
+PLOTWR_API XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor,
+                                    int raisedEffect) {
+    return PLOTWR_GUARD(static_cast<XYChart*>(nullptr),
+                        XYChart::create(width, height, bgColor, edgeColor, raisedEffect));
+}
+// A virtual base: the conversion moves the pointer; null stays null.
+PLOTWR_API BaseChart* XYChart2BaseChart(XYChart* c) { return c; }
+PLOTWR_API Axis* CXYChart_addAxis(XYChart* c, int alignment, int offset) {
+    return PLOTWR_GUARD(static_cast<Axis*>(nullptr), c->addAxis(alignment, offset));
+}
+PLOTWR_API Axis* CXYChart_xAxis(XYChart* c) { return c->xAxis(); }
+PLOTWR_API Axis* CXYChart_xAxis2(XYChart* c) { return c->xAxis2(); }
+PLOTWR_API Axis* CXYChart_yAxis(XYChart* c) { return c->yAxis(); }
+PLOTWR_API Axis* CXYChart_yAxis2(XYChart* c) { return c->yAxis2(); }
+PLOTWR_API void CXYChart_syncYAxis(XYChart* c, double slope, double intercept) {
+    PLOTWR_GUARD_VOID(c->syncYAxis(slope, intercept));
+}
+PLOTWR_API void CXYChart_setYAxisOnRight(XYChart* c, bool onRight) { c->setYAxisOnRight(onRight); }
+PLOTWR_API void CXYChart_setXAxisOnTop(XYChart* c, bool onTop) { c->setXAxisOnTop(onTop); }
+PLOTWR_API void CXYChart_swapXY(XYChart* c, bool swap) { c->swapXY(swap); }
+PLOTWR_API void CXYChart_setAxisAtOrigin(XYChart* c, int originMode, int symmetryMode) {
+    c->setAxisAtOrigin(originMode, symmetryMode);
+}
+PLOTWR_API int CXYChart_getXCoor(XYChart* c, double x) { return c->getXCoor(x); }
+PLOTWR_API int CXYChart_getYCoor(XYChart* c, double y, const Axis* axis) {
+    return c->getYCoor(y, axis);
+}
+PLOTWR_API double CXYChart_getXValue(XYChart* c, int xCoor) { return c->getXValue(xCoor); }
+PLOTWR_API double CXYChart_getYValue(XYChart* c, int yCoor, const Axis* axis) {
+    return c->getYValue(yCoor, axis);
+}
+PLOTWR_API int CXYChart_xZoneColor(XYChart* c, double threshold, int colorBelow, int colorAbove) {
+    return PLOTWR_GUARD(colorBelow, c->xZoneColor(threshold, colorBelow, colorAbove));
+}
+PLOTWR_API int CXYChart_yZoneColor(XYChart* c, double threshold, int colorBelow, int colorAbove,
+                                   const Axis* axis) {
+    return PLOTWR_GUARD(colorBelow, c->yZoneColor(threshold, colorBelow, colorAbove, axis));
+}
+PLOTWR_API PlotArea* CXYChart_setPlotArea(XYChart* c, int x, int y, int width, int height,
+                                          int bgColor, int altBgColor, int edgeColor,
+                                          int hGridColor, int vGridColor) {
+    return PLOTWR_GUARD(static_cast<PlotArea*>(nullptr),
+                        c->setPlotArea(x, y, width, height, bgColor, altBgColor, edgeColor,
+                                       hGridColor, vGridColor));
+}
+PLOTWR_API PlotArea* CXYChart_getPlotArea(XYChart* c) { return c->getPlotArea(); }
+PLOTWR_API void CXYChart_setClipping(XYChart* c, int margin) { c->setClipping(margin); }
+PLOTWR_API void CXYChart_setTrimData(XYChart* c, int startIndex, int length) {
+    c->setTrimData(startIndex, length);
+}
+PLOTWR_API Layer* CXYChart_getLayer(XYChart* c, int i) { return c->getLayer(i); }
+PLOTWR_API Layer* CXYChart_getLayerByZ(XYChart* c, int i) { return c->getLayerByZ(i); }
+PLOTWR_API int CXYChart_getLayerCount(XYChart* c) { return c->getLayerCount(); }

@@ -1,0 +1,134 @@
+/* XY charts (CXYChart_*), their plot area (CPlotArea_*), layers (CLayer_*)
+ * and data sets (CDataSet_*). The chart owns its plot area, axes, layers and
+ * data sets: every pointer it hands out dies with it. Every BaseChart
+ * function takes an XY chart through XYChart2BaseChart. Arrays are a pointer
+ * and an element count; a null pointer is an empty array. Missing values
+ * are NoValue (1.7e308); coordinate queries answer 0x80000001 for them. */
+#ifndef PLOTWR_XY_CHART_H
+#define PLOTWR_XY_CHART_H
+
+#include "plotwr/axis.h"
+#include "plotwr/chart.h"
+#include "plotwr/export.h"
+
+PLOTWR_OPAQUE(XYChart)
+PLOTWR_OPAQUE(PlotArea)
+PLOTWR_OPAQUE(Layer)
+PLOTWR_OPAQUE(DataSet)
+
+PLOTWR_EXTERN_C_BEGIN
+
+/* Destroyed through CBaseChart_destroy(XYChart2BaseChart(c)). */
+PLOTWR_API XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PLOTWR_API BaseChart* XYChart2BaseChart(XYChart* c);
+/* Alignment 2 bottom, 4 left, 6 right, 8 top (else null); the offset moves
+ * the axis away from the plot area. */
+PLOTWR_API Axis* CXYChart_addAxis(XYChart* c, int alignment, int offset);
+PLOTWR_API Axis* CXYChart_xAxis(XYChart* c);
+PLOTWR_API Axis* CXYChart_xAxis2(XYChart* c);
+PLOTWR_API Axis* CXYChart_yAxis(XYChart* c);
+PLOTWR_API Axis* CXYChart_yAxis2(XYChart* c);
+/* The second y axis shows the first's values times slope plus intercept. */
+PLOTWR_API void CXYChart_syncYAxis(XYChart* c, double slope, double intercept);
+PLOTWR_API void CXYChart_setYAxisOnRight(XYChart* c, bool onRight);
+PLOTWR_API void CXYChart_setXAxisOnTop(XYChart* c, bool onTop);
+PLOTWR_API void CXYChart_swapXY(XYChart* c, bool swap);
+PLOTWR_API void CXYChart_setAxisAtOrigin(XYChart* c, int originMode, int symmetryMode);
+/* Pixels on the chart, rounded and clamped to +-1073741823; a null axis is
+ * the first y axis. */
+PLOTWR_API int CXYChart_getXCoor(XYChart* c, double x);
+PLOTWR_API int CXYChart_getYCoor(XYChart* c, double y, const Axis* axis);
+PLOTWR_API double CXYChart_getXValue(XYChart* c, int xCoor);
+PLOTWR_API double CXYChart_getYValue(XYChart* c, int yCoor, const Axis* axis);
+PLOTWR_API int CXYChart_xZoneColor(XYChart* c, double threshold, int colorBelow, int colorAbove);
+PLOTWR_API int CXYChart_yZoneColor(XYChart* c, double threshold, int colorBelow, int colorAbove,
+                                   const Axis* axis);
+PLOTWR_API PlotArea* CXYChart_setPlotArea(XYChart* c, int x, int y, int width, int height, int bgColor,
+                                          int altBgColor, int edgeColor, int hGridColor, int vGridColor);
+PLOTWR_API PlotArea* CXYChart_getPlotArea(XYChart* c);
+/* Margin around the plot area that layers may draw into; 0x7FFFFFFF none. */
+PLOTWR_API void CXYChart_setClipping(XYChart* c, int margin);
+/* Data arrays given afterwards keep length elements from startIndex. */
+PLOTWR_API void CXYChart_setTrimData(XYChart* c, int startIndex, int length);
+PLOTWR_API Layer* CXYChart_getLayer(XYChart* c, int i);
+PLOTWR_API Layer* CXYChart_getLayerByZ(XYChart* c, int i);
+PLOTWR_API int CXYChart_getLayerCount(XYChart* c);
+
+PLOTWR_API void CPlotArea_setBackground2(PlotArea* p, const char* image, int alignment);
+PLOTWR_API void CPlotArea_setBackground(PlotArea* p, int color, int altBgColor, int edgeColor);
+PLOTWR_API void CPlotArea_set4QBgColor(PlotArea* p, int q1Color, int q2Color, int q3Color, int q4Color,
+                                       int edgeColor);
+PLOTWR_API void CPlotArea_setAltBgColor(PlotArea* p, bool horizontal, int color1, int color2, int edgeColor);
+PLOTWR_API void CPlotArea_setGridColor(PlotArea* p, int hGridColor, int vGridColor, int minorHGridColor,
+                                       int minorVGridColor);
+PLOTWR_API void CPlotArea_setGridWidth(PlotArea* p, int hGridWidth, int vGridWidth, int minorHGridWidth,
+                                       int minorVGridWidth);
+PLOTWR_API void CPlotArea_setGridAxis(PlotArea* p, const Axis* xGridAxis, const Axis* yGridAxis);
+PLOTWR_API void CPlotArea_moveGridBefore(PlotArea* p, Layer* layer);
+PLOTWR_API int CPlotArea_getLeftX(PlotArea* p);
+PLOTWR_API int CPlotArea_getTopY(PlotArea* p);
+PLOTWR_API int CPlotArea_getWidth(PlotArea* p);
+PLOTWR_API int CPlotArea_getHeight(PlotArea* p);
+PLOTWR_API int CPlotArea_getRightX(PlotArea* p);
+PLOTWR_API int CPlotArea_getBottomY(PlotArea* p);
+
+/* Layers are made by the chart's layer adders. */
+PLOTWR_API void CLayer_set3D(Layer* l, int depth, int gap);
+PLOTWR_API void CLayer_setLineWidth(Layer* l, int width);
+PLOTWR_API void CLayer_setBorderColor(Layer* l, int color, int raisedEffect);
+PLOTWR_API void CLayer_setLegend(Layer* l, int mode);
+PLOTWR_API void CLayer_setLegendOrder(Layer* l, int mode, int order);
+PLOTWR_API void CLayer_moveFront(Layer* l, Layer* other);
+PLOTWR_API void CLayer_moveBack(Layer* l, Layer* other);
+/* 1 stacks the data sets of a group, 4 stacks them as percentages. */
+PLOTWR_API void CLayer_setDataCombineMethod(Layer* l, int method);
+PLOTWR_API DataSet* CLayer_addDataSet(Layer* l, const double* data, int count, int color, const char* name);
+PLOTWR_API void CLayer_addDataGroup(Layer* l, const char* name);
+PLOTWR_API void CLayer_addExtraField2(Layer* l, const double* numbers, int count);
+PLOTWR_API void CLayer_addExtraField(Layer* l, const char* const* texts, int count);
+PLOTWR_API DataSet* CLayer_getDataSet(Layer* l, int i);
+PLOTWR_API DataSet* CLayer_getDataSetByZ(Layer* l, int i);
+PLOTWR_API int CLayer_getDataSetCount(Layer* l);
+PLOTWR_API void CLayer_setUseYAxis2(Layer* l, bool useYAxis2);
+PLOTWR_API void CLayer_setUseYAxis(Layer* l, const Axis* axis);
+PLOTWR_API void CLayer_setXData2(Layer* l, double start, double end);
+PLOTWR_API void CLayer_setXData(Layer* l, const double* xValues, int count);
+PLOTWR_API double CLayer_getXPosition(Layer* l, int i);
+PLOTWR_API void CLayer_alignLayer(Layer* l, const Layer* layer, int dataSet);
+PLOTWR_API void CLayer_setBaseLine(Layer* l, double baseLine);
+PLOTWR_API int CLayer_getXCoor(Layer* l, double x);
+PLOTWR_API int CLayer_getYCoor2(Layer* l, double y, const Axis* axis);
+/* yAxis true: the first y axis, false: the second. */
+PLOTWR_API int CLayer_getYCoor(Layer* l, double y, bool yAxis);
+PLOTWR_API int CLayer_xZoneColor(Layer* l, double threshold, int belowColor, int aboveColor);
+PLOTWR_API int CLayer_yZoneColor2(Layer* l, double threshold, int belowColor, int aboveColor,
+                                  const Axis* axis);
+PLOTWR_API int CLayer_yZoneColor(Layer* l, double threshold, int belowColor, int aboveColor, bool yAxis);
+
+PLOTWR_API void CDataSet_setData(DataSet* d, const double* data, int count);
+PLOTWR_API double CDataSet_getValue(DataSet* d, int i);
+PLOTWR_API double CDataSet_getPosition(DataSet* d, int i);
+PLOTWR_API void CDataSet_setDataName(DataSet* d, const char* name);
+PLOTWR_API const char* CDataSet_getDataName(DataSet* d);
+PLOTWR_API void CDataSet_setDataColor(DataSet* d, int dataColor, int edgeColor, int shadowColor,
+                                      int shadowEdgeColor);
+PLOTWR_API int CDataSet_getDataColor(DataSet* d);
+/* Polygon points as x, y pairs. */
+PLOTWR_API void CDataSet_setDataSymbol4(DataSet* d, const int* polygon, int count, int size, int fillColor,
+                                        int edgeColor);
+PLOTWR_API void CDataSet_setDataSymbol(DataSet* d, int symbol, int size, int fillColor, int edgeColor,
+                                       int lineWidth);
+/* The picture is copied; the caller may destroy its canvas at once. */
+PLOTWR_API void CDataSet_setDataSymbol3(DataSet* d, const DrawArea* image);
+PLOTWR_API void CDataSet_setDataSymbol2(DataSet* d, const char* imageFile);
+PLOTWR_API void CDataSet_setLineWidth(DataSet* d, int width);
+PLOTWR_API void CDataSet_setDataLabelFormat(DataSet* d, const char* format);
+PLOTWR_API TextBox* CDataSet_setDataLabelStyle(DataSet* d, const char* font, double fontSize, int fontColor,
+                                               double fontAngle);
+PLOTWR_API void CDataSet_setUseYAxis2(DataSet* d, bool useYAxis2);
+PLOTWR_API void CDataSet_setUseYAxis(DataSet* d, const Axis* axis);
+PLOTWR_API const Axis* CDataSet_getUseYAxis(DataSet* d);
+
+PLOTWR_EXTERN_C_END
+
+#endif

@@ -1,0 +1,211 @@
+#include "xy/layer_impl.h"
+
+#include "graphics/draw_area.h"
+#include "xy/plot_area_impl.h"
+#include "xy/xy_chart_impl.h"
+
+namespace {
+
+void initLabelStyle(TextBoxImpl& style) {
+    style.setFontSize(8.0, 0);
+    style.setFontColor(int(0xff000000u));  // labels off until a format is set
+    style.setAlignment(-1);
+}
+
+// A label format turns the labels on in the default text colour, unless a
+// colour was chosen already.
+void setLabelFormat(TextBoxImpl& style, const char* format) {
+    style.setText(format);
+    if (style.getFontColor() == int(0xff000000u)) style.setFontColor(int(0xffff0002u));
+}
+
+TextBox* setLabelStyle(TextBoxImpl& style, const char* font, double fontSize, int fontColor,
+                       double fontAngle) {
+    style.setFontStyle(font, 0);
+    style.setFontSize(fontSize, 0);
+    style.setFontColor(fontColor);
+    style.setFontAngle(fontAngle, false);
+    return &style;
+}
+
+PlotAreaImpl* plotAreaOf(XYChart* chart) {
+    auto* impl = dynamic_cast<XYChartImpl*>(chart);
+    return impl ? impl->plotArea() : nullptr;
+}
+
+}  // namespace
+
+LayerImpl::LayerImpl() : alignOffset_(NoValue), xStart_(NoValue), xEnd_(NoValue) {
+    initLabelStyle(aggregateLabelStyle_);
+    initLabelStyle(dataLabelStyle_);
+}
+
+LayerImpl::~LayerImpl() = default;
+
+void LayerImpl::setBorderColor(int color, int raisedEffect) {
+    borderColor_ = color;
+    borderEffect_ = raisedEffect;
+}
+
+void LayerImpl::setLegendOrder(int mode, int order) {
+    legendOrderMode_ = mode;
+    legendOrder_ = order;
+}
+
+// Legend icons and image maps come with the layer types' legend keys and
+// hot spots.
+const char* LayerImpl::getLegendIcon(int) { return nullptr; }
+const char* LayerImpl::getImageCoor(int, int, int, int) { return nullptr; }
+const char* LayerImpl::getHTMLImageMap(const char*, const char*, const char*, int, int) {
+    return nullptr;
+}
+
+void LayerImpl::setHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr) {
+    imageMapUrl_ = url ? url : "";
+    imageMapQuery_ = queryFormat ? queryFormat : "";
+    imageMapExtra_ = extraAttr ? extraAttr : "";
+}
+
+void LayerImpl::moveFront(Layer* other) {
+    if (PlotAreaImpl* p = plotAreaOf(chart_)) p->moveLayerBefore(this, other);
+}
+
+void LayerImpl::moveBack(Layer* other) {
+    if (PlotAreaImpl* p = plotAreaOf(chart_)) p->moveLayerAfter(this, other);
+}
+
+DataSet* LayerImpl::addDataSet(DoubleArray data, int color, const char* name) {
+    if (dataGroups_.empty()) addDataGroup("");
+    dataSets_.push_back(std::make_unique<DataSetImpl>(this, int(dataSets_.size()),
+                                                      int(dataGroups_.size()) - 1));
+    DataSetImpl* ds = dataSets_.back().get();
+    ds->setData(data);
+    ds->setDataColor(color, -1, -1, -1);
+    ds->setDataName(name);
+    if (ds->valueCount() > pointCount_) pointCount_ = ds->valueCount();
+    return ds;
+}
+
+DataSet* LayerImpl::getDataSet(int i) {
+    return i >= 0 && i < getDataSetCount() ? dataSets_[size_t(i)].get() : nullptr;
+}
+
+double LayerImpl::getValue(int dataSet, int i) const {
+    if (dataSet < 0 || dataSet >= getDataSetCount()) return NoValue;
+    return dataSets_[size_t(dataSet)]->getValue(i);
+}
+
+bool LayerImpl::ownsAxis(const Axis* axis) const {
+    if (!axis) return true;
+    const PlotAreaImpl* p = plotAreaOf(chart_);
+    return p && p->getAxisIndex(axis) >= 0;
+}
+
+const Axis* LayerImpl::resolveYAxis(const Axis* axis) const {
+    if (axis) return axis;
+    if (yAxis_) return yAxis_;
+    return chart_ ? chart_->yAxis() : nullptr;
+}
+
+void LayerImpl::setUseYAxis2(bool useYAxis2) {
+    if (chart_) setUseYAxis(useYAxis2 ? chart_->yAxis2() : chart_->yAxis());
+}
+
+// An axis of another chart would dangle once that chart dies: ignored.
+void LayerImpl::setUseYAxis(const Axis* axis) {
+    if (ownsAxis(axis)) yAxis_ = axis;
+}
+
+void LayerImpl::alignLayer(const Layer* layer, int dataSet) {
+    auto* impl = dynamic_cast<XYChartImpl*>(chart_);
+    if (layer && (!impl || !impl->hasLayer(layer))) return;
+    alignedLayer_ = layer;
+    alignedDataSet_ = dataSet;
+}
+
+DoubleArray LayerImpl::trimmed(DoubleArray data) const {
+    return chart_ ? chart_->trimData(data) : data;
+}
+
+void LayerImpl::attach(int layerId, XYChart* chart, DrawArea* drawArea,
+                       ulm::ValueFormatter* formatter) {
+    layerId_ = layerId;
+    chart_ = chart;
+    drawArea_ = drawArea;
+    formatter_ = formatter;
+}
+
+int LayerImpl::xZoneColor(double threshold, int belowColor, int aboveColor) {
+    if (!chart_) return belowColor;
+    return chart_->zoneColor(this, chart_->xAxis(), threshold, belowColor, aboveColor);
+}
+
+int LayerImpl::yZoneColor2(double threshold, int belowColor, int aboveColor, const Axis* axis) {
+    if (!chart_) return belowColor;
+    return chart_->zoneColor(this, resolveYAxis(ownsAxis(axis) ? axis : nullptr), threshold,
+                             belowColor, aboveColor);
+}
+
+int LayerImpl::yZoneColor(double threshold, int belowColor, int aboveColor, bool yAxis) {
+    if (!chart_) return belowColor;
+    return yZoneColor2(threshold, belowColor, aboveColor, yAxis ? chart_->yAxis() : chart_->yAxis2());
+}
+
+void LayerImpl::setDataLabelFormat(const char* format) { setLabelFormat(dataLabelStyle_, format); }
+
+TextBox* LayerImpl::setDataLabelStyle(const char* font, double fontSize, int fontColor,
+                                      double fontAngle) {
+    return setLabelStyle(dataLabelStyle_, font, fontSize, fontColor, fontAngle);
+}
+
+void LayerImpl::setAggregateLabelFormat(const char* format) {
+    setLabelFormat(aggregateLabelStyle_, format);
+}
+
+TextBox* LayerImpl::setAggregateLabelStyle(const char* font, double fontSize, int fontColor,
+                                           double fontAngle) {
+    return setLabelStyle(aggregateLabelStyle_, font, fontSize, fontColor, fontAngle);
+}
+
+// Key: the data set in the upper bits (-1 aggregate, -(g + 2) group g), the
+// x position in the lower 20 bits.
+TextBox* LayerImpl::addCustomDataLabel(int dataSet, int i, const char* format, const char* font,
+                                       double fontSize, int fontColor, double fontAngle) {
+    const int32_t key = int32_t(uint32_t(dataSet) << 20 | (uint32_t(i) & 0xFFFFFu));
+    auto& slot = customLabels_[key];
+    if (!slot) {
+        slot = std::make_unique<TextBoxImpl>();
+        initLabelStyle(*slot);
+    }
+    slot->setText(format);
+    setLabelStyle(*slot, font, fontSize, fontColor, fontAngle);
+    return slot.get();
+}
+
+TextBox* LayerImpl::addCustomGroupLabel(int group, int i, const char* format, const char* font,
+                                        double fontSize, int fontColor, double fontAngle) {
+    return addCustomDataLabel(int(int64_t(-2) - group), i, format, font, fontSize, fontColor,
+                              fontAngle);
+}
+
+void LayerImpl::prepare() {
+    if (!chart_) return;
+    for (auto& ds : dataSets_) {
+        if (ds->dataColor == -1) ds->dataColor = chart_->autoColor();
+        chart_->setColor(7, ds->dataColor);
+        if (ds->edgeColor == -1) ds->edgeColor = borderColor_;
+        if (ds->shadowColor == -1) ds->shadowColor = chart_->halfColor(ds->dataColor);
+        if (ds->shadowEdgeColor == -1) ds->shadowEdgeColor = chart_->halfColor(ds->edgeColor);
+        if (ds->lineWidth == -1) ds->lineWidth = lineWidth_;
+        if (drawArea_) ds->symbol.createImage(drawArea_);
+    }
+    // Legend entries come with the layer types' legend keys.
+}
+
+void LayerImpl::layout() {
+    if (!chart_) return;
+    for (auto& ds : dataSets_) {
+        chart_->setColor(7, ds->dataColor);
+        if (drawArea_) ds->symbol.renderImage(drawArea_, ds->dataColor, ds->edgeColor);
+    }
+}

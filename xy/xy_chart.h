@@ -1,0 +1,64 @@
+// XYChart: plots over an x axis and a y axis. It owns a plot area with the
+// four standard axes, any extra axes and the layers. The order of the
+// operations is part of the interface; add nothing in the middle (the layer
+// factories take their place between addLayer and getLayer as the layer
+// types land).
+#pragma once
+
+#include "chart/base_chart.h"
+
+class Axis;
+class Layer;
+class PlotArea;
+
+class XYChart : public virtual BaseChart {
+public:
+    // A new chart with its plot area and four axes; the caller destroys it
+    // through BaseChart::destroy.
+    static XYChart* create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+
+    // Alignment 2, 4, 6 or 8 (bottom, left, right, top), else null.
+    virtual Axis* addAxis(int alignment, int offset) = 0;
+    virtual Axis* yAxis() = 0;
+    virtual Axis* yAxis2() = 0;
+    virtual void syncYAxis(double slope, double intercept) = 0;
+    virtual void setYAxisOnRight(bool onRight) = 0;
+    virtual Axis* xAxis() = 0;
+    virtual Axis* xAxis2() = 0;
+    virtual void setXAxisOnTop(bool onTop) = 0;
+    virtual void swapXY(bool swap) = 0;
+    virtual void setAxisAtOrigin(int originMode, int symmetryMode) = 0;
+    // Pixels rounded and clamped to +-1073741823; NoValue and NaN give
+    // 0x80000001.
+    virtual int getXCoor(double x) const = 0;
+    virtual int getYCoor(double y, const Axis* axis) const = 0;
+    virtual double getXValue(int xCoor) const = 0;
+    virtual double getYValue(int yCoor, const Axis* axis) const = 0;
+    virtual double xToPixel(double x) const = 0;
+    virtual double yToPixel(double y, const Axis* axis) const = 0;
+    virtual int xZoneColor(double threshold, int colorBelow, int colorAbove) = 0;
+    virtual int yZoneColor(double threshold, int colorBelow, int colorAbove,
+                           const Axis* axis) = 0;
+    virtual PlotArea* setPlotArea(int x, int y, int width, int height, int bgColor,
+                                  int altBgColor, int edgeColor, int hGridColor,
+                                  int vGridColor) = 0;
+    virtual PlotArea* getPlotArea() = 0;
+    virtual void setClipping(int margin) = 0;
+    virtual void setTrimData(int startIndex, int length) = 0;
+    // Takes over a layer made by a layer factory.
+    virtual Layer* addLayer(Layer* layer) = 0;
+    // In the order of adding.
+    virtual Layer* getLayer(int i) = 0;
+    // Counted from the bottom of the drawing order.
+    virtual Layer* getLayerByZ(int i) = 0;
+    virtual int getLayerCount() const = 0;
+    virtual double getNearestXValue(double xCoor) const = 0;
+    virtual void layoutAxes() = 0;
+    virtual void packPlotArea(int leftX, int topY, int rightX, int bottomY, int minWidth,
+                              int minHeight) = 0;
+    virtual int zoneColor(Layer* layer, const Axis* axis, double threshold, int colorBelow,
+                          int colorAbove) = 0;
+
+protected:
+    XYChart() = default;
+};

@@ -1,0 +1,74 @@
+// The XY chart: the BaseChart framework plus a plot area that holds the
+// axes and layers, data trimming and the value/pixel conversions.
+#pragma once
+
+#include <memory>
+
+#include "chart/base_chart_impl.h"
+#include "xy/plot_area_impl.h"
+#include "xy/xy_chart.h"
+
+class XYChartImpl : public XYChart, public BaseChartImpl {
+public:
+    XYChartImpl();
+    ~XYChartImpl() override;
+
+    Axis* addAxis(int alignment, int offset) override;
+    Axis* yAxis() override { return plotArea_->axes[2]; }
+    Axis* yAxis2() override { return plotArea_->axes[3]; }
+    void syncYAxis(double slope, double intercept) override;
+    void setYAxisOnRight(bool onRight) override;
+    Axis* xAxis() override { return plotArea_->axes[0]; }
+    Axis* xAxis2() override { return plotArea_->axes[1]; }
+    void setXAxisOnTop(bool onTop) override;
+    void swapXY(bool swap) override;
+    void setAxisAtOrigin(int originMode, int symmetryMode) override;
+    int getXCoor(double x) const override;
+    int getYCoor(double y, const Axis* axis) const override;
+    double getXValue(int xCoor) const override;
+    double getYValue(int yCoor, const Axis* axis) const override;
+    double xToPixel(double x) const override;
+    double yToPixel(double y, const Axis* axis) const override;
+    int xZoneColor(double threshold, int colorBelow, int colorAbove) override;
+    int yZoneColor(double threshold, int colorBelow, int colorAbove, const Axis* axis) override;
+    PlotArea* setPlotArea(int x, int y, int width, int height, int bgColor, int altBgColor,
+                          int edgeColor, int hGridColor, int vGridColor) override;
+    PlotArea* getPlotArea() override { return plotArea_.get(); }
+    void setClipping(int margin) override { plotArea_->clipMargin = margin; }
+    void setTrimData(int startIndex, int length) override;
+    Layer* addLayer(Layer* layer) override;
+    Layer* getLayer(int i) override;
+    Layer* getLayerByZ(int i) override;
+    int getLayerCount() const override { return int(plotArea_->paintList.size()); }
+    double getNearestXValue(double xCoor) const override;
+    void layoutAxes() override;
+    void packPlotArea(int leftX, int topY, int rightX, int bottomY, int minWidth,
+                      int minHeight) override;
+    int zoneColor(Layer* layer, const Axis* axis, double threshold, int colorBelow,
+                  int colorAbove) override;
+
+    StringArray trimData(StringArray values) override;
+    DoubleArray trimData(DoubleArray values) override;
+    double getLayoutMetric(int code) override;
+
+    PlotAreaImpl* plotArea() const { return plotArea_.get(); }
+    bool hasLayer(const Layer* layer) const;
+
+protected:
+    void layoutBeforeLegend() override;
+    void layoutChart() override;
+    void paintChart() override;
+
+private:
+    // The start and count of the trimmed view of n elements.
+    void trimRange(int32_t n, int32_t* start, int32_t* count) const;
+    // The y axis asked for: null means the first y axis.
+    const Axis* yAxisOrDefault(const Axis* axis) const;
+    // Data value at a pixel along an axis, NoValue where the axis has no
+    // extent and the pixel is not its one pixel.
+    double valueAt(const Axis* axis, double pixel, bool alongX) const;
+
+    std::unique_ptr<PlotAreaImpl> plotArea_;
+    int32_t trimStart_ = 0;
+    int32_t trimLength_ = 0x7FFFFFFF;
+};
