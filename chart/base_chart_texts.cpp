@@ -1,7 +1,7 @@
 // BaseChartImpl: free texts, titles, the legend and tables.
 #include "chart/base_chart_impl.h"
-#include "chart/pwml_table_impl.h"
 #include "chart/legend_box_impl.h"
+#include "chart/pwml_table_impl.h"
 #include "chart/saturate.h"
 #include "chart/text_box_impl2.h"
 

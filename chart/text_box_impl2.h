@@ -94,8 +94,6 @@ public:
     // The cached layout, made on first need; null without a canvas.
     TTFText* getTTFText() const;
     DrawArea* getCanvas() const { return canvas_; }
-    // This box's own truncate width, the unset marker when it sets none.
-    int ownTruncateWidth() const { return truncateWidth_; }
 
 protected:
     // The box read after `link` when this box resolves a setting. Walking the

@@ -22,7 +22,7 @@ std::vector<std::string> cellTexts() {
     std::vector<std::string> out;
     char buffer[48];
     for (int i = 0; i < kCols * kRows; ++i) {
-        std::snprintf(buffer, sizeof buffer, i % 3 ? "%d.%d" : "<*b*>%d<*/*>", i / 10, i % 10);
+        std::snprintf(buffer, sizeof buffer, i % 3 ? "%d.%d" : "<*font=bold*>%d<*/font*>", i / 10, i % 10);
         out.emplace_back(buffer);
     }
     return out;

@@ -52,7 +52,7 @@ inline std::vector<ScriptRow> loadScriptRows() {
 inline const std::set<std::string>& landedClasses() {
     static const std::set<std::string> classes = {
         "",          "TTFText", "DrawArea", "ArrayMath", "DrawObj", "Box",  "Line", "BaseChart", "MultiChart",
-        "TextBox",   "LegendBox", "Axis",   "ImageMapHandler"};
+        "TextBox",   "LegendBox", "Axis",   "ImageMapHandler", "PWMLTable"};
     return classes;
 }
 

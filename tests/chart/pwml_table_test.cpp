@@ -146,10 +146,10 @@ TEST(PWMLTable, NewerOfColumnAndRowStyleWins) {
 }
 
 TEST(PWMLTable, SizesFollowTheMeasuredTexts) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     CanvasPtr d = newCanvas();
     TablePtr t = newTable(d.get(), 3, 2);
-    const char* texts[2][3] = {{"Alpha", "<*b*>Bold<*/*>", ""}, {"a much longer text", "x", ""}};
+    const char* texts[2][3] = {{"Alpha", "<*font=bold*>Bold<*/font*>", ""}, {"a much longer text", "x", ""}};
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c) t->setText(c, r, texts[r][c]);
     const Size a = measure(d.get(), "Alpha"), l = measure(d.get(), "a much longer text");
@@ -161,7 +161,7 @@ TEST(PWMLTable, SizesFollowTheMeasuredTexts) {
 }
 
 TEST(PWMLTable, FixedColumnWidthWrapsItsCells) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     CanvasPtr d = newCanvas();
     TablePtr t = newTable(d.get(), 2, 1);
     t->getColStyle(0)->setWidth(100);
@@ -176,7 +176,7 @@ TEST(PWMLTable, FixedColumnWidthWrapsItsCells) {
 }
 
 TEST(PWMLTable, SpanningCellsGrowTheirColumns) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     CanvasPtr d = newCanvas();
     const char* span = "a spanning text wider than its columns";
     const int need = measure(d.get(), span).w + kMarginW;
@@ -200,7 +200,7 @@ TEST(PWMLTable, SpanningCellsGrowTheirColumns) {
 }
 
 TEST(PWMLTable, PaintedEdgesLieAtTheCumulativeSizes) {
-    SKIP_WITHOUT_FONTS();
+    REQUIRE_FONTS();
     constexpr int kRed = 0xff0000;
     chartcheck::BlockChart chart(300, 200, 0xffffff, 0, 0, 0, 0);
     chart.setBackground(0xffffff, -1, 0);
@@ -210,18 +210,22 @@ TEST(PWMLTable, PaintedEdgesLieAtTheCumulativeSizes) {
     t->getStyle()->setBackground(0xffffff, kRed, 0);
     t->setText(0, 0, "one");
     t->setCell(1, 0, 2, 1, "spans two columns");
-    t->setText(0, 1, "<*color=0000ff*>blue");
-    t->setText(2, 1, "last");  // (1, 1) stays empty: the placeholder paints it
+    // (0, 1) stays empty: the placeholder paints it. Both spanned columns
+    // hold text, so each gets a share of the spanning cell's width.
+    t->setText(1, 1, "<*color=0000ff*>blue");
+    t->setText(2, 1, "last");
     const int w = t->getWidth(), h = t->getHeight();
     const int left = 150 - w / 2, top = 100 - h / 2;
+    for (int c = 0; c < 3; ++c) ASSERT_GT(t->getColWidth(c), 1) << "column " << c << " collapsed";
     chartcheck::Picture p = chartcheck::render(&chart);
+    // The lower row has every column edge; the upper row lacks the one
+    // inside the spanning cell.
+    const bool upperEdges[] = {true, true, false, true};
     int x = left;
     for (int c = 0; c <= 3; ++c) {
         SCOPED_TRACE(c);
-        // The lower row has every column edge; the upper row lacks the one
-        // inside the spanning cell.
         EXPECT_EQ(p.rgb(x, top + t->getRowHeight(0) + t->getRowHeight(1) / 2), uint32_t(kRed));
-        if (c == 2) EXPECT_NE(p.rgb(x, top + t->getRowHeight(0) / 2), uint32_t(kRed));
+        EXPECT_EQ(p.rgb(x, top + t->getRowHeight(0) / 2) == uint32_t(kRed), upperEdges[c]);
         x += t->getColWidth(c);
     }
     int y = top;
