@@ -87,7 +87,7 @@ int main(void) {
 
     /* A table in the lower panel: a spanning header, a styled first
      * column and a shaded total row. */
-    PWMLTable* table = CBaseChart_addTable(bottom, 125, 132, 2, 3, 4);
+    PWMLTable* table = CBaseChart_addTable(bottom, 125, 127, 2, 3, 4);
     CTextBox_setFontSize(CPWMLTable_getStyle(table), 7, 0);
     CBox_setBackground(TextBox2Box(CPWMLTable_getStyle(table)), 0xffffff, 0x339933, 0);
     CPWMLTable_setCell(table, 0, 0, 3, 1, "<*font=bold*>Quarterly sales<*/font*>");
