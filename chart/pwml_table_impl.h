@@ -63,7 +63,8 @@ private:
     int x_ = 0, y_ = 0, alignment_ = 7;
     int dx_ = 0, dy_ = 0;
     // Mirrored painting orders; nothing sets them yet.
-    bool mirrorCols_ = false, mirrorRows_ = false;
+    [[maybe_unused]] bool mirrorCols_ = false;
+    [[maybe_unused]] bool mirrorRows_ = false;
     int rows_, cols_;
     std::vector<TableCell*> grid_;
     TableCell* emptyCell_ = nullptr;
