@@ -9,8 +9,6 @@ void registerPieChartRows() {}
 void registerMarkRows() {}
 void registerAngularAxisRows() {}
 void registerColorAxisRows() {}
-void registerDataSetRows() {}
-void registerLayerRows() {}
 void registerBarLayerRows() {}
 void registerLineLayerRows() {}
 void registerSplineLayerRows() {}
@@ -23,8 +21,6 @@ void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
-void registerPlotAreaRows() {}
-void registerXYChartRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
