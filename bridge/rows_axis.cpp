@@ -1,8 +1,8 @@
-// Script rows of Axis. Rows that give label tables are registered with that
-// class.
+// Script rows of Axis, including those that give marks and label tables.
 #include "bridge/method_registry.h"
 #include "axis/axis.h"
 #include "axis/mark.h"
+#include "chart/pwml_table.h"
 #include "chart/text_box.h"
 
 namespace ulm {
@@ -59,6 +59,8 @@ void registerAxisRows() {
     addMethod<Axis>("Axis.getHTMLImageMap", &Axis::getHTMLImageMap);
     addMethod<Axis>("Axis.setFormatCondition", &Axis::setFormatCondition);
     addMethod<Axis>("Axis.setOffset", &Axis::setOffset);
+    addMethod<Axis>("Axis.makeLabelTable", &Axis::makeLabelTable);
+    addMethod<Axis, PWMLTable*()>("Axis.getLabelTable", &Axis::getLabelTable);
     addMethod<Axis>("Axis.getThickness", &Axis::getThickness);
     addMethod<Axis>("Axis.getFormattedLabel", &Axis::getFormattedLabel);
     addMethod<Axis>("Axis.getX", &Axis::getX);
