@@ -161,14 +161,10 @@ void AxisImpl::addLabel(double, const char*) {}
 Mark* AxisImpl::addMark(double, int, const char*, const char*, double) { return nullptr; }
 void AxisImpl::addZone(double, double, int) {}
 const char* AxisImpl::getLabel(double) const { return nullptr; }
-const char* AxisImpl::getAxisImageMap(int, int, const char*, const char*, const char*, int, int) const { return ""; }
-const char* AxisImpl::getHTMLImageMap(const char*, const char*, const char*, int, int) const { return ""; }
-int AxisImpl::getThickness() { return 0; }
 const char* AxisImpl::getFirstLabel() { return nullptr; }
 const char* AxisImpl::formatAxisLabel(const char*, double) { return nullptr; }
 const char* AxisImpl::fillLabelFields(ulm::LabelTemplate*, double) { return ""; }
 Mark* AxisImpl::getMark(int) { return nullptr; }
-void AxisImpl::paint(DrawArea*) {}
 void AxisImpl::paintHorizontalMarks(int, int, int, int, int, bool, bool) {}
 void AxisImpl::paintVerticalMarks(int, int, int, int, int, bool, bool) {}
 void AxisImpl::paintCircularMarks(int, int, DoubleArray, bool) {}
@@ -179,4 +175,3 @@ AxisExtent AxisImpl::paint3D(ulm::Scene3D*, DrawArea*, int) {
     return AxisExtent{0x7fffffff, 0x7fffffff, int32_t(0x80000001), int32_t(0x80000001)};
 }
 void AxisImpl::paint3DAxisLine(ulm::Scene3D*, DrawArea*) {}
-void AxisImpl::writeJsModel(ulm::JsonWriter*) {}
