@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "axis/auto_scale_settings.h"
@@ -11,6 +12,7 @@
 #include "axis/axis_label_entry.h"
 #include "axis/axis_painter.h"
 #include "axis/axis_scale.h"
+#include "axis/label_format_record.h"
 #include "core/ostream.h"
 
 class AxisImpl : public virtual Axis {
@@ -219,6 +221,18 @@ protected:
     mutable std::vector<double> tickValueScratch;
     std::vector<int32_t> tickPixelScratch;
     std::vector<char> tickFlagScratch;
+
+    // Label entries, formats and queries.
+    // Stores an entry (replacing one at the key), or erases the key when
+    // the entry would have no text, no value and no tick mark.
+    void storeLabel(double key, double value, const std::string& text, int32_t flags);
+    // Stores a given text with its prefix read.
+    void storeLabelText(double key, double value, const char* text);
+    const char* axisLabelText(const char* format, double value) const;
+    std::vector<LabelFormatRecord> labelFormats;
+    bool multiFormatMode = false;
+    // The text handed out by the label queries, valid until the next one.
+    mutable std::string labelQueryText;
 
 private:
     // Runs call on the sync source unless this axis is already inside a

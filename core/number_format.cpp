@@ -12,8 +12,7 @@ namespace ulm {
 
 namespace {
 
-// Precisions beyond this cannot show in a 255-character label.
-constexpr int kMaxPrecision = 400;
+constexpr int kMaxPrecision = ValueFormatter::kMaxPrecision;
 
 // Appends to a formatter's buffer, dropping what does not fit.
 class LabelWriter {
