@@ -47,13 +47,13 @@ Axis* newAxis(int alignment) {
     return a;
 }
 
-// An axis of the painted chart at its place.
-Axis* placedAxis(int alignment, int x, int y, int length) {
-    Axis* a = CXYChart_addAxis(chart, alignment, 0);
+// Puts an axis of the painted chart at its place; the chart's own layout
+// places its axes beside the plot area, so this runs after it.
+void place(Axis* a, int alignment, int x, int y, int length) {
     a->setAlignment(alignment);
     a->setPos(x, y, 0);
+    a->setOffset(0, 0);
     a->setLength(length);
-    return a;
 }
 
 bool paintAxes() {
@@ -63,7 +63,7 @@ bool paintAxes() {
     const int left = 110, top = 90, width = 480, height = 300;
 
     // Bottom: one label a week over a quarter, slanted.
-    Axis* bottom = placedAxis(2, left, top + height, width);
+    Axis* bottom = CXYChart_addAxis(chart, 2, 0);
     bottom->setDateScale(ulm::chartTime(2024, 1, 1, 0, 0, 0), ulm::chartTime(2024, 3, 31, 0, 0, 0), 7 * 86400.0,
                          86400.0);
     bottom->setLabelFormat("{value|mmm dd}");
@@ -71,22 +71,31 @@ bool paintAxes() {
     bottom->setTitle("Week starting", "", 10, 0x203080);
 
     // Top: categories.
-    Axis* topAxis = placedAxis(8, left, top, width);
+    Axis* topAxis = CXYChart_addAxis(chart, 8, 0);
     const char* quarters[] = {"North", "East", "South", "West", "Centre"};
     topAxis->setLabels(5, quarters);
     topAxis->setIndent(true);
     topAxis->setTitle("Region", "", 10, 0x203080);
 
     // Left: linear; right: logarithmic.
-    Axis* leftAxis = placedAxis(4, left, top + height, height);
+    Axis* leftAxis = CXYChart_addAxis(chart, 4, 0);
     leftAxis->setLinearScale(0, 250, 50, 10);
     leftAxis->setTitle("Revenue (k$)", "", 10, 0x203080);
-    Axis* right = placedAxis(6, left + width, top + height, height);
+    Axis* right = CXYChart_addAxis(chart, 6, 0);
     right->setLogScale(1, 10000, 0, 0);
     right->setTitle("Visitors", "", 10, 0x203080);
 
     DrawArea* d = CBaseChart_makeChart3(base);
     if (d == nullptr) return false;
+    place(bottom, 2, left, top + height, width);
+    place(topAxis, 8, left, top, width);
+    place(leftAxis, 4, left, top + height, height);
+    place(right, 6, left + width, top + height, height);
+    // What the chart's layout will do from its layers' data: scale the
+    // axes, which completes their labels.
+    bottom->setDataRange(ulm::chartTime(2024, 1, 1, 0, 0, 0), ulm::chartTime(2024, 3, 31, 0, 0, 0));
+    leftAxis->setDataRange(0, 250);
+    right->setDataRange(3, 8000);
     Axis* axes[] = {bottom, topAxis, leftAxis, right};
     for (Axis* a : axes) a->paint(d);
 

@@ -21,11 +21,11 @@ std::vector<MapArea> labelAreas(Axis* a, const char* query = "") {
     return areas;
 }
 
-struct Box {
+struct AreaBox {
     int left, top, right, bottom;
 };
-Box boxOf(const MapArea& area) {
-    Box b{area.coords[0], area.coords[1], area.coords[0], area.coords[1]};
+AreaBox boxOf(const MapArea& area) {
+    AreaBox b{area.coords[0], area.coords[1], area.coords[0], area.coords[1]};
     for (size_t i = 0; i + 1 < area.coords.size(); i += 2) {
         b.left = std::min(b.left, area.coords[i]);
         b.right = std::max(b.right, area.coords[i]);
@@ -67,7 +67,7 @@ TEST(AxisTickLabels, LabelsSitBesideTheTicks) {
         ASSERT_EQ(areas.size(), 5u);
         for (int i = 0; i < 5; ++i) {
             SCOPED_TRACE(i);
-            const Box b = boxOf(areas[size_t(i)]);
+            const AreaBox b = boxOf(areas[size_t(i)]);
             EXPECT_EQ(areas[size_t(i)].title, texts[i]);
             const int along = 75 * i;  // five categories on 300 pixels
             switch (c.alignment) {
@@ -192,7 +192,10 @@ TEST(AxisTickLabels, LabelsOnACrossingAxisGiveWay) {
         const auto zero = std::find_if(areas.begin(), areas.end(), [](const MapArea& m) { return m.title == "0"; });
         ASSERT_EQ(zero != areas.end(), c.zeroShown);
         EXPECT_EQ(areas.size(), c.zeroShown ? 5u : 4u);
-        if (c.zeroShown) EXPECT_EQ(boxOf(*zero).left, crossing);
+        // Moved right by half its width, the centred label starts at the crossing.
+        if (zero != areas.end()) {
+            EXPECT_EQ(boxOf(*zero).left, crossing);
+        }
     }
 }
 
@@ -230,8 +233,8 @@ TEST(AxisTickLabels, AxisImageMapSegmentsReportValues) {
         std::vector<std::string> hrefs;
     };
     const Case cases[] = {
-        {"linear, one segment", false, 1, {"v=50"}},
-        {"categories, one per label", true, 5, {"v=0", "v=1", "v=2", "v=3", "v=4"}},
+        {"linear, one segment", false, 1, {"s?v=50"}},
+        {"categories, one per label", true, 5, {"s?v=0", "s?v=1", "s?v=2", "s?v=3", "s?v=4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +248,7 @@ TEST(AxisTickLabels, AxisImageMapSegmentsReportValues) {
             a->setLinearScale(0, 100, 20, 0);
         }
         bool ok = false;
-        const auto areas = axispaint::parseAreas(a->getAxisImageMap(c.segments, 6, "", "v={value}", "", 0, 0), &ok);
+        const auto areas = axispaint::parseAreas(a->getAxisImageMap(c.segments, 6, "s", "v={value}", "", 0, 0), &ok);
         ASSERT_TRUE(ok);
         std::vector<std::string> hrefs;
         for (const MapArea& m : areas) hrefs.push_back(m.href);
