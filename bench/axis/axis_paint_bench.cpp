@@ -40,6 +40,12 @@ void BM_MeasureAndPaintDateAxis(benchmark::State& state) {
         a->paint(d);
     }
     state.SetItemsProcessed(state.iterations() * kLabels);
+    // What was measured: every tick a labelled one, a few of them painted.
+    state.counters["ticks"] = a->getTicks().len;
+    const std::string map = a->getHTMLImageMap("x", "", "", 0, 0);
+    int painted = 0;
+    for (size_t at = map.find("<area"); at != std::string::npos; at = map.find("<area", at + 1)) ++painted;
+    state.counters["painted"] = painted;
     chart->destroy();
 }
 BENCHMARK(BM_MeasureAndPaintDateAxis)->Unit(benchmark::kMicrosecond);
