@@ -12,8 +12,6 @@ namespace ulm {
 
 namespace {
 
-constexpr int kMaxPrecision = ValueFormatter::kMaxPrecision;
-
 // Appends to a formatter's buffer, dropping what does not fit.
 class LabelWriter {
 public:
