@@ -23,7 +23,8 @@ void AxisImpl::paint(DrawArea* d) {
 
 int AxisImpl::getThickness() {
     const int a = painter.alignment;
-    if (a == 5) return 0;
+    // Axes at a free angle or in 3D have no thickness beside a plot area.
+    if (a != 2 && a != 4 && a != 6 && a != 8) return 0;
     const AxisExtent e = layOutAxis(nullptr, !painter.isVertical());
     int64_t t = 0;
     if (a == 2) t = e.bottom;

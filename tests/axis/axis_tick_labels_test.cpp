@@ -199,6 +199,34 @@ TEST(AxisTickLabels, LabelsOnACrossingAxisGiveWay) {
     }
 }
 
+TEST(AxisTickLabels, LabelsOnACrossingMoveHalfTheirHeight) {
+    REQUIRE_FONTS();
+    struct Case {
+        const char* name;
+        const char* text;
+        int along;    // pixel of the crossing along the axis
+        bool upward;  // moved up, so its bottom meets the crossing
+    };
+    const Case cases[] = {{"inside the axis: up", "-25", 75, true}, {"at the far end: down", "50", 300, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartFixture f;
+        const int x = 150, y = 350;
+        AxisImpl* a = f.axis(4, x, y);
+        a->setLinearScale(-50, 50, 25, 0);
+        a->setLabelStyle(test_fonts::kSans.c_str(), 10, 0x000000, 0);
+        a->setDataRange(-50, 50);
+        a->setPaintLimits(y - c.along, 0x7fffffff);
+        a->paint(f.canvas());
+        const auto areas = labelAreas(a);
+        const auto it = std::find_if(areas.begin(), areas.end(), [&](const MapArea& m) { return m.title == c.text; });
+        ASSERT_NE(it, areas.end());
+        const AreaBox b = boxOf(*it);
+        const int edge = c.upward ? b.bottom : b.top;
+        EXPECT_NEAR(edge, y - c.along, 1);
+    }
+}
+
 TEST(AxisTickLabels, ImageMapLinksCarryValueAndLabel) {
     REQUIRE_FONTS();
     struct Case {
