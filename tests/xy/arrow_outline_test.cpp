@@ -135,7 +135,9 @@ TEST(ArrowOutline, HoldsEveryPaintedPixel) {
                          std::to_string(a.direction));
             DrawAreaImpl canvas;
             canvas.setSize(100, 100, 0xffffff);
-            style.draw(&canvas, a.x, a.y, a.direction, a.length, 3, 0x0000ff, 0x0000ff, 0xff0000, 0xff0000);
+            // A wide stem fits inside the head's width, not a headless outline.
+            const int lineWidth = style.hasHead() ? 3 : 1;
+            style.draw(&canvas, a.x, a.y, a.direction, a.length, lineWidth, 0x0000ff, 0x0000ff, 0xff0000, 0xff0000);
             MemBlock png = canvas.outPNG2();
             const imagecheck::RgbaImage img =
                 imagecheck::readPngWithLibpng(std::string(png.data, size_t(png.len)));

@@ -1,6 +1,7 @@
 // Arrows as they come out of the PNG encoder, read back with libpng.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,9 @@ constexpr double kPi = 3.14159265358979323846;
 int red(uint32_t p) { return int(p >> 16 & 0xff); }
 int blue(uint32_t p) { return int(p & 0xff); }
 bool painted(uint32_t p) { return (p & 0xffffff) != 0xffffff; }
+// At least a quarter covered: antialiasing spills faint edges half a pixel
+// beyond a shape's corners.
+bool covered(uint32_t p) { return std::min({red(p), int(p >> 8 & 0xff), blue(p)}) < 0xc0; }
 
 RgbaImage decoded(DrawAreaImpl& canvas) {
     MemBlock png = canvas.outPNG2();
@@ -96,7 +100,8 @@ TEST(ArrowPixels, NothingForNonFiniteArrows) {
 }
 
 // The legend icon fills its box: the rearmost point on the left edge, the
-// tip on the right one, the head's sides on the top and bottom rows.
+// tip on the right one, the head's sides on the top and bottom rows; faint
+// antialiasing reaches one pixel further at most.
 TEST(VectorShape, IconSizeAndPixels) {
     struct Case {
         const char* name;
@@ -121,15 +126,18 @@ TEST(VectorShape, IconSizeAndPixels) {
         icon.draw(&canvas, 10, 10);
         const RgbaImage img = decoded(canvas);
         ASSERT_TRUE(img.ok);
-        int left = 99, right = -1, top = 99, bottom = -1;
+        int left = 99, right = -1, top = 99, bottom = -1, spilt = 0;
         for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x)
-                if (painted(img.at(x, y))) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                }
+            for (int x = 0; x < img.width; ++x) {
+                const uint32_t p = img.at(x, y);
+                if (painted(p) && (x < 9 || x > 10 + c.width || y < 9 || y > 10 + c.height)) ++spilt;
+                if (!covered(p)) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        EXPECT_EQ(spilt, 0);
         EXPECT_EQ(left, 10);
         EXPECT_EQ(right, 10 + c.width - 1);
         EXPECT_EQ(top, 10);

@@ -147,8 +147,8 @@ TEST(ArrowPainter, StyleDrawUsesItsHeadSize) {
     ASSERT_EQ(lines.size(), 1u);
     ASSERT_EQ(heads.size(), 1u);
     EXPECT_EQ(lines[0].args[2], 77);
-    EXPECT_EQ(heads[0].args[2], 1.0);
-    EXPECT_EQ(heads[0].args[3], 0.6);
+    EXPECT_DOUBLE_EQ(heads[0].args[2], 1.0);
+    EXPECT_DOUBLE_EQ(heads[0].args[3], 0.6);
 }
 
 // Sizes and places a caller may give that are far outside any canvas.
