@@ -33,8 +33,12 @@ struct ArrowFrame {
     }
 
     // The pixel of local point (u, v), rounded and kept in the int range.
-    int pixelX(double u, double v) const { return saturateToInt(std::floor(x + u * cosB + v * sinB + 0.5)); }
-    int pixelY(double u, double v) const { return saturateToInt(std::floor(y + u * sinB - v * cosB + 0.5)); }
+    int pixelX(double u, double v) const {
+        return saturateToInt(std::floor(x + u * cosB + v * sinB + 0.5));
+    }
+    int pixelY(double u, double v) const {
+        return saturateToInt(std::floor(y + u * sinB - v * cosB + 0.5));
+    }
 };
 
 }  // namespace ulm

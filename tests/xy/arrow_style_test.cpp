@@ -163,7 +163,8 @@ TEST(ArrowPainter, ExtremeNumbersStayDefined) {
                              std::to_string(size));
                 ArrowStyle style;
                 style.setArrowHead(size, size);
-                style.setArrowStem(IntArray(std::vector<int>{INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, INT_MAX}.data(), 6));
+                const int stem[] = {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, INT_MAX};
+                style.setArrowStem(IntArray(stem, 6));
                 DrawAreaImpl canvas;
                 canvas.setSize(40, 40, 0xffffff);
                 ulm::drawArrow(style, &canvas, place, 20, 33, length, size, size, size, 0, 0, 0, 0);
