@@ -42,8 +42,19 @@ public:
         d_.DrawAreaImpl::pixel(x, y, int(c), coverage);
     }
 
-    void fillRun(int x1, int x2, int y, uint32_t c) { d_.fillRun(x1, x2, y, c); }
-    void paintVerticalRun(int y1, int y2, int x, uint32_t c) { d_.paintVerticalRun(y1, y2, x, c); }
+    // Plain colours straight to the store: polylines paint a run per segment.
+    void fillRun(int x1, int x2, int y, uint32_t c) {
+        if (c < DrawAreaImpl::kTransparent)
+            d_.store().blendRun(x1, x2, y, c);
+        else
+            d_.fillRun(x1, x2, y, c);
+    }
+    void paintVerticalRun(int y1, int y2, int x, uint32_t c) {
+        if (c < DrawAreaImpl::kTransparent)
+            d_.store().blendColumn(y1, y2, x, c);
+        else
+            d_.paintVerticalRun(y1, y2, x, c);
+    }
 
 private:
     DrawAreaImpl& d_;
