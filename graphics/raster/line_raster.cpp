@@ -81,17 +81,24 @@ void DrawAreaImpl::setLineJoin(double x1, double y1, double x2, double y2, int l
     joinEndX = joinCoordinate(x2, antiAlias);
     joinEndY = joinCoordinate(y2, antiAlias);
     joinWidth = lineWidth;
+    joinEndGivenX = NAN;
 }
 
-void DrawAreaImpl::clearLineJoin() { joinEndX = NoValue; }
+void DrawAreaImpl::clearLineJoin() {
+    joinEndX = NoValue;
+    joinEndGivenX = NAN;
+}
 
 void DrawAreaImpl::joinedLine(double x1, double y1, double x2, double y2, int color,
                               int lineWidth) {
     // Plain colours resolve to themselves: no call per segment.
     const uint32_t c = uint32_t(color) < kCellWord ? uint32_t(color) : uint32_t(getARGBColor(color));
     if (c == kTransparent || lineWidth < 1) return;  // the join state stays
-    const double sx = joinCoordinate(x1, antiAlias), sy = joinCoordinate(y1, antiAlias);
+    const bool continues = !antiAlias && x1 == joinEndGivenX && y1 == joinEndGivenY;
+    const double sx = continues ? joinEndX : joinCoordinate(x1, antiAlias);
+    const double sy = continues ? joinEndY : joinCoordinate(y1, antiAlias);
     const double ex = joinCoordinate(x2, antiAlias), ey = joinCoordinate(y2, antiAlias);
+    joinEndGivenX = antiAlias ? NAN : x2, joinEndGivenY = y2;
     if (antiAlias) {
         drawLine(x1, y1, x2, y2, int(c), lineWidth);
     } else {

@@ -519,9 +519,10 @@ void axisBlock(Target& t, Coord x1, Coord y1, Coord x2, Coord y2, uint32_t color
 }  // namespace line_detail
 
 // Row and column runs, limited to the clip rectangle; the colour is resolved
-// and not Transparent. Runs bypass the antialias cells.
+// and not Transparent. Runs bypass the antialias cells. Always inlined, as
+// is wholePixelLine: a dense polyline is mostly calls otherwise.
 template <typename Target>
-void hlineRun(Target& t, int x1, int x2, int y, uint32_t color) {
+[[gnu::always_inline]] inline void hlineRun(Target& t, int x1, int x2, int y, uint32_t color) {
     if (y < t.clipTop() || y > t.clipBottom()) return;
     // min and max rather than a swap: the order of a polyline's steps is
     // the data's, and a branch on it mispredicts.
@@ -531,7 +532,7 @@ void hlineRun(Target& t, int x1, int x2, int y, uint32_t color) {
 }
 
 template <typename Target>
-void vlineRun(Target& t, int y1, int y2, int x, uint32_t color) {
+[[gnu::always_inline]] inline void vlineRun(Target& t, int y1, int y2, int x, uint32_t color) {
     if (x < t.clipLeft() || x > t.clipRight()) return;
     const int top = std::max(std::min(y1, y2), t.clipTop());
     const int bottom = std::min(std::max(y1, y2), t.clipBottom());
@@ -541,7 +542,8 @@ void vlineRun(Target& t, int y1, int y2, int x, uint32_t color) {
 // The whole-pixel line once its ends are rounded (pixelOf) and it is known
 // to reach the canvas; colour and width as for rasterLine.
 template <typename Target>
-void wholePixelLine(Target& t, int px1, int py1, int px2, int py2, uint32_t color, int lineWidth) {
+[[gnu::always_inline]] inline void wholePixelLine(Target& t, int px1, int py1, int px2, int py2, uint32_t color,
+                                                  int lineWidth) {
     // Grid lines and axes, and the short steps of a dense polyline: opaque,
     // along a row or column.
     if (color < 0x01000000u && (px1 == px2 || py1 == py2)) {
