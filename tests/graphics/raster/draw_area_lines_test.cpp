@@ -301,4 +301,26 @@ TEST(DrawAreaLines, WholePixelPolylineMatchesTheTraces) {
     }
 }
 
+// The rasterisers' inline coverage write against the canvas's own, over
+// cells, off the clip, and with coverages out of range.
+TEST(DrawAreaLines, InlineCoverageWriteMatchesTheCanvas) {
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> coord(-3, 42);
+    const double odd[] = {0.0, -0.25, 1.5, std::numeric_limits<double>::quiet_NaN(), 1.0, 0.03125, 0.96875};
+    Canvas inline_ = makeCanvas(40, 30, true), canvas = makeCanvas(40, 30, true);
+    for (DrawAreaImpl* d : {inline_.get(), canvas.get()}) {
+        drawUnderlay(*d);
+        d->setClipRect(2, 1, 36, 27);
+    }
+    ulm::CanvasTarget t(*inline_);
+    for (int i = 0; i < 20000; ++i) {
+        const int x = coord(random), y = coord(random);
+        const uint32_t colour = (uint32_t(random()) & 0xffffff) | (i % 2 ? uint32_t(random() % 256) << 24 : 0);
+        const double coverage = i % 10 == 0 ? odd[(i / 10) % 7] : std::uniform_real_distribution<double>(0, 1)(random);
+        t.plotCoverage(x, y, colour, coverage);
+        canvas->pixel(x, y, int(colour), coverage);
+    }
+    ASSERT_EQ(pixelsOf(*inline_), pixelsOf(*canvas));
+}
+
 }  // namespace
