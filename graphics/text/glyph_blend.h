@@ -23,8 +23,8 @@ struct GlyphBlendMemo {
     uint32_t result[256];
     GlyphBlendMemo() { retarget(0x00ffffffu); }
     void retarget(uint32_t word);
-    // Called on a pixel whose plain word is not dst: a word met often
-    // enough without dst between becomes the new background.
+    // Called on a pixel whose plain word is not dst: a word missed that
+    // often with no other miss between becomes the new background.
     void missed(uint32_t word) {
         if (word != candidate) {
             candidate = word;
