@@ -58,24 +58,6 @@ ClearTypeGlyphBlend::ClearTypeGlyphBlend(const GammaTables& tables, uint32_t col
     }
 }
 
-// Inline into the row loop: it is the whole per-pixel work.
-__attribute__((always_inline)) inline uint32_t ClearTypeGlyphBlend::blend(uint32_t dst, uint32_t coverage) const {
-    const uint32_t c0 = scaled_[(coverage >> 16) & 255];
-    const uint32_t c1 = scaled_[(coverage >> 8) & 255];
-    const uint32_t c2 = scaled_[coverage & 255];
-    const uint32_t f = dst >> 24;
-    const uint32_t avg = (c2 + 2 * c1 + c0 + 2) / 4;
-    if (f == 255 || avg == 255) return (255 - avg) << 24 | (color_ & 0xffffffu);
-    // A translucent canvas under text is rare: the full formula.
-    if (f > 0) return clearTypeBlend(tables_, dst, color_, coverage);
-    const uint8_t* decode = tables_.decode;
-    const uint8_t* encode = tables_.encode;
-    const uint32_t r = encode[(decode[(dst >> 16) & 255] * (255 - c0) + colourTerm_[0][c0]) / 255];
-    const uint32_t g = encode[(decode[(dst >> 8) & 255] * (255 - c1) + colourTerm_[1][c1]) / 255];
-    const uint32_t b = encode[(decode[dst & 255] * (255 - c2) + colourTerm_[2][c2]) / 255];
-    return r << 16 | g << 8 | b;
-}
-
 uint32_t ClearTypeGlyphBlend::stored(uint32_t dst, uint32_t coverage) const {
     const uint32_t word = blend(dst, coverage);
     // A fully transparent result must not read as a cell reference.

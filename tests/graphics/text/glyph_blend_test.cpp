@@ -17,7 +17,7 @@ namespace {
 // and coverages, the opaque and translucent canvases included.
 TEST(ClearTypeGlyphBlend, EqualsTheFormula) {
     std::mt19937 rng(55);
-    for (int32_t mode : {ulm::kTextClearTypeColor, ulm::ClearTypeColor(2.2), ulm::ClearTypeMono(1.0)}) {
+    for (int32_t mode : {int32_t(ulm::kTextClearTypeColor), ulm::ClearTypeColor(2.2), ulm::ClearTypeMono(1.0)}) {
         ulm::GammaTables tables;
         tables.update(mode);
         for (int colourCase = 0; colourCase < 40; ++colourCase) {
