@@ -10,8 +10,6 @@ void registerPieChartRows() {}
 void registerMarkRows() {}
 void registerAngularAxisRows() {}
 void registerColorAxisRows() {}
-void registerDataSetRows() {}
-void registerLayerRows() {}
 void registerBarLayerRows() {}
 void registerLineLayerRows() {}
 void registerSplineLayerRows() {}
@@ -24,8 +22,6 @@ void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
-void registerPlotAreaRows() {}
-void registerXYChartRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
