@@ -69,6 +69,16 @@ PLOTWR_API void CAxis_getTicks(Axis* a, const double** data, int* len) {
 PLOTWR_API int CAxis_getX(Axis* a) { return a->getX(); }
 PLOTWR_API int CAxis_getY(Axis* a) { return a->getY(); }
 PLOTWR_API int CAxis_getAlignment(Axis* a) { return a->getAlignment(); }
+PLOTWR_API int CAxis_getThickness(Axis* a) { return PLOTWR_GUARD(0, a->getThickness()); }
+PLOTWR_API const char* CAxis_getHTMLImageMap(Axis* a, const char* url, const char* queryFormat,
+                                             const char* extraAttr, int offsetX, int offsetY) {
+    return PLOTWR_GUARD("", a->getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY));
+}
+PLOTWR_API const char* CAxis_getAxisImageMap(Axis* a, int noOfSegments, int mapWidth, const char* url,
+                                             const char* queryFormat, const char* extraAttr, int offsetX,
+                                             int offsetY) {
+    return PLOTWR_GUARD("", a->getAxisImageMap(noOfSegments, mapWidth, url, queryFormat, extraAttr, offsetX, offsetY));
+}
 
 PLOTWR_API TextBox* CAxis_setLabels(Axis* a, const char* const* texts, int count) {
     return PLOTWR_GUARD(static_cast<TextBox*>(nullptr), a->setLabels(StringArray(texts, count)));

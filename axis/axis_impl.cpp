@@ -139,11 +139,7 @@ void AxisImpl::setColors(int axisColor, int labelColor, int titleColor, int tick
 // the axis, which later parts of the library supply.
 Mark* AxisImpl::addMark(double, int, const char*, const char*, double) { return nullptr; }
 void AxisImpl::addZone(double, double, int) {}
-const char* AxisImpl::getAxisImageMap(int, int, const char*, const char*, const char*, int, int) const { return ""; }
-const char* AxisImpl::getHTMLImageMap(const char*, const char*, const char*, int, int) const { return ""; }
-int AxisImpl::getThickness() { return 0; }
 Mark* AxisImpl::getMark(int) { return nullptr; }
-void AxisImpl::paint(DrawArea*) {}
 void AxisImpl::paintHorizontalMarks(int, int, int, int, int, bool, bool) {}
 void AxisImpl::paintVerticalMarks(int, int, int, int, int, bool, bool) {}
 void AxisImpl::paintCircularMarks(int, int, DoubleArray, bool) {}
@@ -154,4 +150,3 @@ AxisExtent AxisImpl::paint3D(ulm::Scene3D*, DrawArea*, int) {
     return AxisExtent{0x7fffffff, 0x7fffffff, int32_t(0x80000001), int32_t(0x80000001)};
 }
 void AxisImpl::paint3DAxisLine(ulm::Scene3D*, DrawArea*) {}
-void AxisImpl::writeJsModel(ulm::JsonWriter*) {}

@@ -69,6 +69,21 @@ PLOTWR_API void CAxis_getTicks(Axis* a, const double** data, int* len);
 PLOTWR_API int CAxis_getX(Axis* a);
 PLOTWR_API int CAxis_getY(Axis* a);
 PLOTWR_API int CAxis_getAlignment(Axis* a);
+/* How far the axis with its ticks, labels and title reaches out from its
+ * line, in pixels (0 for an axis drawn at a free angle). */
+PLOTWR_API int CAxis_getThickness(Axis* a);
+
+/* Image maps, read after the chart was drawn; the text belongs to the axis
+ * until its next image-map call. getHTMLImageMap: one area per drawn label
+ * (or label-table cell); getAxisImageMap: the axis cut into noOfSegments
+ * stretches (at most 10000), each mapWidth pixels wide. An empty query
+ * format stands for "value={value}&label={label}", as does "{default}"
+ * inside one; a url of "{disable}" gives an empty map. */
+PLOTWR_API const char* CAxis_getHTMLImageMap(Axis* a, const char* url, const char* queryFormat,
+                                             const char* extraAttr, int offsetX, int offsetY);
+PLOTWR_API const char* CAxis_getAxisImageMap(Axis* a, int noOfSegments, int mapWidth, const char* url,
+                                             const char* queryFormat, const char* extraAttr, int offsetX,
+                                             int offsetY);
 
 /* Labels. Texts may start with "-" (minor tick), "~" (no tick mark), "-~"
  * or "~~" (no label either); a backslash keeps a leading "-" or "~" as
