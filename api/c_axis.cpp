@@ -130,3 +130,7 @@ PLOTWR_API const char* CAxis_getLabel(Axis* a, double value) {
 PLOTWR_API const char* CAxis_getFormattedLabel(Axis* a, double value, const char* format) {
     return PLOTWR_GUARD(static_cast<const char*>(""), a->getFormattedLabel(value, format));
 }
+PLOTWR_API PWMLTable* CAxis_makeLabelTable(Axis* a) {
+    return PLOTWR_GUARD(static_cast<PWMLTable*>(nullptr), a->makeLabelTable());
+}
+PLOTWR_API PWMLTable* CAxis_getLabelTable(Axis* a) { return a->getLabelTable(); }

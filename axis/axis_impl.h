@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,10 @@ protected:
     bool multiFormatMode = false;
     // The text handed out by the label queries, valid until the next one.
     mutable std::string labelQueryText;
+    struct LabelTableDeleter {
+        void operator()(PWMLTable* table) const;
+    };
+    std::unique_ptr<PWMLTable, LabelTableDeleter> labelTable;
 
 private:
     // Runs call on the sync source unless this axis is already inside a

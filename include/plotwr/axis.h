@@ -139,6 +139,11 @@ PLOTWR_API void CAxis_setLabelStep(Axis* a, int step, int minorStep, int offset,
  * getLabel finds no label at the value). */
 PLOTWR_API const char* CAxis_getLabel(Axis* a, double value);
 PLOTWR_API const char* CAxis_getFormattedLabel(Axis* a, double value, const char* format);
+/* A table of the shown labels (one column on vertical axes, one row on
+ * others) that is painted in their place; it belongs to the axis, and a new
+ * one replaces it. The axis is indented with ticks between the labels. */
+PLOTWR_API PWMLTable* CAxis_makeLabelTable(Axis* a);
+PLOTWR_API PWMLTable* CAxis_getLabelTable(Axis* a);
 
 PLOTWR_EXTERN_C_END
 
