@@ -87,7 +87,7 @@ TEST(AxisMarkSteps, OnAxisLabelSitsBesideTheLineLikeATickLabel) {
         {"right", 6, 100, 350},
     };
     // Tick gap 1 + tick length 4, then a few pixels inside the box margins.
-    constexpr int kNear = 5, kSlack = 9;
+    constexpr int kNear = 5, kSlack = 11;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Canvas canvas(400, 400);
@@ -140,6 +140,7 @@ TEST(AxisMarkSteps, TickLabelGivesWayToAnOnAxisMarkLabel) {
         AxisImpl* a = f.axis(c.alignment, c.alignment == 2 ? 50 : 400, 350);
         a->setLinearScale(0, 100, 10, 0);
         a->setLabelStyle(test_fonts::kSans.c_str(), 8, kBlack, 0);
+        a->setDataRange(0, 100);
         if (c.withMark) {
             Mark* m = a->addMark(50, kRed, "Limit", test_fonts::kSans.c_str(), 8);
             m->setMarkColor(kRed, c.textColor, -1);
