@@ -16,18 +16,39 @@
 
 namespace {
 
-// Image files read whole (for the SVG record, or to decode GIF and WBMP)
-// are refused past this size.
+// Image files are never read past this size.
 constexpr size_t kMaxImageFileBytes = size_t(1) << 28;
 
-bool readWholeFile(FILE* file, std::vector<uint8_t>& bytes) {
+// How many bytes a file of a format may need for a picture within the
+// limits: its pixels at the format's most wasteful coding, plus room for
+// headers, palettes and metadata. Reading stops there, so a huge file costs
+// no more than the largest picture it could hold; bytes past a complete
+// picture are never needed.
+struct FileBytesPerPixel {
+    double perPixel;  // worst coding of one pixel
+    double perRow;    // row padding and filter bytes
+    size_t slack;     // headers, palettes, metadata
+};
+constexpr FileBytesPerPixel kGifBytes{2.0, 0, size_t(1) << 20};  // 12-bit codes, one a pixel
+constexpr FileBytesPerPixel kWbmpBytes{0.125, 1, 64};            // a bit a pixel, rows whole bytes
+constexpr FileBytesPerPixel kPngBytes{8.0, 1, size_t(4) << 20};  // 16-bit RGBA, a filter byte a row
+constexpr FileBytesPerPixel kJpegBytes{9.0, 0, size_t(4) << 20};
+
+size_t fileByteLimit(const FileBytesPerPixel& format, const ulm::DecodeLimits& limits) {
+    const double rows = double(std::min<int64_t>(limits.maxSide, limits.maxPixels));
+    const double bytes = double(limits.maxPixels) * format.perPixel + rows * format.perRow +
+                         double(format.slack);
+    return bytes >= double(kMaxImageFileBytes) ? kMaxImageFileBytes : size_t(bytes);
+}
+
+// Reads the file up to maxBytes; a longer file is cut there.
+bool readFileStart(FILE* file, std::vector<uint8_t>& bytes, size_t maxBytes) {
     size_t used = 0;
-    bytes.resize(10000);
+    bytes.resize(std::min<size_t>(10000, maxBytes));
     for (;;) {
         used += fread(bytes.data() + used, 1, bytes.size() - used, file);
-        if (used < bytes.size()) break;
-        if (bytes.size() >= kMaxImageFileBytes) return false;
-        bytes.resize(bytes.size() * 2);
+        if (used < bytes.size() || bytes.size() >= maxBytes) break;
+        bytes.resize(std::min(bytes.size() * 2, maxBytes));
     }
     bytes.resize(used);
     return !ferror(file);
@@ -40,23 +61,20 @@ ulm::DecodeLimits canvasLimits(const DrawAreaImpl& d) {
     return limits;
 }
 
-using FileDecoder = bool (*)(FILE*, ulm::DecodedImage&, const ulm::DecodeLimits&);
 using BytesDecoder = bool (*)(const uint8_t*, size_t, ulm::DecodedImage&, const ulm::DecodeLimits&);
 
-// fromFile may be null: the file is then read whole and decoded as bytes.
-// toSink says whether the SVG record embeds the file.
-bool loadImage(DrawAreaImpl& d, const char* fileName, FileDecoder fromFile, BytesDecoder fromBytes,
-               ulm::DecodedImage& image, bool toSink = true) {
+// Every format is read into memory, up to its byte limit, and decoded from
+// there: one bound on reading for all, and the SVG record embeds the same
+// bytes. toSink says whether the SVG record embeds the file.
+bool loadImage(DrawAreaImpl& d, const char* fileName, BytesDecoder decode,
+               const FileBytesPerPixel& format, ulm::DecodedImage& image, bool toSink = true) {
     FILE* file = d.resolvePath(fileName, "rb");
     if (file == nullptr) return false;
     const bool passToSink = toSink && d.vectorSink();
-    // With vector output on, the file's bytes go to the SVG record as well:
-    // read them once and decode those.
+    const ulm::DecodeLimits limits = canvasLimits(d);
     std::vector<uint8_t> bytes;
-    bool decoded;
-    if (passToSink || fromFile == nullptr)
-        decoded = readWholeFile(file, bytes) && fromBytes(bytes.data(), bytes.size(), image, canvasLimits(d));
-    else decoded = fromFile(file, image, canvasLimits(d));
+    const bool decoded = readFileStart(file, bytes, fileByteLimit(format, limits)) &&
+                         decode(bytes.data(), bytes.size(), image, limits);
     fclose(file);
     if (!decoded) return false;
 
@@ -76,12 +94,12 @@ void DrawAreaImpl::limitImageLoads(int32_t maxSide, int64_t maxPixels) {
 
 bool DrawAreaImpl::loadPNG(const char* fileName) {
     ulm::DecodedImage image;
-    return loadImage(*this, fileName, ulm::decodePNG, ulm::decodePNG, image);
+    return loadImage(*this, fileName, ulm::decodePNG, kPngBytes, image);
 }
 
 bool DrawAreaImpl::loadJPG(const char* fileName) {
     ulm::DecodedImage image;
-    if (!loadImage(*this, fileName, ulm::decodeJPEG, ulm::decodeJPEG, image)) return false;
+    if (!loadImage(*this, fileName, ulm::decodeJPEG, kJpegBytes, image)) return false;
     // A progressive file is written back progressive.
     interlace = image.progressive;
     return true;
@@ -89,13 +107,13 @@ bool DrawAreaImpl::loadJPG(const char* fileName) {
 
 bool DrawAreaImpl::loadGIF(const char* fileName) {
     ulm::DecodedImage image;
-    return loadImage(*this, fileName, nullptr, ulm::decodeGIF, image);
+    return loadImage(*this, fileName, ulm::decodeGIF, kGifBytes, image);
 }
 
 // WBMP pictures are not embedded in the SVG record.
 bool DrawAreaImpl::loadWMP(const char* fileName) {
     ulm::DecodedImage image;
-    return loadImage(*this, fileName, nullptr, ulm::decodeWBMP, image, false);
+    return loadImage(*this, fileName, ulm::decodeWBMP, kWbmpBytes, image, false);
 }
 
 bool DrawAreaImpl::load(const char* fileName) {

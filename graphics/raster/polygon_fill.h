@@ -1,7 +1,9 @@
 // The two edge shapes: IShape fills on whole pixels from per-row runs of
-// integer edges; AAShape computes the coverage of each edge pixel from the
-// crossing of the edge with the row's centre line. Both pair the edges of a
-// row in x order (even-odd rule) and write interiors in runs.
+// integer edges, walked down the rows as the fill reaches them; AAShape
+// computes the coverage of each edge pixel from the crossing of the edge
+// with the row's centre line. Both pair the edges of a row in x order
+// (even-odd rule) and write interiors in runs; memory stays linear in the
+// edges plus the width, however many rows the edges cross.
 //
 // Templates over the pixel target of line_raster.h, which for shapes also
 // provides clipLeft/Top/Right/Bottom(), fillRun(x1, x2, y, c),
@@ -9,14 +11,19 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "graphics/raster/bresenham_rows.h"
+#include "graphics/raster/crossing_sort.h"
+#include "graphics/raster/dense_row_coverage.h"
 #include "graphics/raster/edge_shape.h"
-#include "graphics/raster/ellipse_quadrant.h"
+#include "graphics/raster/ellipse_quadrant_cache.h"
 #include "graphics/raster/line_raster.h"
+#include "graphics/raster/run_pairing.h"
 
 namespace ulm {
 
@@ -71,32 +78,6 @@ void forEachArcPiece(double rx, double ry, double s, double e, double dx1, doubl
 // as its edges come.
 constexpr int kMaxEdgeHint = 4096;
 
-// The edges whose rows include the current one (ymin <= y < ymax), kept up
-// to date as the scan moves down: each edge is added and dropped once.
-template <typename Edge>
-class ActiveEdges {
-public:
-    ActiveEdges(const std::vector<Edge>& edges, std::vector<size_t> order)
-        : edges_(edges), order_(std::move(order)) {
-        std::sort(order_.begin(), order_.end(),
-                  [&](size_t a, size_t b) { return edges_[a].ymin < edges_[b].ymin; });
-    }
-    const std::vector<size_t>& at(int y) {
-        while (next_ < order_.size() && edges_[order_[next_]].ymin <= y) active_.push_back(order_[next_++]);
-        // An edge's bottom row is left to the next edge (or the outline), so
-        // a vertex between two edges counts once.
-        active_.erase(std::remove_if(active_.begin(), active_.end(),
-                                     [&](size_t i) { return edges_[i].ymax <= y; }),
-                      active_.end());
-        return active_;
-    }
-
-private:
-    const std::vector<Edge>& edges_;
-    std::vector<size_t> order_, active_;
-    size_t next_ = 0;
-};
-
 // ---------------------------------------------------------------------------
 // Whole-pixel shape.
 
@@ -138,16 +119,18 @@ private:
     struct Run {
         int lo, hi;
     };
-    // Either kind of integer edge, reduced to its pixels: a run per row for
-    // the rows inside the clip rectangle, and the one end pixel its outline
-    // leaves to the neighbouring edge.
+    // Either kind of integer edge. A line keeps its ends and walks its rows
+    // when they are wanted; an elliptic edge (few per shape) keeps a run per
+    // row inside the clip rectangle. Both leave one end pixel of their
+    // outline to the neighbouring edge.
     struct Edge {
         uint32_t color;
         int ymin, ymax;
-        int firstRow;   // first row held in runs_
-        int rowCount;   // rows held
-        size_t offset;  // into runs_
         int skipX, skipY;
+        int x1, y1, x2, y2;  // line ends
+        bool ellipse;
+        int firstRow;    // elliptic: first row held in runs_
+        size_t offset;   // elliptic: into runs_
     };
 
     // Rows of [ymin, ymax] that lie in the clip rectangle.
@@ -157,62 +140,19 @@ private:
         return first <= last;
     }
 
-    Edge& newEdge(uint32_t color, int ymin, int ymax, int skipX, int skipY) {
-        Edge e{color, ymin, ymax, 0, 0, runs_.size(), skipX, skipY};
-        int first, last;
-        if (visibleRows(ymin, ymax, first, last)) {
-            e.firstRow = first;
-            e.rowCount = last - first + 1;
-            runs_.resize(runs_.size() + e.rowCount);
-        }
-        edges_.push_back(e);
-        return edges_.back();
-    }
-
-    Run& runAt(const Edge& e, int y) { return runs_[e.offset + (y - e.firstRow)]; }
-
-    // Bresenham runs in closed form (the same pixels as the incremental
-    // trace, whose ties step), so only the visible rows are computed even
-    // for edges that reach far outside the canvas.
     void addLineEdge(int x1, int y1, int x2, int y2, uint32_t color) {
-        using I128 = __int128;
-        int64_t dx = std::llabs(int64_t(x2) - x1), dy = std::llabs(int64_t(y2) - y1);
-        Edge& e = newEdge(color, std::min(y1, y2), std::max(y1, y2), x2, y2);
-        if (e.rowCount == 0) return;
-        auto ceilDiv = [](I128 a, I128 b) {  // b > 0
-            I128 q = a / b;
-            return (a % b != 0 && a > 0) ? q + 1 : q;
-        };
-        for (int y = e.firstRow; y < e.firstRow + e.rowCount; ++y) {
-            Run& r = runAt(e, y);
-            if (dx < dy) {
-                // Steep: one pixel per row, from the upper end.
-                int xs = y1 <= y2 ? x1 : x2, xe = y1 <= y2 ? x2 : x1;
-                int sx = xe >= xs ? 1 : -1;
-                I128 j = y - e.ymin;
-                I128 n = (2 * j * dx + dy) / (2 * I128(dy));
-                r.lo = r.hi = static_cast<int>(xs + sx * n);
-            } else if (dy == 0) {
-                r.lo = std::min(x1, x2);
-                r.hi = std::max(x1, x2);
-            } else {
-                // Shallow: traced from the left end; row offset n(i) =
-                // floor((2 i dy + dx) / 2dx) over x offsets i.
-                int xs = x1 <= x2 ? x1 : x2, ys = x1 <= x2 ? y1 : y2;
-                int ye = x1 <= x2 ? y2 : y1;
-                int sy = ye >= ys ? 1 : -1;
-                I128 k = (I128(y) - ys) * sy;
-                I128 first = k == 0 ? 0 : ceilDiv((2 * k - 1) * dx, 2 * I128(dy));
-                I128 last = k == dy ? dx : ceilDiv((2 * k + 1) * dx, 2 * I128(dy)) - 1;
-                r.lo = static_cast<int>(xs + first);
-                r.hi = static_cast<int>(xs + last);
-            }
-        }
+        xmin_ = std::min({xmin_, x1, x2});
+        xmax_ = std::max({xmax_, x1, x2});
+        edges_.push_back(Edge{color, std::min(y1, y2), std::max(y1, y2), x2, y2, x1, y1, x2, y2,
+                              false, 0, 0});
     }
+
+    const Run& ellipseRun(const Edge& e, int y) const { return runs_[e.offset + size_t(y - e.firstRow)]; }
 
     void addEllipse(int cx, int cy, int rx, int ry, double dx1, double dy1, double dx2,
                     double dy2, shape_detail::Half half, uint32_t color, int mode) {
-        if (!quadrant_.prepare(rx, ry)) return;
+        const EllipseQuadrant* quadrant = quadrants_.get(rx, ry);
+        if (!quadrant) return;
         bool right = half == shape_detail::Half::Right;
         int sx = right ? 1 : -1;
         int ax = pixelOf(std::fabs(dx1)), ay = pixelOf(dy1);
@@ -225,10 +165,14 @@ private:
             int64_t(kCoordinateLimit))
             return;
         int skipX = int(mode == 1 ? p1x : p2x), skipY = int(mode == 1 ? p1y : p2y);
-        Edge& e = newEdge(color, int(std::min(p1y, p2y)), int(std::max(p1y, p2y)), skipX, skipY);
-        for (int y = e.firstRow; y < e.firstRow + e.rowCount; ++y) {
+        Edge e{color, int(std::min(p1y, p2y)), int(std::max(p1y, p2y)), skipX, skipY, 0, 0, 0, 0,
+               true, 0, runs_.size()};
+        int first, last;
+        if (!visibleRows(e.ymin, e.ymax, first, last)) first = 1, last = 0;
+        e.firstRow = first;
+        for (int y = first; y <= last; ++y) {
             int dyRow = cy - y;
-            const EllipseQuadrant::Run& q = quadrant_[std::abs(dyRow)];
+            const EllipseQuadrant::Run& q = (*quadrant)[std::abs(dyRow)];
             int lo = right ? cx + q.lo : cx - q.hi;
             int hi = right ? cx + q.hi : cx - q.lo;
             // Direction of travel along the row: rightwards above the
@@ -245,46 +189,91 @@ private:
                 if (dir > 0) to = int(p2x); else from = int(p2x);
             }
             if (from > to) from = to = int(isFirst ? p1x : p2x);
-            runAt(e, y) = Run{from, to};
+            xmin_ = std::min(xmin_, from);
+            xmax_ = std::max(xmax_, to);
+            runs_.push_back(Run{from, to});
         }
+        edges_.push_back(e);
     }
+
+    // Rows are filled in bands: each edge crossing a band walks its rows
+    // there once, and the band's rows are paired afterwards. Memory stays
+    // at the edges plus a band of columns, however many rows edges cross.
+    static constexpr int kBandRows = 64;
 
     void fill(uint32_t color, bool excludeEdgePixels) {
         if (edges_.empty()) return;
-        std::vector<size_t> order(edges_.size());
+        // Edges by their top, copied out so that the sort reads them in order.
+        struct Start {
+            int ymin;
+            uint32_t edge;
+        };
+        std::vector<Start> order(edges_.size());
         int top = edges_[0].ymin, bottom = edges_[0].ymax;
         for (size_t i = 0; i < order.size(); ++i) {
-            order[i] = i;
+            order[i] = Start{edges_[i].ymin, uint32_t(i)};
             top = std::min(top, edges_[i].ymin);
             bottom = std::max(bottom, edges_[i].ymax);
         }
         top = std::max(top + (excludeEdgePixels ? 1 : 0), t_.clipTop());
         bottom = std::min(bottom, t_.clipBottom());
-        ActiveEdges<Edge> active(edges_, std::move(order));
-        std::vector<Run> runs;
-        for (int y = top; y <= bottom; ++y) {
-            runs.clear();
-            for (size_t i : active.at(y)) runs.push_back(runAt(edges_[i], y));
-            std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
-                return a.lo != b.lo ? a.lo < b.lo : a.hi < b.hi;
-            });
-            for (size_t k = 0; k + 1 < runs.size(); k += 2) {
-                int x1 = runs[k].hi + 1, x2 = runs[k + 1].lo - 1;
-                if (x1 <= x2) hlineRun(t_, x1, x2, y, color);
-            }
+        // Interiors lie between edge pixels: columns outside the edges'
+        // extent need no bucket.
+        const int left = std::max(t_.clipLeft(), xmin_), right = std::min(t_.clipRight(), xmax_);
+        if (top > bottom || left > right) return;
+        std::sort(order.begin(), order.end(), [](const Start& a, const Start& b) { return a.ymin < b.ymin; });
+        const int bandRows = std::min(kBandRows, bottom - top + 1);
+        std::vector<RunPairing> rows(size_t(bandRows), RunPairing(left, right));
+        std::vector<uint32_t> active;
+        size_t next = 0;
+        for (int y0 = top; y0 <= bottom; y0 += bandRows) {
+            const int y1 = std::min(bottom, y0 + bandRows - 1);
+            for (; next < order.size() && order[next].ymin <= y1; ++next) active.push_back(order[next].edge);
+            // An edge's bottom row is left to the next edge (or the
+            // outline), so a vertex between two edges counts once.
+            std::erase_if(active, [&](uint32_t i) { return edges_[i].ymax <= y0; });
+            for (uint32_t i : active) addRows(edges_[i], y0, y1, rows);
+            for (int y = y0; y <= y1; ++y)
+                rows[size_t(y - y0)].emit([&](int x1, int x2) { t_.fillRun(x1, x2, y, color); });
         }
+    }
+
+    // The edge's runs on rows y0..y1 above its bottom row.
+    void addRows(const Edge& e, int y0, int y1, std::vector<RunPairing>& rows) const {
+        const int from = std::max(e.ymin, y0), to = std::min(e.ymax - 1, y1);
+        if (from > to) return;
+        if (e.ellipse) {
+            for (int y = from; y <= to; ++y) {
+                const Run& r = ellipseRun(e, y);
+                rows[size_t(y - y0)].add(r.lo, r.hi);
+            }
+            return;
+        }
+        RunPairing* row = &rows[size_t(from - y0)];
+        BresenhamRows(e.x1, e.y1, e.x2, e.y2, from).walk(to - from + 1, [&](int lo, int hi) { (row++)->add(lo, hi); });
     }
 
     void outline() {
         int left = t_.clipLeft(), right = t_.clipRight();
         for (const Edge& e : edges_) {
             if (e.color == kTransparentWord) continue;
-            for (int y = e.firstRow; y < e.firstRow + e.rowCount; ++y) {
-                const Run& r = runAt(e, y);
-                for (int x = std::max(r.lo, left); x <= std::min(r.hi, right); ++x) {
+            int first, last;
+            if (!visibleRows(e.ymin, e.ymax, first, last)) continue;
+            int y = first;
+            auto plotRun = [&](int lo, int hi) {
+                for (int x = std::max(lo, left); x <= std::min(hi, right); ++x) {
                     if (x == e.skipX && y == e.skipY) continue;
                     t_.plot(x, y, t_.colorAt(e.color, x, y));
                 }
+                ++y;
+            };
+            if (e.ellipse) {
+                for (int row = first; row <= last; ++row) {
+                    const Run& r = ellipseRun(e, row);
+                    plotRun(r.lo, r.hi);
+                }
+            } else {
+                BresenhamRows(e.x1, e.y1, e.x2, e.y2, first).walk(last - first + 1, plotRun);
             }
         }
     }
@@ -292,7 +281,8 @@ private:
     Target& t_;
     std::vector<Edge> edges_;
     std::vector<Run> runs_;
-    EllipseQuadrant quadrant_;
+    int xmin_ = INT_MAX, xmax_ = INT_MIN;  // over all edge pixels
+    EllipseQuadrantCache quadrants_;
 };
 
 // ---------------------------------------------------------------------------
@@ -351,6 +341,9 @@ void fillAASpan(Target& t, int y, const Crossing& L, const Crossing& R, uint32_t
             hlineRun(t, I + 1, j0 - 1, y, color);
     }
 }
+
+// Fewer crossings in a row than this are always paired exactly.
+constexpr size_t kDenseRowCrossings = 1024;
 
 template <typename Target, typename Base = EdgeShape>
 class AAShape : public Base {
@@ -477,13 +470,21 @@ private:
         c = den > 0 ? std::sqrt(h / den) : 1;
     }
 
+    struct LiveEdge {
+        double k, x0, ymax;
+        uint32_t edge;
+        bool ellipse;
+    };
+
+    // Where a straight edge crosses row y, snapped like its vertices.
+    static double lineX(double k, double x0, int y) {
+        double x = k * y + x0;
+        double r = floorFast(x + 0.5);  // only used within 0.001 of x
+        return std::fabs(x - r) <= 0.001 ? r : x;
+    }
+
     Crossing crossingAt(const Edge& e, int y) const {
-        if (!e.ellipse) {
-            double x = e.k * y + e.x0;
-            double r = std::round(x);
-            if (std::fabs(x - r) <= 0.001) x = r;
-            return Crossing{x, e.c, e.xmin, e.xmax};
-        }
+        if (!e.ellipse) return Crossing{lineX(e.k, e.x0, y), e.c, e.xmin, e.xmax};
         const Arc& a = arcs_[e.arc];
         if (y <= e.ymin) return Crossing{a.xTop, 1, double(a.cx) - a.rx, double(a.cx) + a.rx};
         Crossing cr{0, 0, e.xmin, e.xmax};
@@ -492,13 +493,18 @@ private:
     }
 
     void fill(uint32_t color, bool excludeEdgePixels) {
-        if (edges_.empty()) return;
-        std::vector<size_t> order;
+        if (edges_.empty() || t_.clipLeft() > t_.clipRight()) return;
+        // Edges by their top, copied out so that the sort reads them in order.
+        struct Start {
+            double ymin;
+            uint32_t edge;
+        };
+        std::vector<Start> order;
         order.reserve(edges_.size());
         double top = INFINITY, bottom = -INFINITY;
         for (size_t i = 0; i < edges_.size(); ++i) {
             if (!(edges_[i].ymin < edges_[i].ymax)) continue;
-            order.push_back(i);
+            order.push_back(Start{edges_[i].ymin, uint32_t(i)});
             top = std::min(top, edges_[i].ymin);
             bottom = std::max(bottom, edges_[i].ymax);
         }
@@ -507,15 +513,38 @@ private:
         double last = std::floor(bottom);
         int y0 = std::max(t_.clipTop(), shape_detail::clampIndex(first));
         int y1 = std::min(t_.clipBottom(), shape_detail::clampIndex(last));
-        ActiveEdges<Edge> active(edges_, std::move(order));
+        std::sort(order.begin(), order.end(), [](const Start& a, const Start& b) { return a.ymin < b.ymin; });
+        // The edges whose rows include the current one (ymin <= y < ymax),
+        // each added and dropped once as the scan moves down; a straight
+        // edge's line is copied in, so that a row reads its edges in order.
+        std::vector<LiveEdge> live;
+        live.reserve(std::min<size_t>(order.size(), kMaxEdgeHint));
+        size_t next = 0;
         std::vector<Crossing> crossings;
+        CrossingSort<Crossing> sorter(t_.clipLeft(), t_.clipRight());
+        // Rows with several crossings per column are painted by coverage
+        // counts instead of pairs.
+        const size_t width = size_t(std::max(0, t_.clipRight() - t_.clipLeft() + 1));
+        const size_t denseRow = std::max(kDenseRowCrossings, 4 * width);
+        DenseRowCoverage dense(t_.clipLeft(), t_.clipRight());
         for (int y = y0; y <= y1; ++y) {
-            const std::vector<size_t>& edges = active.at(y);
-            if (edges.size() < 2) continue;
+            for (; next < order.size() && order[next].ymin <= y; ++next) {
+                const Edge& e = edges_[order[next].edge];
+                live.push_back(LiveEdge{e.k, e.x0, e.ymax, order[next].edge, e.ellipse});
+            }
+            // An edge's bottom row is left to the next edge (or the outline),
+            // so a vertex between two edges counts once.
+            std::erase_if(live, [y](const LiveEdge& e) { return e.ymax <= y; });
+            if (live.size() < 2) continue;
+            if (live.size() > denseRow) {
+                for (const LiveEdge& e : live)
+                    dense.add(e.ellipse ? crossingAt(edges_[e.edge], y).x : lineX(e.k, e.x0, y));
+                dense.paint(t_, y, color);
+                continue;
+            }
             crossings.clear();
-            for (size_t i : edges) crossings.push_back(crossingAt(edges_[i], y));
-            std::sort(crossings.begin(), crossings.end(),
-                      [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+            for (const LiveEdge& e : live) crossings.push_back(crossingAt(edges_[e.edge], y));
+            sorter.sort(crossings);
             for (size_t k = 0; k + 1 < crossings.size(); k += 2)
                 fillAASpan(t_, y, crossings[k], crossings[k + 1], color, excludeEdgePixels, false);
         }

@@ -1,6 +1,7 @@
 // GIF and WBMP loading into the canvas and the choice of reader by name.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
@@ -114,6 +115,32 @@ TEST(CanvasImageInput, FailedLoadsLeaveTheCanvas) {
         EXPECT_EQ(c->getHeight(), 5);
         EXPECT_EQ(canvasWords(*c), before);
         EXPECT_TRUE(c->imageSettings().interlace);
+    }
+}
+
+// A file far longer than any picture within the canvas's load limits is
+// read only as far as its format could need: the picture at its start
+// loads (before, the whole file was read, up to 256 MB, and refused).
+TEST(CanvasImageInput, LongFilesAreReadOnlyAsFarAsTheirFormatNeeds) {
+    TempDir dir;
+    Canvas source = makeCanvas(12, 9, 0xffffff, 0x000000);
+    struct Case { const char* name; std::string bytes; };
+    const Case cases[] = {{"long.gif", block(source->outGIF2())}, {"long.wbmp", block(source->outWMP2())},
+                          {"long.png", block(source->outPNG2())}, {"long.jpg", block(source->outJPG2(90))}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        imagecheck::writeFile(dir / k.name, k.bytes);
+        // A gigabyte of holes after the picture: no disk, but read it would be.
+        ASSERT_EQ(truncate((dir / k.name).c_str(), off_t(1) << 30), 0);
+        for (bool toSvg : {false, true}) {
+            SCOPED_TRACE(toSvg ? "recorded for SVG" : "canvas only");
+            Canvas c = makeCanvas(2, 2, 0, 0);
+            c->limitImageLoads(64, 64 * 64);
+            if (toSvg) c->enableVectorOutput();
+            ASSERT_TRUE(c->load((dir / k.name).c_str()));
+            EXPECT_EQ(c->getWidth(), 12);
+            EXPECT_EQ(c->getHeight(), 9);
+        }
     }
 }
 
