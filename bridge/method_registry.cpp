@@ -7,6 +7,7 @@
 #include "chart/box.h"
 #include "chart/legend_box.h"
 #include "chart/line.h"
+#include "chart/pwml_table.h"
 #include "chart/multi_chart.h"
 #include "core/array_math.h"
 #include "core/startup_steps.h"
@@ -30,7 +31,7 @@ constexpr RegistrationStep kSteps[] = {
     {"Box", "const Box", [] { addCast<const Box, Box>(); }, {registerBoxRows}},
     {"TextBox", "Box", [] { addCast<Box, TextBox>(); }, {registerTextBoxRows}},
     {"Line", "DrawObj", [] { addCast<DrawObj, Line>(); }, {registerLineRows}},
-    {"PWMLTable", "DrawObj", nullptr, {}},
+    {"PWMLTable", "DrawObj", [] { addCast<DrawObj, PWMLTable>(); }, {}},
     {"PWMLTable", "const PWMLTable", nullptr, {registerPWMLTableRows}},
     {"LegendBox", "TextBox", [] { addCast<TextBox, LegendBox>(); }, {registerLegendBoxRows}},
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},

@@ -4,7 +4,6 @@
 
 namespace ulm {
 
-void registerPWMLTableRows() {}
 void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerMarkRows() {}

@@ -19,9 +19,12 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (BaseChart.addTable
-    // for PWMLTable, Axis.addMark for Mark).
-    EXPECT_FALSE(expected.count("BaseChart.addTable"));
+    // Rows naming a class that has not landed wait for it (Axis.addMark for
+    // Mark); rows naming a landed class are registered.
+    EXPECT_FALSE(expected.count("Axis.addMark"));
+    EXPECT_TRUE(expected.count("BaseChart.addTable"));
+    EXPECT_TRUE(expected.count("PWMLTable.setCell"));
+    EXPECT_TRUE(expected.count("Axis.makeLabelTable"));
     EXPECT_TRUE(expected.count("BaseChart.addTitle"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
     // rows but its 22 layer factories; the C-only pair and the script-only
@@ -83,6 +86,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
+        {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},

@@ -150,6 +150,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                                HostValue::ofNumber(10)});
              return Receiver{legend, chart.release};
          }},
+        {"PWMLTable",
+         [](ScriptHost& host) {
+             Receiver chart = chartRecipe(host);
+             std::string table = host.handle("BaseChart.addTable",
+                                             {HostValue::ofText(chart.handle), HostValue::ofNumber(5),
+                                              HostValue::ofNumber(5), HostValue::ofNumber(7), HostValue::ofNumber(2),
+                                              HostValue::ofNumber(2)});
+             return Receiver{table, chart.release};
+         }},
         {"Axis",
          [](ScriptHost&) {
              // No landed row hands out an axis yet: one made here, handed
