@@ -65,7 +65,7 @@ TEST(XYPaint, GridLinesAndTheFrame) {
         const chartcheck::Picture pic = render(chart.get());
         EXPECT_EQ(pic.rgb(60, 70), c.atHLine) << "y = 50 lies at 120 - 50";
         EXPECT_EQ(pic.rgb(120, 90), c.atVLine) << "x = 50 lies at 20 + 100";
-        EXPECT_EQ(pic.rgb(20, 90), c.atEdge);
+        EXPECT_EQ(pic.rgb(220, 90), c.atEdge) << "the right edge, where no axis stands";
         EXPECT_EQ(pic.rgb(60, 90), 0xffffffu);
     }
 }
