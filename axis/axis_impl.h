@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "axis/axis_label_entry.h"
 #include "axis/axis_painter.h"
 #include "axis/axis_scale.h"
+#include "axis/axis_zone.h"
 #include "axis/label_format_record.h"
 #include "core/ostream.h"
 
@@ -155,6 +157,7 @@ public:
     const AxisScale& getScale() const { return scale; }
     const AutoScaleSettings& getAutoScaleSettings() const { return autoScale; }
     const AxisPainter& getPainter() const { return painter; }
+    const std::vector<AxisZone>& getZones() const { return zones; }
     bool isReversed() const { return reversed; }
     double getMajorTickStep() const { return majorTickStep; }
     const std::map<double, AxisLabelEntry>& getLabelEntries() const { return labels; }
@@ -214,6 +217,7 @@ protected:
     int32_t farMargin = 0, nearMargin = 0;
     int32_t indent = -1;  // 1 on, 0 off, -1 automatic (off here)
     AxisPainter painter;
+    std::vector<AxisZone> zones;  // in insertion order
     // The text of the last image-map call, valid until the next one.
     mutable ulm::ostrstream imageMap;
     bool syncUpdated = false;
@@ -233,6 +237,10 @@ protected:
     bool multiFormatMode = false;
     // The text handed out by the label queries, valid until the next one.
     mutable std::string labelQueryText;
+    struct LabelTableDeleter {
+        void operator()(PWMLTable* table) const;
+    };
+    std::unique_ptr<PWMLTable, LabelTableDeleter> labelTable;
 
 private:
     // Runs call on the sync source unless this axis is already inside a
