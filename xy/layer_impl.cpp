@@ -199,7 +199,7 @@ void LayerImpl::prepare() {
         if (ds->lineWidth == -1) ds->lineWidth = lineWidth_;
         if (drawArea_) ds->symbol.createImage(drawArea_);
     }
-    // Legend entries come with the layer types' legend keys.
+    if (legendOrderMode_ != 2 && chart_->getLegend()) addLegendEntries();
 }
 
 void LayerImpl::layout() {

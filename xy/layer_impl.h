@@ -129,6 +129,8 @@ protected:
     using Reducer = double (*)(double, double);
     virtual double reduceX(Reducer f);
     virtual double reduceY(const Axis* axis, Reducer f);
+    // The layer's entries in the chart's legend; the data labels fill it.
+    virtual void addLegendEntries() {}
 
     DrawArea* drawArea_ = nullptr;  // borrowed
     ulm::ValueFormatter* formatter_ = nullptr;  // borrowed
