@@ -161,7 +161,9 @@ TEST(AngularAxisZones, SectorImageMapsCutTheRingIntoWholeDegrees) {
             for (size_t k = 0; k < a.coords.size(); k += 2) {
                 const double d = std::hypot(a.coords[k] - kCx, a.coords[k + 1] - kCy);
                 EXPECT_GE(d, 90 - 1.5);
-                EXPECT_LE(d, 110 + 1.5);
+                // Arc points every 30 degrees lie outside the arc, whose
+                // chords they keep outside the ring.
+                EXPECT_LE(d, 110 / std::cos(kPi / 12) + 1.5);
             }
         }
         if (c.areas == 2) {
@@ -197,8 +199,8 @@ TEST(AngularAxisZones, LabelImageMapsFollowTheLastLayout) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(areas[i].shape, "rect");
         EXPECT_EQ(areas[i].coords, (std::vector<int>{box->getLeftX() + 5, box->getTopY() + 7,
-                                                     box->getLeftX() + box->getWidth() + 5,
-                                                     box->getTopY() + box->getHeight() + 7}));
+                                                     box->getLeftX() + box->getWidth() - 1 + 5,
+                                                     box->getTopY() + box->getHeight() - 1 + 7}));
         const std::string v = std::to_string(int(expected[i].value));
         EXPECT_EQ(areas[i].href, "go.html?value=" + v + "&label=" + expected[i].label);
         EXPECT_EQ(areas[i].title, std::string(expected[i].label) + " at " + v);

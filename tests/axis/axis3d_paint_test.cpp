@@ -37,6 +37,7 @@ axistest::AxisPtr axis3D(DrawArea* d, ulm::ValueFormatter* f, int code) {
     a->setPos(0, 0, 0);
     a->setLength(200);
     a->setLinearScale(0, 100, 50, 0);
+    a->setDataRange(0, 100);  // as the chart's layout does: completes the labels
     a->setLabelStyle(test_fonts::kSans.c_str(), 10, 0x000000, 0);
     return a;
 }
