@@ -118,6 +118,7 @@ std::string threeDPanel(BaseChart* base, DrawArea* d, int cx, int cy) {
         a->setPos(s.x, s.y, s.z);
         a->setLength(s.length);
         a->setLinearScale(0, s.max, s.max / 4, 0);
+        a->setDataRange(0, s.max);  // what a chart's layout does: completes the labels
         a->setTitle(s.title, "", 9, 0x203080);
         a->paint3D(&scene, d, 4);
         a->paint3DAxisLine(&scene, d);
