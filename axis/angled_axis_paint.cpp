@@ -4,6 +4,7 @@
 // short and its labels sit on boxes.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "axis/axis_impl.h"
 #include "axis/axis_label_placement.h"
@@ -21,6 +22,14 @@ struct BoxDeleter {
 };
 
 int roundToInt(double v) { return saturateToInt(std::floor(v + 0.5)); }
+
+// A copy the next tick query leaves alone.
+std::vector<double> copyOf(DoubleArray values) {
+    std::vector<double> copy;
+    copy.reserve(size_t(values.len));
+    for (int32_t i = 0; i < values.len; ++i) copy.push_back(values[i]);
+    return copy;
+}
 
 bool hasLabel(const MarkImpl& m) { return m.getText()[0] != 0 && m.getFontColor() != kTransparent; }
 
@@ -77,8 +86,7 @@ static int angledTextAlignment(const AxisPainter& p, const AngledFrame& f, const
 }
 
 void AxisImpl::paintAngled(DrawArea* d) {
-    DoubleArray tickView = getTicks();
-    const std::vector<double> ticks(tickView.data, tickView.data + tickView.len);
+    const std::vector<double> ticks = copyOf(getTicks());
     if (ticks.empty() && !hasMarks()) return;
     for (double v : ticks)
         if (AxisLabelEntry* e = getLabelAt(v)) e->box.reset();

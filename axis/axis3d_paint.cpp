@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "axis/axis_impl.h"
 #include "axis/axis_label_placement.h"
@@ -29,6 +30,14 @@ struct Screen {
 };
 
 int roundToInt(double v) { return saturateToInt(std::floor(v + 0.5)); }
+
+// A copy the next tick query leaves alone.
+std::vector<double> copyOf(DoubleArray values) {
+    std::vector<double> copy;
+    copy.reserve(size_t(values.len));
+    for (int32_t i = 0; i < values.len; ++i) copy.push_back(values[i]);
+    return copy;
+}
 
 bool hasLabel(const MarkImpl& m) { return m.getText()[0] != 0 && m.getFontColor() != kTransparent; }
 
@@ -136,8 +145,7 @@ static double reachOf(const Axis3DFrame& f, const TextBoxImpl2* box) {
 AxisExtent AxisImpl::paint3D(ulm::Scene3D* scene, DrawArea* d, int extraTickLength) {
     const AxisExtent nothing{0x7fffffff, 0x7fffffff, int32_t(0x80000001), int32_t(0x80000001)};
     title3DAnchor = 0;
-    DoubleArray view = getTicks();
-    const std::vector<double> ticks(view.data, view.data + view.len);
+    const std::vector<double> ticks = copyOf(getTicks());
     const bool untitled = painter.title.getText()[0] == 0;
     if (scene == nullptr || (!painter.used && !hasMarks() && untitled && ticks.empty())) return nothing;
     for (double v : ticks)
