@@ -62,3 +62,9 @@ PLOTWR_API int CLayer_yZoneColor(Layer* l, double threshold, int belowColor, int
                                  bool yAxis) {
     return PLOTWR_GUARD(belowColor, l->yZoneColor(threshold, belowColor, aboveColor, yAxis));
 }
+PLOTWR_API double CLayer_getNearestXValue(Layer* l, double xPixel) {
+    return PLOTWR_GUARD(double(NoValue), l->getNearestXValue(xPixel));
+}
+PLOTWR_API int CLayer_getXIndexOf(Layer* l, double x, double tolerance) {
+    return PLOTWR_GUARD(-1, l->getXIndexOf(x, tolerance));
+}

@@ -59,3 +59,11 @@ PLOTWR_API void CXYChart_setTrimData(XYChart* c, int startIndex, int length) {
 PLOTWR_API Layer* CXYChart_getLayer(XYChart* c, int i) { return c->getLayer(i); }
 PLOTWR_API Layer* CXYChart_getLayerByZ(XYChart* c, int i) { return c->getLayerByZ(i); }
 PLOTWR_API int CXYChart_getLayerCount(XYChart* c) { return c->getLayerCount(); }
+PLOTWR_API double CXYChart_getNearestXValue(XYChart* c, double xCoor) {
+    return c->getNearestXValue(xCoor);
+}
+PLOTWR_API void CXYChart_layoutAxes(XYChart* c) { PLOTWR_GUARD_VOID(c->layoutAxes()); }
+PLOTWR_API void CXYChart_packPlotArea(XYChart* c, int leftX, int topY, int rightX, int bottomY,
+                                      int minWidth, int minHeight) {
+    PLOTWR_GUARD_VOID(c->packPlotArea(leftX, topY, rightX, bottomY, minWidth, minHeight));
+}

@@ -11,6 +11,7 @@
 #include "axis/auto_scale_settings.h"
 #include "axis/axis.h"
 #include "axis/axis_label_entry.h"
+#include "axis/axis_label_placement.h"
 #include "axis/axis_painter.h"
 #include "axis/axis_scale.h"
 #include "axis/axis_zone.h"
@@ -194,6 +195,10 @@ protected:
     void placeMarkLabels(DrawArea* d, bool horizontal, int64_t labelDistance, bool side, AxisExtent& extent);
     bool overlapsMarkLabel(int32_t low, int32_t high) const;
     void paintMarksOnAxis(DrawArea* d, bool horizontal, int64_t labelDistance, bool side);
+    // A mark takes part at the axis: in range, and on-axis or on a colour scale.
+    bool markAtAxis(const MarkImpl& m) const;
+    // Anchors the mark's label at the axis; returns the anchor used.
+    int placeMarkLabel(MarkImpl& m, bool horizontal, int64_t labelDistance, bool side);
 
     DrawArea* drawArea;
     BaseChart* chart;
@@ -218,6 +223,9 @@ protected:
     int32_t indent = -1;  // 1 on, 0 off, -1 automatic (off here)
     AxisPainter painter;
     std::vector<AxisZone> zones;  // in insertion order
+    // Spans of the on-axis mark labels of the current pass; tick labels
+    // give way to them.
+    std::vector<LabelSpan> markLabelSpans;
     // The text of the last image-map call, valid until the next one.
     mutable ulm::ostrstream imageMap;
     bool syncUpdated = false;

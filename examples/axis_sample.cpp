@@ -86,7 +86,9 @@ bool paintAxes() {
     right->setLogScale(1, 10000, 0, 0);
     right->setTitle("Visitors", "", 10, 0x203080);
 
-    DrawArea* d = CBaseChart_makeChart3(base);
+    // The axes are painted by hand here, so the chart is not rendered: its
+    // own layout would also paint them where a plot area would put them.
+    DrawArea* d = CBaseChart_getDrawArea(base);
     if (d == nullptr) return false;
     place(bottom, 2, left, top + height, width);
     place(topAxis, 8, left, top, width);

@@ -52,14 +52,6 @@ void LayerImpl::setLegendOrder(int mode, int order) {
     legendOrder_ = order;
 }
 
-// Legend icons and image maps come with the layer types' legend keys and
-// hot spots.
-const char* LayerImpl::getLegendIcon(int) { return nullptr; }
-const char* LayerImpl::getImageCoor(int, int, int, int) { return nullptr; }
-const char* LayerImpl::getHTMLImageMap(const char*, const char*, const char*, int, int) {
-    return nullptr;
-}
-
 void LayerImpl::setHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr) {
     imageMapUrl_ = url ? url : "";
     imageMapQuery_ = queryFormat ? queryFormat : "";
@@ -199,7 +191,7 @@ void LayerImpl::prepare() {
         if (ds->lineWidth == -1) ds->lineWidth = lineWidth_;
         if (drawArea_) ds->symbol.createImage(drawArea_);
     }
-    // Legend entries come with the layer types' legend keys.
+    if (legendOrderMode_ != 2 && chart_->getLegend()) addLegendEntries();
 }
 
 void LayerImpl::layout() {

@@ -97,11 +97,11 @@ public:
     double toXPixel(double x) const override;
     void attach(int layerId, XYChart* chart, DrawArea* drawArea,
                 ulm::ValueFormatter* formatter) override;
-    void formatLabelTemplate(ulm::LabelTemplate*, int) override {}
+    void formatLabelTemplate(ulm::LabelTemplate* labelTemplate, int dataSet) override;
     void prepare() override;
     void layout() override;
     void paintLate() override {}
-    void writeJsChartModel(ulm::JsonWriter*) override {}
+    void writeJsChartModel(ulm::JsonWriter* writer) override;
 
     // The stacked position of data set k at index i.
     double stackedPosition(int k, int i) const;
@@ -123,12 +123,37 @@ public:
     int lineWidth() const { return lineWidth_; }
     int combineMethod() const { return combineMethod_; }
 
+    // Label, legend and image-map hooks. The layer types call them while
+    // painting and replace the ones marked as theirs.
+    virtual int getDataSetZ(int dataSet);
+    virtual void addDataSetLegend(int dataSet);
+    virtual void addDataSetLegend2(int) {}
+    virtual int createLegendIcon(int dataSet);
+    virtual TextBoxImpl* getDataLabelBox(int dataSet, int i);
+    virtual std::string getDefaultImageMapQuery();
+    virtual std::string getDefaultLabelFormat();
+    virtual bool hasPerDataSetHotSpots(const char*) { return true; }
+    // The clickable shape of a point as x, y pairs; the layer type's own.
+    virtual std::vector<int32_t> getHotSpot(int, int) { return {}; }
+    virtual std::string formatLabelField(const char* templateText, int dataSet, int i,
+                                         double value, int escapeFlags);
+    virtual void substituteField(ulm::LabelTemplate* labelTemplate, const char* field, int dataSet,
+                                 int i, double value);
+    virtual bool reverseHotSpotOrder() { return false; }
+    // Whether rectangle a (two corners in any order) lies inside rectangle b.
+    virtual bool labelsOverlap(IntArray a, IntArray b);
+    // Paints one label of the style at (x, y); the shared label painter.
+    void drawLabel(int dataSet, int i, double value, TextBoxImpl* style, int x, int y,
+                   int alignment, int maxHeight, int maxWidth);
+
 protected:
     LayerImpl();
 
     using Reducer = double (*)(double, double);
     virtual double reduceX(Reducer f);
     virtual double reduceY(const Axis* axis, Reducer f);
+    // The layer's entries in the chart's legend.
+    virtual void addLegendEntries();
 
     DrawArea* drawArea_ = nullptr;  // borrowed
     ulm::ValueFormatter* formatter_ = nullptr;  // borrowed

@@ -29,6 +29,11 @@ void LayerImpl::setPlotAreaBox(int x, int y, int width, int height, bool swapXY)
     width_ = width;
     height_ = height;
     swapXY_ = swapXY;
+    // Pixels change with every layout: the nearest-x caches and the
+    // alignment offset are made again on their next use.
+    xPixels_.clear();
+    xOrder_.clear();
+    alignOffset_ = NoValue;
     if (autoXDepth_) xDepth_ = automaticDepth(width, height);
     if (autoYDepth_) yDepth_ = autoXDepth_ ? xDepth_ : automaticDepth(width, height);
     // An automatic depth keeps its gap: the offset is the resolved depth

@@ -8,6 +8,7 @@
 #include "graphics/draw_area.h"
 #include "xy/coordinate.h"
 #include "xy/layer.h"
+#include "xy/xy_layout.h"
 #include "xy/xy_split_line.h"
 
 XYChart* XYChart::create(int width, int height, int bgColor, int edgeColor, int raisedEffect) {
@@ -217,16 +218,11 @@ double XYChartImpl::getNearestXValue(double xCoor) const {
     return best;
 }
 
+void XYChartImpl::layoutAxes() { xylayout::layoutXY(*plotArea_); }
+
 void XYChartImpl::packPlotArea(int leftX, int topY, int rightX, int bottomY, int minWidth,
                                int minHeight) {
-    // Fitting the plot area to its axes' labels comes with the XY layout;
-    // until then the plot area takes the given box.
-    PlotAreaImpl& p = *plotArea_;
-    p.left = leftX;
-    p.top = topY;
-    p.width = std::max(minWidth, saturateToInt(int64_t(rightX) - leftX));
-    p.height = std::max(minHeight, saturateToInt(int64_t(bottomY) - topY));
-    layoutAxes();
+    xylayout::packPlotArea(*plotArea_, leftX, topY, rightX, bottomY, minWidth, minHeight);
 }
 
 void XYChartImpl::layoutBeforeLegend() {
@@ -238,10 +234,3 @@ void XYChartImpl::layoutChart() {
     for (Layer* layer : plotArea_->paintList) layer->layout();
 }
 
-void XYChartImpl::paintChart() {
-    // Layers from the bottom of the drawing order up. The plot-area
-    // background, grid and axes come with the XY painter.
-    const auto& layers = plotArea_->paintList;
-    for (auto it = layers.rbegin(); it != layers.rend(); ++it) (*it)->paint();
-    for (auto it = layers.rbegin(); it != layers.rend(); ++it) (*it)->paintLate();
-}

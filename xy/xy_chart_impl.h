@@ -50,6 +50,7 @@ public:
     StringArray trimData(StringArray values) override;
     DoubleArray trimData(DoubleArray values) override;
     double getLayoutMetric(int code) override;
+    void writeJsChartModel(ulm::JsonWriter* writer) override;
 
     PlotAreaImpl* plotArea() const { return plotArea_.get(); }
     bool hasLayer(const Layer* layer) const;
@@ -58,6 +59,8 @@ protected:
     void layoutBeforeLegend() override;
     void layoutChart() override;
     void paintChart() override;
+    const char* getChartImageMap(const char* url, const char* queryFormat, const char* extraAttr,
+                                 int offsetX, int offsetY) override;
 
 private:
     // The start and count of the trimmed view of n elements.

@@ -53,6 +53,13 @@ PLOTWR_API void CXYChart_setTrimData(XYChart* c, int startIndex, int length);
 PLOTWR_API Layer* CXYChart_getLayer(XYChart* c, int i);
 PLOTWR_API Layer* CXYChart_getLayerByZ(XYChart* c, int i);
 PLOTWR_API int CXYChart_getLayerCount(XYChart* c);
+/* The x value of the data point nearest an x pixel, over all layers. */
+PLOTWR_API double CXYChart_getNearestXValue(XYChart* c, double xCoor);
+/* Lays out axes and layers now, so coordinate queries answer before the render. */
+PLOTWR_API void CXYChart_layoutAxes(XYChart* c);
+/* Fits the plot area and its axes inside the bounds. */
+PLOTWR_API void CXYChart_packPlotArea(XYChart* c, int leftX, int topY, int rightX, int bottomY, int minWidth,
+                                      int minHeight);
 
 PLOTWR_API void CPlotArea_setBackground2(PlotArea* p, const char* image, int alignment);
 PLOTWR_API void CPlotArea_setBackground(PlotArea* p, int color, int altBgColor, int edgeColor);
@@ -104,6 +111,9 @@ PLOTWR_API int CLayer_xZoneColor(Layer* l, double threshold, int belowColor, int
 PLOTWR_API int CLayer_yZoneColor2(Layer* l, double threshold, int belowColor, int aboveColor,
                                   const Axis* axis);
 PLOTWR_API int CLayer_yZoneColor(Layer* l, double threshold, int belowColor, int aboveColor, bool yAxis);
+PLOTWR_API double CLayer_getNearestXValue(Layer* l, double xPixel);
+/* The index of x within the tolerance, or -1. */
+PLOTWR_API int CLayer_getXIndexOf(Layer* l, double x, double tolerance);
 
 PLOTWR_API void CDataSet_setData(DataSet* d, const double* data, int count);
 PLOTWR_API double CDataSet_getValue(DataSet* d, int i);

@@ -1,7 +1,10 @@
-// A minimal layer type for the layer-base tests: it draws nothing and
-// counts its paints.
+// A minimal layer type for the layer-base and XY chart tests: it counts
+// its paints, may fill a rectangle of the canvas, and writes its id as its
+// JSON model.
 #pragma once
 
+#include "core/json_writer.h"
+#include "graphics/draw_area.h"
 #include "xy/layer_impl.h"
 #include "xy/xy_chart_impl.h"
 
@@ -10,8 +13,20 @@ namespace xytest {
 class TestLayer : public LayerImpl {
 public:
     void destroy() override { delete this; }
-    void paint() override { ++paintCalls; }
+    void paint() override {
+        ++paintCalls;
+        if (fillColor != -1) drawArea_->rect(fill[0], fill[1], fill[2], fill[3], fillColor, fillColor, 0);
+    }
+    void writeJsChartModel(ulm::JsonWriter* writer) override {
+        writer->beginObject();
+        writer->intField("id", getLayerId());
+        writer->endObject();
+    }
+    int plotLeft() const { return left_; }
+    int plotTop() const { return top_; }
     int paintCalls = 0;
+    int fillColor = -1;
+    int fill[4] = {0, 0, 0, 0};
 };
 
 // A layer made and added as a factory would.
