@@ -50,15 +50,16 @@ static const char* finish(ulm::ostrstream& out) {
 }
 
 // One area per value column (row) of the label table: the cell where the
-// columns (rows) meet the first marked row (column).
+// columns (rows) meet the first marked row (column), whose mark needs no
+// number.
 static void writeLabelTableAreas(ulm::ostrstream& out, AxisImpl& self, PWMLTable& table, bool horizontal,
                                  const std::string& link, const char* extraAttr, int offsetX, int offsetY) {
     const int lines = horizontal ? table.getColCount() : table.getRowCount();
     const int across = horizontal ? table.getRowCount() : table.getColCount();
-    double value = 0;
     int r = 0;
-    while (r < across && !labelTableValue(horizontal ? table.getRowStyle(r) : table.getColStyle(r), &value)) ++r;
+    while (r < across && !labelTableMarked(horizontal ? table.getRowStyle(r) : table.getColStyle(r))) ++r;
     if (r == across) return;
+    double value = 0;
     for (int i = 0; i < lines; ++i) {
         if (!labelTableValue(horizontal ? table.getColStyle(i) : table.getRowStyle(i), &value)) continue;
         TextBox* cell = horizontal ? table.getCell(i, r) : table.getCell(r, i);

@@ -11,6 +11,7 @@
 
 #include "axis/axis.h"
 #include "chart/pwml_table.h"
+#include "chart/text_box.h"
 #include "core/chart_time.h"
 #include "plotwr.h"
 
@@ -92,12 +93,8 @@ bool paintAxes() {
     if (d == nullptr) return false;
     place(bottom, 2, left, top + height, width);
     place(topAxis, 8, left, top, width);
-    // The categories as a label table, with a header column before them.
-    PWMLTable* table = topAxis->makeLabelTable();
-    if (table != nullptr) {
-        table->insertCol(0);
-        table->setText(0, 0, "Region:");
-    }
+    // The categories as a label table: one cell per category, shaded.
+    if (PWMLTable* table = topAxis->makeLabelTable()) table->getStyle()->setBackground(0xe8eef8, 0x808080, 0);
     place(leftAxis, 4, left, top + height, height);
     place(right, 6, left + width, top + height, height);
     // What the chart's layout will do from its layers' data: scale the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "axis_paint_support.h"
 #include "chart/pwml_table.h"
@@ -125,6 +126,59 @@ TEST(AxisLabelTablePaint, ImageMapHasOneAreaPerCell) {
                 EXPECT_NEAR(area.coords[2], kX + from + kCell, 1);
                 if (c.alignment == 2) EXPECT_GE(area.coords[1], kY);
                 else EXPECT_LE(area.coords[3], kY);
+            }
+        }
+    }
+}
+
+TEST(AxisLabelTablePaint, HeadersAndAThickLineMoveTheTableOffTheOrigin) {
+    // A 3 px line: the table stands 1 px off the line's centre on the outer
+    // side; a header column (row) goes before the first value cell, which
+    // starts at the origin.
+    REQUIRE_FONTS();
+    const Case cases[] = {{"bottom", 2, false}, {"top", 8, false}, {"left", 4, false}, {"right", 6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartFixture f;
+        AxisImpl* a = tableAxis(f, c);
+        a->setWidth(3);
+        PWMLTable* t = a->getLabelTable();
+        if (isVertical(c)) {
+            t->insertRow(0);
+            t->setText(0, 0, "Name:");
+        } else {
+            t->insertCol(0);
+            t->setText(0, 0, "Name:");
+        }
+        const int thickness = a->getThickness();
+        a->paint(f.canvas());
+        const int across = isVertical(c) ? t->getWidth() : t->getHeight();
+        EXPECT_EQ(thickness, across + 1);
+        bool ok = false;
+        const auto areas = axispaint::parseAreas(a->getHTMLImageMap("", "", "title='{label}'", 0, 0), &ok);
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(areas.size(), 5u);
+        for (const auto& area : areas) {
+            SCOPED_TRACE(area.title);
+            ASSERT_EQ(area.coords.size(), 4u);
+            const int k = area.title[0] - 'A';
+            // Neighbouring cells share their border lines, so an outline
+            // reaches one pixel past the cell's width and height.
+            const std::vector<int>& r = area.coords;
+            switch (c.alignment) {
+                case 2: EXPECT_EQ(r[1], kY + 1); break;
+                case 8: EXPECT_EQ(r[3], kY - 1); break;
+                case 4: EXPECT_EQ(r[2], kX - 1); break;
+                default: EXPECT_EQ(r[0], kX + 1); break;
+            }
+            if (isVertical(c)) {
+                EXPECT_EQ(r[1], kY - kCell * (k + 1));
+                EXPECT_EQ(r[3], kY - kCell * k);
+                EXPECT_EQ(r[2] - r[0], across);
+            } else {
+                EXPECT_EQ(r[0], kX + kCell * k);
+                EXPECT_EQ(r[2], kX + kCell * (k + 1));
+                EXPECT_EQ(r[3] - r[1], across);
             }
         }
     }
