@@ -432,6 +432,8 @@ private:
     bool interlace = false;
     uint32_t transparentColor = kTransparent;
     bool hasTransparency = false;
+    // The last background given to the picture, for a record that starts late.
+    int32_t lastBgColor = 0xffffff;
     int32_t textAntiAlias = 2;
     bool antiAlias = true;
     // Off for canvases that draw texts written by untrusted users: their
