@@ -38,6 +38,18 @@ void appendBytes(png_structp png, png_bytep data, size_t n) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), n);
 }
 
+// 0xRRGGBB words as packed RGB bytes, the rows a plain true-colour encode takes.
+std::vector<uint8_t> rgbBytes(const std::vector<uint32_t>& pixels) {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(pixels.size() * 3);
+    for (uint32_t p : pixels) {
+        rgb.push_back(uint8_t(p >> 16));
+        rgb.push_back(uint8_t(p >> 8));
+        rgb.push_back(uint8_t(p));
+    }
+    return rgb;
+}
+
 // The plain encode: header, optional palette, rows, end; library defaults.
 size_t plainLibpng(int colorType, int bitDepth, const std::vector<png_color>& palette,
                    const std::vector<png_bytep>& rows) {
@@ -98,12 +110,7 @@ void BM_ChartPlainLibpng(benchmark::State& state) {
 
 void BM_PhotoPlainLibpng(benchmark::State& state) {
     std::vector<uint32_t> pixels = photoPicture();
-    std::vector<uint8_t> rgb;
-    for (uint32_t p : pixels) {
-        rgb.push_back(uint8_t(p >> 16));
-        rgb.push_back(uint8_t(p >> 8));
-        rgb.push_back(uint8_t(p));
-    }
+    std::vector<uint8_t> rgb = rgbBytes(pixels);
     std::vector<png_bytep> rows;
     for (int y = 0; y < kHeight; ++y) rows.push_back(rgb.data() + size_t(y) * kWidth * 3);
     size_t bytes = 0;
@@ -142,12 +149,7 @@ void BM_ChartTrueColourOurs(benchmark::State& state) {
 
 void BM_ChartTrueColourPlainLibpng(benchmark::State& state) {
     std::vector<uint32_t> pixels = chartPicture();
-    std::vector<uint8_t> rgb;
-    for (uint32_t p : pixels) {
-        rgb.push_back(uint8_t(p >> 16));
-        rgb.push_back(uint8_t(p >> 8));
-        rgb.push_back(uint8_t(p));
-    }
+    std::vector<uint8_t> rgb = rgbBytes(pixels);
     std::vector<png_bytep> rows;
     for (int y = 0; y < kHeight; ++y) rows.push_back(rgb.data() + size_t(y) * kWidth * 3);
     size_t bytes = 0;
