@@ -69,6 +69,58 @@ PLOTWR_API void CAxis_getTicks(Axis* a, const double** data, int* len);
 PLOTWR_API int CAxis_getX(Axis* a);
 PLOTWR_API int CAxis_getY(Axis* a);
 PLOTWR_API int CAxis_getAlignment(Axis* a);
+/* How far the axis with its ticks, labels and title reaches out from its
+ * line, in pixels (0 for an axis drawn at a free angle). */
+PLOTWR_API int CAxis_getThickness(Axis* a);
+
+/* Image maps, read after the chart was drawn; the text belongs to the axis
+ * until its next image-map call. getHTMLImageMap: one area per drawn label
+ * (or label-table cell); getAxisImageMap: the axis cut into noOfSegments
+ * stretches (at most 10000), each mapWidth pixels wide. An empty query
+ * format stands for "value={value}&label={label}", as does "{default}"
+ * inside one; a url of "{disable}" gives an empty map. */
+PLOTWR_API const char* CAxis_getHTMLImageMap(Axis* a, const char* url, const char* queryFormat,
+                                             const char* extraAttr, int offsetX, int offsetY);
+PLOTWR_API const char* CAxis_getAxisImageMap(Axis* a, int noOfSegments, int mapWidth, const char* url,
+                                             const char* queryFormat, const char* extraAttr, int offsetX,
+                                             int offsetY);
+
+/* Labels. Texts may start with "-" (minor tick), "~" (no tick mark), "-~"
+ * or "~~" (no label either); a backslash keeps a leading "-" or "~" as
+ * text. setLabels puts text i at value i of the range 0..count-1;
+ * setLabels2 formats values the same way with a label template ("{value}"
+ * fields, or empty for the axis's own formats). Null or empty text in
+ * addLabel removes the label at that position. */
+PLOTWR_API TextBox* CAxis_setLabels(Axis* a, const char* const* texts, int count);
+PLOTWR_API TextBox* CAxis_setLabels2(Axis* a, const double* values, int count, const char* format);
+PLOTWR_API void CAxis_addLabel(Axis* a, double position, const char* text);
+/* Fixed scales with the texts spread evenly from lower to upper. */
+PLOTWR_API void CAxis_setLinearScale2(Axis* a, double lower, double upper, const char* const* labels, int count);
+PLOTWR_API void CAxis_setLogScale2(Axis* a, double lower, double upper, const char* const* labels, int count);
+PLOTWR_API void CAxis_setDateScale2(Axis* a, double lower, double upper, const char* const* labels, int count);
+/* Automatic scales of that kind, with a label format when not empty. */
+PLOTWR_API void CAxis_setLinearScale3(Axis* a, const char* format);
+PLOTWR_API void CAxis_setLogScale3(Axis* a, const char* format);
+PLOTWR_API void CAxis_setDateScale3(Axis* a, const char* format);
+
+/* Label formats. setMultiFormat2 adds a format for the positions a filter
+ * (ZOzava_encodeFilter) selects, keeping other formats labelSpan - 1
+ * positions away; setFormatCondition (">", "<", ">=", "<=", "=", "!=" on
+ * the largest |value|, "align", "else", "true", "false") switches the
+ * following formats on or off. */
+PLOTWR_API void CAxis_setLabelFormat(Axis* a, const char* format);
+PLOTWR_API void CAxis_setMultiFormat(Axis* a, int filter1, const char* format1, int filter2, const char* format2,
+                                     int labelSpan, bool promoteFirst);
+PLOTWR_API void CAxis_setMultiFormat2(Axis* a, int filter, const char* format, int labelSpan, bool promoteFirst);
+PLOTWR_API void CAxis_setFormatCondition(Axis* a, const char* condition, double operand);
+/* Keeps every step-th label (from offset); the others become minor ticks
+ * every minorStep-th (from minorOffset, 0x80000001 for offset) or lose
+ * their tick. */
+PLOTWR_API void CAxis_setLabelStep(Axis* a, int step, int minorStep, int offset, int minorOffset);
+/* Label texts, owned by the axis until its next label query (null when
+ * getLabel finds no label at the value). */
+PLOTWR_API const char* CAxis_getLabel(Axis* a, double value);
+PLOTWR_API const char* CAxis_getFormattedLabel(Axis* a, double value, const char* format);
 
 PLOTWR_EXTERN_C_END
 

@@ -36,3 +36,32 @@ TEST(CAxis, ForwardersReachTheAxis) {
     b->destroy();
     a->destroy();
 }
+
+TEST(CAxis, LabelForwarders) {
+    Axis* a = createAxis(nullptr, nullptr, nullptr);
+    const char* texts[] = {"A", "B", "C"};
+    EXPECT_NE(CAxis_setLabels(a, texts, 3), nullptr);
+    EXPECT_STREQ(CAxis_getLabel(a, 1), "B");
+    CAxis_addLabel(a, 1, "");
+    EXPECT_EQ(CAxis_getLabel(a, 1), nullptr);
+    CAxis_setLinearScale2(a, 0, 10, texts, 2);
+    EXPECT_STREQ(CAxis_getLabel(a, 10), "B");
+    EXPECT_STREQ(CAxis_getFormattedLabel(a, 10, "2"), "B");
+    CAxis_setLogScale2(a, 1, 100, texts, 3);
+    EXPECT_STREQ(CAxis_getLabel(a, 100), "C");
+    CAxis_setDateScale2(a, 0, 4, texts, 3);
+    EXPECT_STREQ(CAxis_getLabel(a, 2), "B");
+    double values[] = {4, 5};
+    CAxis_setLabels2(a, values, 2, "");
+    EXPECT_EQ(CAxis_getMaxValue(a), 1);
+    CAxis_setLabelStep(a, 2, 0, 0, int(0x80000001));
+    CAxis_setLinearScale3(a, nullptr);
+    CAxis_setLogScale3(a, "");
+    CAxis_setDateScale3(a, "{value|yyyy}");
+    CAxis_setLabelFormat(a, "{value|2}");
+    CAxis_setMultiFormat(a, 0, "a", 0, "b", 1, false);
+    CAxis_setMultiFormat2(a, 0, "c", 1, false);
+    CAxis_setFormatCondition(a, ">", 0);
+    EXPECT_STREQ(a->getFirstLabel(), "{value|2}");
+    a->destroy();
+}
