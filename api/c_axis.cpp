@@ -58,6 +58,14 @@ PLOTWR_API void CAxis_setColors(Axis* a, int axisColor, int labelColor, int titl
     a->setColors(axisColor, labelColor, titleColor, tickColor);
 }
 
+PLOTWR_API Mark* CAxis_addMark(Axis* a, double value, int lineColor, const char* text, const char* font,
+                               double fontSize) {
+    return PLOTWR_GUARD(static_cast<Mark*>(nullptr), a->addMark(value, lineColor, text, font, fontSize));
+}
+PLOTWR_API void CAxis_addZone(Axis* a, double startValue, double endValue, int color) {
+    PLOTWR_GUARD_VOID(a->addZone(startValue, endValue, color));
+}
+
 PLOTWR_API int CAxis_getCoor(Axis* a, double value) { return a->getCoor(value); }
 PLOTWR_API double CAxis_getMinValue(Axis* a) { return a->getMinValue(); }
 PLOTWR_API double CAxis_getMaxValue(Axis* a) { return a->getMaxValue(); }
@@ -122,3 +130,7 @@ PLOTWR_API const char* CAxis_getLabel(Axis* a, double value) {
 PLOTWR_API const char* CAxis_getFormattedLabel(Axis* a, double value, const char* format) {
     return PLOTWR_GUARD(static_cast<const char*>(""), a->getFormattedLabel(value, format));
 }
+PLOTWR_API PWMLTable* CAxis_makeLabelTable(Axis* a) {
+    return PLOTWR_GUARD(static_cast<PWMLTable*>(nullptr), a->makeLabelTable());
+}
+PLOTWR_API PWMLTable* CAxis_getLabelTable(Axis* a) { return a->getLabelTable(); }

@@ -135,17 +135,8 @@ void AxisImpl::setColors(int axisColor, int labelColor, int titleColor, int tick
     painter.majorTickColor = tickColor == -1 ? axisColor : tickColor;
 }
 
-// Operations of the label, mark, zone, image-map, painting and 3D parts of
+// Operations of the 3D parts of
 // the axis, which later parts of the library supply.
-Mark* AxisImpl::addMark(double, int, const char*, const char*, double) { return nullptr; }
-void AxisImpl::addZone(double, double, int) {}
-Mark* AxisImpl::getMark(int) { return nullptr; }
-void AxisImpl::paintHorizontalMarks(int, int, int, int, int, bool, bool) {}
-void AxisImpl::paintVerticalMarks(int, int, int, int, int, bool, bool) {}
-void AxisImpl::paintCircularMarks(int, int, DoubleArray, bool) {}
-void AxisImpl::paintHorizontalZones(int, int, int, int, int) {}
-void AxisImpl::paintVerticalZones(int, int, int, int, int) {}
-void AxisImpl::paintCircularZones(int, int, DoubleArray) {}
 AxisExtent AxisImpl::paint3D(ulm::Scene3D*, DrawArea*, int) {
     return AxisExtent{0x7fffffff, 0x7fffffff, int32_t(0x80000001), int32_t(0x80000001)};
 }

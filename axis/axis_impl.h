@@ -4,14 +4,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "axis/auto_scale_settings.h"
 #include "axis/axis.h"
 #include "axis/axis_label_entry.h"
+#include "axis/axis_label_placement.h"
 #include "axis/axis_painter.h"
 #include "axis/axis_scale.h"
+#include "axis/axis_zone.h"
 #include "axis/label_format_record.h"
 #include "core/ostream.h"
 
@@ -155,6 +158,7 @@ public:
     const AxisScale& getScale() const { return scale; }
     const AutoScaleSettings& getAutoScaleSettings() const { return autoScale; }
     const AxisPainter& getPainter() const { return painter; }
+    const std::vector<AxisZone>& getZones() const { return zones; }
     bool isReversed() const { return reversed; }
     double getMajorTickStep() const { return majorTickStep; }
     const std::map<double, AxisLabelEntry>& getLabelEntries() const { return labels; }
@@ -191,6 +195,10 @@ protected:
     void placeMarkLabels(DrawArea* d, bool horizontal, int64_t labelDistance, bool side, AxisExtent& extent);
     bool overlapsMarkLabel(int32_t low, int32_t high) const;
     void paintMarksOnAxis(DrawArea* d, bool horizontal, int64_t labelDistance, bool side);
+    // A mark takes part at the axis: in range, and on-axis or on a colour scale.
+    bool markAtAxis(const MarkImpl& m) const;
+    // Anchors the mark's label at the axis; returns the anchor used.
+    int placeMarkLabel(MarkImpl& m, bool horizontal, int64_t labelDistance, bool side);
 
     DrawArea* drawArea;
     BaseChart* chart;
@@ -214,6 +222,10 @@ protected:
     int32_t farMargin = 0, nearMargin = 0;
     int32_t indent = -1;  // 1 on, 0 off, -1 automatic (off here)
     AxisPainter painter;
+    std::vector<AxisZone> zones;  // in insertion order
+    // Spans of the on-axis mark labels of the current pass; tick labels
+    // give way to them.
+    std::vector<LabelSpan> markLabelSpans;
     // The text of the last image-map call, valid until the next one.
     mutable ulm::ostrstream imageMap;
     bool syncUpdated = false;
@@ -233,6 +245,10 @@ protected:
     bool multiFormatMode = false;
     // The text handed out by the label queries, valid until the next one.
     mutable std::string labelQueryText;
+    struct LabelTableDeleter {
+        void operator()(PWMLTable* table) const;
+    };
+    std::unique_ptr<PWMLTable, LabelTableDeleter> labelTable;
 
 private:
     // Runs call on the sync source unless this axis is already inside a

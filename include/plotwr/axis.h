@@ -9,6 +9,8 @@
 #include "plotwr/export.h"
 
 PLOTWR_OPAQUE(Axis)
+PLOTWR_OPAQUE(Mark)
+PLOTWR_OPAQUE(LineObj)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -59,6 +61,22 @@ PLOTWR_API TextBox* CAxis_setLabelStyle(Axis* a, const char* font, double fontSi
 PLOTWR_API TextBox* CAxis_setTitle(Axis* a, const char* text, const char* font, double fontSize, int fontColor);
 PLOTWR_API void CAxis_setTitlePos(Axis* a, int alignment, int titleGap);
 PLOTWR_API void CAxis_setColors(Axis* a, int axisColor, int labelColor, int titleColor, int tickColor);
+
+/* Marks and zones, painted by the chart: a mark is a line at a value with a
+ * label (its text box, Mark2TextBox) and a tick on the axis; a zone fills
+ * the band between two values behind the layers. Marks belong to the axis.
+ * Mark colours: -1 as text or tick colour takes the line colour. */
+PLOTWR_API Mark* CAxis_addMark(Axis* a, double value, int lineColor, const char* text, const char* font,
+                               double fontSize);
+PLOTWR_API void CAxis_addZone(Axis* a, double startValue, double endValue, int color);
+PLOTWR_API void CMark_setValue(Mark* m, double value);
+PLOTWR_API void CMark_setMarkColor(Mark* m, int lineColor, int textColor, int tickColor);
+PLOTWR_API void CMark_setLineWidth(Mark* m, int width);
+/* On top: painted after the layers; else with the grid, behind them. */
+PLOTWR_API void CMark_setDrawOnTop(Mark* m, bool onTop);
+/* The mark as a line for a fill between two lines; it belongs to the mark. */
+PLOTWR_API LineObj* CMark_getLine(Mark* m);
+PLOTWR_API TextBox* Mark2TextBox(Mark* m);
 
 /* Queries. getCoor: the pixel of a value, clamped to +-1073741823. */
 PLOTWR_API int CAxis_getCoor(Axis* a, double value);
@@ -121,6 +139,11 @@ PLOTWR_API void CAxis_setLabelStep(Axis* a, int step, int minorStep, int offset,
  * getLabel finds no label at the value). */
 PLOTWR_API const char* CAxis_getLabel(Axis* a, double value);
 PLOTWR_API const char* CAxis_getFormattedLabel(Axis* a, double value, const char* format);
+/* A table of the shown labels (one column on vertical axes, one row on
+ * others) that is painted in their place; it belongs to the axis, and a new
+ * one replaces it. The axis is indented with ticks between the labels. */
+PLOTWR_API PWMLTable* CAxis_makeLabelTable(Axis* a);
+PLOTWR_API PWMLTable* CAxis_getLabelTable(Axis* a);
 
 PLOTWR_EXTERN_C_END
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "axis/axis_impl.h"
+#include "core/value_formatter.h"
+#include "graphics/draw_area.h"
 #include "plotwr.h"
 
 TEST(CAxis, ForwardersReachTheAxis) {
@@ -64,4 +66,20 @@ TEST(CAxis, LabelForwarders) {
     CAxis_setFormatCondition(a, ">", 0);
     EXPECT_STREQ(a->getFirstLabel(), "{value|2}");
     a->destroy();
+}
+
+TEST(CAxis, LabelTableForwarders) {
+    DrawArea* d = createDrawArea();
+    ulm::ValueFormatter formatter;
+    Axis* a = createAxis(nullptr, d, &formatter);
+    a->setAlignment(2);
+    EXPECT_EQ(CAxis_getLabelTable(a), nullptr);
+    CAxis_setLinearScale(a, 0, 2, 1, 0);
+    PWMLTable* t = CAxis_makeLabelTable(a);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(CAxis_getLabelTable(a), t);
+    EXPECT_EQ(CPWMLTable_getColCount(t), 3);
+    EXPECT_EQ(CPWMLTable_getRowCount(t), 1);
+    a->destroy();
+    d->destroy();
 }
