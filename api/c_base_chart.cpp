@@ -3,6 +3,7 @@
 #include "api/c_guard.h"
 #include "chart/base_chart.h"
 #include "chart/line.h"
+#include "chart/pwml_table.h"
 #include "chart/text_box.h"
 #include "graphics/draw_area.h"
 #include "plotwr.h"
@@ -94,6 +95,10 @@ PLOTWR_API LegendBox* CBaseChart_getLegend(BaseChart* c) {
 PLOTWR_API Line* CBaseChart_addLine(BaseChart* c, int x1, int y1, int x2, int y2, int color,
                                     int lineWidth) {
     return PLOTWR_GUARD(static_cast<Line*>(nullptr), c->addLine(x1, y1, x2, y2, color, lineWidth));
+}
+PLOTWR_API PWMLTable* CBaseChart_addTable(BaseChart* c, int x, int y, int alignment, int col,
+                                          int row) {
+    return PLOTWR_GUARD(static_cast<PWMLTable*>(nullptr), c->addTable(x, y, alignment, col, row));
 }
 PLOTWR_API void CBaseChart_addExtraField2(BaseChart* c, const double* numbers, int count) {
     PLOTWR_GUARD_VOID(c->addExtraField2(DoubleArray(numbers, count)));

@@ -7,11 +7,16 @@
 #include "chart/box.h"
 #include "chart/legend_box.h"
 #include "chart/line.h"
+#include "chart/pwml_table.h"
 #include "chart/multi_chart.h"
 #include "core/array_math.h"
 #include "core/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "xy/data_set.h"
+#include "xy/layer.h"
+#include "xy/plot_area.h"
+#include "xy/xy_chart.h"
 
 namespace ulm {
 
@@ -26,7 +31,7 @@ constexpr RegistrationStep kSteps[] = {
     {"Box", "const Box", [] { addCast<const Box, Box>(); }, {registerBoxRows}},
     {"TextBox", "Box", [] { addCast<Box, TextBox>(); }, {registerTextBoxRows}},
     {"Line", "DrawObj", [] { addCast<DrawObj, Line>(); }, {registerLineRows}},
-    {"PWMLTable", "DrawObj", nullptr, {}},
+    {"PWMLTable", "DrawObj", [] { addCast<DrawObj, PWMLTable>(); }, {}},
     {"PWMLTable", "const PWMLTable", nullptr, {registerPWMLTableRows}},
     {"LegendBox", "TextBox", [] { addCast<TextBox, LegendBox>(); }, {registerLegendBoxRows}},
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
@@ -37,8 +42,8 @@ constexpr RegistrationStep kSteps[] = {
     {"AngularAxis", "const AngularAxis", nullptr, {registerAngularAxisRows}},
     {"ColorAxis", "Axis", nullptr, {}},
     {"ColorAxis", "const ColorAxis", nullptr, {registerColorAxisRows}},
-    {"DataSet", "const DataSet", nullptr, {registerDataSetRows}},
-    {"Layer", "const Layer", nullptr, {registerLayerRows}},
+    {"DataSet", "const DataSet", [] { addCast<const DataSet, DataSet>(); }, {registerDataSetRows}},
+    {"Layer", "const Layer", [] { addCast<const Layer, Layer>(); }, {registerLayerRows}},
     {"BarLayer", "Layer", nullptr, {registerBarLayerRows}},
     {"LineLayer", "Layer", nullptr, {registerLineLayerRows}},
     {"SplineLayer", "LineLayer", nullptr, {registerSplineLayerRows}},
@@ -54,9 +59,9 @@ constexpr RegistrationStep kSteps[] = {
     {"TrendLayer", "Layer", nullptr, {registerTrendLayerRows}},
     {"VectorLayer", "Layer", nullptr, {registerVectorLayerRows}},
     {"ContourLayer", "Layer", nullptr, {registerContourLayerRows}},
-    {"PlotArea", "const PlotArea", nullptr, {registerPlotAreaRows}},
-    {"XYChart", "BaseChart", nullptr, {}},
-    {"XYChart", "const XYChart", nullptr, {registerXYChartRows}},
+    {"PlotArea", "const PlotArea", [] { addCast<const PlotArea, PlotArea>(); }, {registerPlotAreaRows}},
+    {"XYChart", "BaseChart", [] { addCast<BaseChart, XYChart>(); }, {}},
+    {"XYChart", "const XYChart", [] { addCast<const XYChart, XYChart>(); }, {registerXYChartRows}},
     {"ThreeDChart", "BaseChart", nullptr, {registerThreeDChartRows}},
     {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
     {"ThreeDScatterChart", "ThreeDChart", nullptr,

@@ -1,7 +1,7 @@
-// Script rows of Axis. Rows that give marks or label tables are registered
-// with those classes.
+// Script rows of Axis. Rows that give marks are registered with that class.
 #include "bridge/method_registry.h"
 #include "axis/axis.h"
+#include "chart/pwml_table.h"
 #include "chart/text_box.h"
 
 namespace ulm {
@@ -57,6 +57,8 @@ void registerAxisRows() {
     addMethod<Axis>("Axis.getHTMLImageMap", &Axis::getHTMLImageMap);
     addMethod<Axis>("Axis.setFormatCondition", &Axis::setFormatCondition);
     addMethod<Axis>("Axis.setOffset", &Axis::setOffset);
+    addMethod<Axis>("Axis.makeLabelTable", &Axis::makeLabelTable);
+    addMethod<Axis, PWMLTable*()>("Axis.getLabelTable", &Axis::getLabelTable);
     addMethod<Axis>("Axis.getThickness", &Axis::getThickness);
     addMethod<Axis>("Axis.getFormattedLabel", &Axis::getFormattedLabel);
     addMethod<Axis>("Axis.getX", &Axis::getX);

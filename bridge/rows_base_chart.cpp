@@ -1,9 +1,9 @@
-// Script rows of BaseChart. Rows whose result is a class that has not
-// landed yet (PWMLTable) are registered with that class.
+// Script rows of BaseChart.
 #include "bridge/method_registry.h"
 #include "chart/base_chart.h"
 #include "chart/legend_box.h"
 #include "chart/line.h"
+#include "chart/pwml_table.h"
 #include "chart/text_box.h"
 #include "graphics/draw_area.h"
 
@@ -23,6 +23,7 @@ void registerBaseChartRows() {
     addMethod<BaseChart>("BaseChart.getDrawArea", &BaseChart::getDrawArea);
     addMethod<BaseChart>("BaseChart.addText", &BaseChart::addText);
     addMethod<BaseChart>("BaseChart.addLine", &BaseChart::addLine);
+    addMethod<BaseChart>("BaseChart.addTable", &BaseChart::addTable);
     addMethod<BaseChart>("BaseChart.setColor", &BaseChart::setColor);
     addMethod<BaseChart, void(IntArray)>("BaseChart.setColors", &BaseChart::setColors);
     addMethod<BaseChart, void(int, IntArray)>("BaseChart.setColors2", &BaseChart::setColors2);

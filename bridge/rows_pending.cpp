@@ -4,14 +4,11 @@
 
 namespace ulm {
 
-void registerPWMLTableRows() {}
 void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerMarkRows() {}
 void registerAngularAxisRows() {}
 void registerColorAxisRows() {}
-void registerDataSetRows() {}
-void registerLayerRows() {}
 void registerBarLayerRows() {}
 void registerLineLayerRows() {}
 void registerSplineLayerRows() {}
@@ -24,8 +21,6 @@ void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
-void registerPlotAreaRows() {}
-void registerXYChartRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}

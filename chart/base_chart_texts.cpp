@@ -1,6 +1,7 @@
 // BaseChartImpl: free texts, titles, the legend and tables.
 #include "chart/base_chart_impl.h"
 #include "chart/legend_box_impl.h"
+#include "chart/pwml_table_impl.h"
 #include "chart/saturate.h"
 #include "chart/text_box_impl2.h"
 
@@ -82,5 +83,10 @@ void BaseChartImpl::layoutLegendBox() {
     if (legend_ != nullptr) legend_->layout(canvas_);
 }
 
-// Tables are not part of this chart framework yet.
-PWMLTable* BaseChartImpl::addTable(int, int, int, int, int) { return nullptr; }
+PWMLTable* BaseChartImpl::addTable(int x, int y, int alignment, int col, int row) {
+    PWMLTableImpl* table = PWMLTableImpl::create(canvas_, col, row);
+    if (table == nullptr) return nullptr;
+    table->setPos(x, y, alignment);
+    addDrawObj(table);
+    return table;
+}

@@ -69,9 +69,15 @@ TextBox* TextBoxImpl2::create(DrawArea* canvas) { return new TextBoxImpl2(canvas
 
 const TextBoxImpl2* TextBoxImpl2::getPrototype() const { return root ? root : this; }
 
-const TextBoxImpl2* TextBoxImpl2::next() const {
-    const TextBoxImpl2* p = getPrototype();
-    return p == this ? nullptr : p;
+const TextBoxImpl2* TextBoxImpl2::chainAfter(const TextBoxImpl2* link) const {
+    const TextBoxImpl2* p = link->getPrototype();
+    return p == link ? nullptr : p;
+}
+
+const TextBoxImpl2* TextBoxImpl2::truncateSource() const {
+    for (const TextBoxImpl2* b = this; b != nullptr; b = chainAfter(b))
+        if (b->truncateWidth_ != kUnset) return b;
+    return nullptr;
 }
 
 void TextBoxImpl2::resetLayout() {
@@ -153,11 +159,11 @@ void TextBoxImpl2::setAnchor(int dx, int dy, int anchorAlignment) {
 
 // ---- Settings through the chain ----
 
-#define CHAIN_GETTER(Type, getter, field, marker, rootValue)      \
-    Type TextBoxImpl2::getter() const {                           \
-        if (field != marker) return field;                        \
-        const TextBoxImpl2* p = next();                           \
-        return p ? p->getter() : rootValue;                       \
+#define CHAIN_GETTER(Type, getter, field, marker, rootValue)                      \
+    Type TextBoxImpl2::getter() const {                                           \
+        for (const TextBoxImpl2* b = this; b != nullptr; b = chainAfter(b))       \
+            if (b->field != marker) return b->field;                              \
+        return rootValue;                                                         \
     }
 
 CHAIN_GETTER(int, getPosX, posX_, kUnset, 0)
@@ -175,37 +181,37 @@ CHAIN_GETTER(double, getFontAngle, fontAngle_, kUnsetDouble, 0.0)
 
 int TextBoxImpl2::getTruncateWidth() const {
     if (truncateWidth_ != kUnset) return truncateWidth_;
-    const TextBoxImpl2* p = next();
+    const TextBoxImpl2* p = chainAfter(this);
     return p ? p->getTruncateWidth() : kNoLimit;
 }
 
 const char* TextBoxImpl2::getFontName() const {
-    if (fontIndex_ != kUnset) return fontName_.c_str();
-    const TextBoxImpl2* p = next();
-    return p ? p->getFontName() : "";
+    for (const TextBoxImpl2* b = this; b != nullptr; b = chainAfter(b))
+        if (b->fontIndex_ != kUnset) return b->fontName_.c_str();
+    return "";
 }
 
 bool TextBoxImpl2::isVertical() const {
-    if (fontAngle_ != kUnsetDouble) return vertical_;
-    const TextBoxImpl2* p = next();
-    return p ? p->isVertical() : false;
+    for (const TextBoxImpl2* b = this; b != nullptr; b = chainAfter(b))
+        if (b->fontAngle_ != kUnsetDouble) return b->vertical_;
+    return false;
 }
 
 double TextBoxImpl2::getFontHeight() const {
-    if (fontWidth_ != kUnsetDouble) return fontHeight_ > 0 ? fontHeight_ : fontWidth_;
-    const TextBoxImpl2* p = next();
-    return p ? p->getFontHeight() : 8.0;
+    for (const TextBoxImpl2* b = this; b != nullptr; b = chainAfter(b))
+        if (b->fontWidth_ != kUnsetDouble) return b->fontHeight_ > 0 ? b->fontHeight_ : b->fontWidth_;
+    return 8.0;
 }
 
 double TextBoxImpl2::getFontWidth() const {
-    if (fontWidth_ != kUnsetDouble) return fontWidth_ > 0 ? fontWidth_ : fontHeight_;
-    const TextBoxImpl2* p = next();
-    return p ? p->getFontWidth() : 8.0;
+    for (const TextBoxImpl2* b = this; b != nullptr; b = chainAfter(b))
+        if (b->fontWidth_ != kUnsetDouble) return b->fontWidth_ > 0 ? b->fontWidth_ : b->fontHeight_;
+    return 8.0;
 }
 
 int TextBoxImpl2::getEdgeColor() const {
     int edge = -1;
-    for (const TextBoxImpl2* b = this; b != nullptr; b = b->next())
+    for (const TextBoxImpl2* b = this; b != nullptr; b = chainAfter(b))
         if (b->edgeColor_ != kUnsetColor) {
             edge = b->edgeColor_;
             break;
@@ -214,7 +220,7 @@ int TextBoxImpl2::getEdgeColor() const {
 }
 
 int TextBoxImpl2::rawMargin(int TextBoxImpl2::*field) const {
-    for (const TextBoxImpl2* b = this; b != nullptr; b = b->next())
+    for (const TextBoxImpl2* b = this; b != nullptr; b = chainAfter(b))
         if (b->*field != kUnset) return b->*field;
     return -1;  // automatic
 }

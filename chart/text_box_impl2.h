@@ -95,6 +95,18 @@ public:
     TTFText* getTTFText() const;
     DrawArea* getCanvas() const { return canvas_; }
 
+protected:
+    // The box read after `link` when this box resolves a setting. Walking the
+    // chain through the box that started the read lets a shared style sit at
+    // a different depth in each chain that passes through it.
+    virtual const TextBoxImpl2* chainAfter(const TextBoxImpl2* link) const;
+    // The first box of this box's chain that sets a truncate width; null
+    // when none does.
+    const TextBoxImpl2* truncateSource() const;
+    int ownSizeWidth() const { return sizeWidth_; }
+    // The fixed width alone, leaving the wrapping width as it is.
+    void storeSizeWidth(int w) { sizeWidth_ = w; }
+
 private:
     friend void makeRootTextStyleObject();
     struct Margins {
@@ -110,9 +122,6 @@ private:
     Margins resolvedMargins() const;
     TTFText* layOut(const Margins& m) const;
     Geometry geometry() const;
-    // The prototype to read an unset setting from; null at the end of the
-    // chain (the root style reads its own values).
-    const TextBoxImpl2* next() const;
     void paintBackground(DrawArea* d, int64_t x, int64_t y, int64_t w, int64_t h);
     int rawMargin(int TextBoxImpl2::*field) const;
 

@@ -85,6 +85,23 @@ int main(void) {
     CLegendBox_addKey(flowing, "marked", 0x663399, 2, icon);
     CDrawArea_destroy(icon);
 
+    /* A table in the lower panel: a spanning header, a styled first
+     * column and a shaded total row. */
+    PWMLTable* table = CBaseChart_addTable(bottom, 125, 127, 2, 3, 4);
+    CTextBox_setFontSize(CPWMLTable_getStyle(table), 7, 0);
+    CBox_setBackground(TextBox2Box(CPWMLTable_getStyle(table)), 0xffffff, 0x339933, 0);
+    CPWMLTable_setCell(table, 0, 0, 3, 1, "<*font=bold*>Quarterly sales<*/font*>");
+    CBox_setBackground(TextBox2Box(CPWMLTable_getRowStyle(table, 0)), 0x339933, -1, 0);
+    CTextBox_setFontColor(CPWMLTable_getRowStyle(table, 0), 0xffffff);
+    CTextBox_setAlignment(CPWMLTable_getColStyle(table, 0), 4);
+    CTextBox_setWidth(CPWMLTable_getColStyle(table, 0), 70);
+    CBox_setBackground(TextBox2Box(CPWMLTable_getRowStyle(table, 3)), 0xddeedd, 0x339933, 0);
+    const char* cells[3][3] = {{"North", "120", "<*color=cc0000*>-4%"},
+                               {"South", "95", "<*color=008800*>+7%"},
+                               {"<*font=bold*>Total", "<*font=bold*>215", "+1%"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) CPWMLTable_setText(table, c, r + 1, cells[r][c]);
+
     const char* data = NULL;
     int len = 0;
     if (!CBaseChart_makeChart(outer, "chart_sample.png")) return 1;

@@ -35,7 +35,7 @@ public:
     // The picture is copied: the caller may destroy its canvas at once.
     virtual void setDataSymbol3(const DrawArea* image) = 0;
     virtual void setDataSymbol2(const char* imageFile) = 0;
-    virtual const char* getLegendIcon() = 0;
+    virtual const char* getLegendIcon() const = 0;
     virtual void setLineWidth(int width) = 0;
     virtual void setDataLabelFormat(const char* format) = 0;
     virtual TextBox* setDataLabelStyle(const char* font, double fontSize, int fontColor,

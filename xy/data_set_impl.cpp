@@ -69,7 +69,7 @@ void DataSetImpl::dropSymbolCopy() {
     symbolCopy_ = nullptr;
 }
 
-const char* DataSetImpl::getLegendIcon() { return layer_->getLegendIcon(index_); }
+const char* DataSetImpl::getLegendIcon() const { return layer_->getLegendIcon(index_); }
 
 void DataSetImpl::setDataLabelFormat(const char* format) {
     labelStyle.setText(format);

@@ -32,7 +32,7 @@ public:
                        int lineWidth) override;
     void setDataSymbol3(const DrawArea* image) override;
     void setDataSymbol2(const char* imageFile) override;
-    const char* getLegendIcon() override;
+    const char* getLegendIcon() const override;
     void setLineWidth(int width) override { lineWidth = width; }
     void setDataLabelFormat(const char* format) override;
     TextBox* setDataLabelStyle(const char* font, double fontSize, int fontColor,

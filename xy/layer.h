@@ -52,14 +52,14 @@ public:
     virtual void setXData2(double start, double end) = 0;
     virtual void setXData(DoubleArray xValues) = 0;
     virtual double getXPosition(int i) const = 0;
-    virtual double getNearestXValue(double xPixel) = 0;
-    virtual int getXIndexOf(double x, double tolerance) = 0;
+    virtual double getNearestXValue(double xPixel) const = 0;
+    virtual int getXIndexOf(double x, double tolerance) const = 0;
     virtual void alignLayer(const Layer* layer, int dataSet) = 0;
     virtual void setBaseLine(double baseLine) = 0;
     virtual int getDataSetOffset(int dataSet) = 0;
-    virtual int getXCoor(double x) = 0;
-    virtual int getYCoor2(double y, const Axis* axis) = 0;
-    virtual int getYCoor(double y, bool yAxis) = 0;
+    virtual int getXCoor(double x) const = 0;
+    virtual int getYCoor2(double y, const Axis* axis) const = 0;
+    virtual int getYCoor(double y, bool yAxis) const = 0;
     virtual int xZoneColor(double threshold, int belowColor, int aboveColor) = 0;
     virtual int yZoneColor2(double threshold, int belowColor, int aboveColor,
                             const Axis* axis) = 0;
@@ -97,8 +97,8 @@ public:
     virtual bool isPercentageAxis(const Axis* axis) = 0;
     virtual int getXDepth() const = 0;
     virtual int getYDepth() const = 0;
-    virtual double toYPixel(double y, const Axis* axis) = 0;
-    virtual double toXPixel(double x) = 0;
+    virtual double toYPixel(double y, const Axis* axis) const = 0;
+    virtual double toXPixel(double x) const = 0;
     virtual void attach(int layerId, XYChart* chart, DrawArea* drawArea,
                         ulm::ValueFormatter* formatter) = 0;
     virtual void formatLabelTemplate(ulm::LabelTemplate* labelTemplate, int dataSet) = 0;

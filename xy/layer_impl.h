@@ -48,14 +48,14 @@ public:
     void setXData2(double start, double end) override;
     void setXData(DoubleArray xValues) override;
     double getXPosition(int i) const override;
-    double getNearestXValue(double xPixel) override;
-    int getXIndexOf(double x, double tolerance) override;
+    double getNearestXValue(double xPixel) const override;
+    int getXIndexOf(double x, double tolerance) const override;
     void alignLayer(const Layer* layer, int dataSet) override;
     void setBaseLine(double baseLine) override { baseLine_ = baseLine; }
     int getDataSetOffset(int) override { return 0; }
-    int getXCoor(double x) override;
-    int getYCoor2(double y, const Axis* axis) override;
-    int getYCoor(double y, bool yAxis) override;
+    int getXCoor(double x) const override;
+    int getYCoor2(double y, const Axis* axis) const override;
+    int getYCoor(double y, bool yAxis) const override;
     int xZoneColor(double threshold, int belowColor, int aboveColor) override;
     int yZoneColor2(double threshold, int belowColor, int aboveColor, const Axis* axis) override;
     int yZoneColor(double threshold, int belowColor, int aboveColor, bool yAxis) override;
@@ -93,8 +93,8 @@ public:
     bool isPercentageAxis(const Axis* axis) override;
     int getXDepth() const override { return swapXY_ ? yOffset3D_ : xOffset3D_; }
     int getYDepth() const override { return swapXY_ ? xOffset3D_ : yOffset3D_; }
-    double toYPixel(double y, const Axis* axis) override;
-    double toXPixel(double x) override;
+    double toYPixel(double y, const Axis* axis) const override;
+    double toXPixel(double x) const override;
     void attach(int layerId, XYChart* chart, DrawArea* drawArea,
                 ulm::ValueFormatter* formatter) override;
     void formatLabelTemplate(ulm::LabelTemplate*, int) override {}
@@ -140,8 +140,8 @@ protected:
 private:
     const Axis* groupAxis(size_t firstDataSet) const;
     const Axis* dataSetAxis(const DataSetImpl& ds) const;
-    std::vector<double>& xPixels();
-    int findNearestIndex(double xPixel);
+    const std::vector<double>& xPixels() const;
+    int findNearestIndex(double xPixel) const;
 
     TextBoxImpl aggregateLabelStyle_;
     TextBoxImpl dataLabelStyle_;
@@ -153,7 +153,7 @@ private:
     bool autoXDepth_ = false, autoYDepth_ = false;
     const Layer* alignedLayer_ = nullptr;  // borrowed, of the same chart
     int alignedDataSet_ = 0;
-    double alignOffset_;
+    mutable double alignOffset_;
     const Axis* yAxis_ = nullptr;  // borrowed
     std::string imageMapUrl_, imageMapQuery_, imageMapExtra_;
     int layerId_ = 0;
@@ -168,6 +168,6 @@ private:
     int pointCount_ = 0;
     std::vector<double> xValues_;
     XYChart* chart_ = nullptr;  // borrowed
-    std::vector<double> xPixels_;
-    std::vector<int> xOrder_;
+    mutable std::vector<double> xPixels_;  // nearest-x caches
+    mutable std::vector<int> xOrder_;
 };

@@ -73,7 +73,7 @@ double LayerImpl::getXPosition(int i) const {
     return xStart_ + (xEnd_ - xStart_) * i / (pointCount_ - 1);
 }
 
-double LayerImpl::toXPixel(double x) {
+double LayerImpl::toXPixel(double x) const {
     if (!chart_) return NoValue;
     const double v = chart_->xAxis()->valueToPixel(x);
     double p = swapXY_ ? double(left_) + width_ - v : double(left_) + v;
@@ -85,27 +85,27 @@ double LayerImpl::toXPixel(double x) {
     return p;
 }
 
-double LayerImpl::toYPixel(double y, const Axis* axis) {
+double LayerImpl::toYPixel(double y, const Axis* axis) const {
     const Axis* a = resolveYAxis(ownsAxis(axis) ? axis : nullptr);
     if (!a) return NoValue;
     const double v = a->valueToPixel(y);
     return swapXY_ ? double(top_) + v : double(top_) + height_ - v;
 }
 
-int LayerImpl::getXCoor(double x) {
+int LayerImpl::getXCoor(double x) const {
     return isMissing(x) ? int(0x80000001u) : roundedCoordinate(toXPixel(x));
 }
 
-int LayerImpl::getYCoor2(double y, const Axis* axis) {
+int LayerImpl::getYCoor2(double y, const Axis* axis) const {
     return isMissing(y) ? int(0x80000001u) : roundedCoordinate(toYPixel(y, axis));
 }
 
-int LayerImpl::getYCoor(double y, bool yAxis) {
+int LayerImpl::getYCoor(double y, bool yAxis) const {
     if (!chart_) return int(0x80000001u);
     return getYCoor2(y, yAxis ? chart_->yAxis() : chart_->yAxis2());
 }
 
-std::vector<double>& LayerImpl::xPixels() {
+const std::vector<double>& LayerImpl::xPixels() const {
     if (xPixels_.empty() && chart_ && pointCount_ > 0) {
         const Axis* xa = chart_->xAxis();
         const double lo = std::min(xa->getMinValue(), xa->getMaxValue());
@@ -122,7 +122,7 @@ std::vector<double>& LayerImpl::xPixels() {
 
 // The index whose pixel is nearest, a tie going to the lower pixel; -1 when
 // there is none.
-int LayerImpl::findNearestIndex(double xPixel) {
+int LayerImpl::findNearestIndex(double xPixel) const {
     const std::vector<double>& px = xPixels();
     if (isMissing(xPixel) || px.empty()) return -1;
     if (xOrder_.empty()) {
@@ -145,12 +145,12 @@ int LayerImpl::findNearestIndex(double xPixel) {
     return c;
 }
 
-double LayerImpl::getNearestXValue(double xPixel) {
+double LayerImpl::getNearestXValue(double xPixel) const {
     const int i = findNearestIndex(xPixel);
     return i < 0 ? NoValue : getXPosition(i);
 }
 
-int LayerImpl::getXIndexOf(double x, double tolerance) {
+int LayerImpl::getXIndexOf(double x, double tolerance) const {
     if (!chart_ || isMissing(x)) return -1;
     const int i = findNearestIndex(chart_->xToPixel(x));
     if (i < 0) return -1;

@@ -1,5 +1,5 @@
 /* The chart framework: BaseChart (CBaseChart_*), drawing objects
- * (CDrawObj_*, CBox_*, CTextBox_*, CLegendBox_*, CLine_*) and MultiChart
+ * (CDrawObj_*, CBox_*, CTextBox_*, CLegendBox_*, CLine_*, CPWMLTable_*) and MultiChart
  * (CMultiChart_*), with their casts.
  *
  * Every chart type is destroyed with CBaseChart_destroy after its cast to
@@ -18,6 +18,7 @@ PLOTWR_OPAQUE(Box)
 PLOTWR_OPAQUE(TextBox)
 PLOTWR_OPAQUE(LegendBox)
 PLOTWR_OPAQUE(Line)
+PLOTWR_OPAQUE(PWMLTable)
 PLOTWR_OPAQUE(MultiChart)
 
 PLOTWR_EXTERN_C_BEGIN
@@ -182,6 +183,33 @@ PLOTWR_API void CLine_setPos(Line* l, int x1, int y1, int x2, int y2);
 PLOTWR_API void CLine_setColor(Line* l, int color);
 PLOTWR_API void CLine_setWidth(Line* l, int width);
 PLOTWR_API DrawObj* Line2DrawObj(Line* l);
+
+/* Tables of marked-up cells. A table holds at most 2^20 (1048576) cells: a
+ * larger size makes an empty table, and an insertion that would pass the cap
+ * does nothing and returns NULL. Negative sizes count as 0. Cells and styles
+ * are TextBoxes owned by the table; NULL outside the grid. */
+PLOTWR_API PWMLTable* CBaseChart_addTable(BaseChart* c, int x, int y, int alignment, int col,
+                                          int row);
+PLOTWR_API void CPWMLTable_setPos(PWMLTable* t, int x, int y, int alignment);
+PLOTWR_API TextBox* CPWMLTable_insertCol(PWMLTable* t, int col);
+PLOTWR_API TextBox* CPWMLTable_appendCol(PWMLTable* t);
+PLOTWR_API int CPWMLTable_getColCount(PWMLTable* t);
+PLOTWR_API TextBox* CPWMLTable_insertRow(PWMLTable* t, int row);
+PLOTWR_API TextBox* CPWMLTable_appendRow(PWMLTable* t);
+PLOTWR_API int CPWMLTable_getRowCount(PWMLTable* t);
+PLOTWR_API TextBox* CPWMLTable_setText(PWMLTable* t, int col, int row, const char* text);
+PLOTWR_API TextBox* CPWMLTable_setCell(PWMLTable* t, int col, int row, int width, int height,
+                                       const char* text);
+PLOTWR_API TextBox* CPWMLTable_getCell(PWMLTable* t, int col, int row);
+PLOTWR_API TextBox* CPWMLTable_getColStyle(PWMLTable* t, int col);
+PLOTWR_API TextBox* CPWMLTable_getRowStyle(PWMLTable* t, int row);
+PLOTWR_API TextBox* CPWMLTable_getStyle(PWMLTable* t);
+PLOTWR_API void CPWMLTable_layout(PWMLTable* t);
+PLOTWR_API int CPWMLTable_getColWidth(PWMLTable* t, int col);
+PLOTWR_API int CPWMLTable_getRowHeight(PWMLTable* t, int row);
+PLOTWR_API int CPWMLTable_getWidth(PWMLTable* t);
+PLOTWR_API int CPWMLTable_getHeight(PWMLTable* t);
+PLOTWR_API DrawObj* PWMLTable2DrawObj(PWMLTable* t);
 
 /* Multi-charts: the held charts are borrowed and may be destroyed in any
  * order. */

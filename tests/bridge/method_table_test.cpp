@@ -2,6 +2,7 @@
 // class edges in their order, the cast entries, and the lookup through bases.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -18,10 +19,25 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (BaseChart.addTable
-    // for PWMLTable, Axis.addMark for Mark).
-    EXPECT_FALSE(expected.count("BaseChart.addTable"));
+    // Rows naming a class that has not landed wait for it (Axis.addMark for
+    // Mark); rows naming a landed class are registered.
+    EXPECT_FALSE(expected.count("Axis.addMark"));
+    EXPECT_TRUE(expected.count("BaseChart.addTable"));
+    EXPECT_TRUE(expected.count("PWMLTable.setCell"));
+    EXPECT_TRUE(expected.count("Axis.makeLabelTable"));
     EXPECT_TRUE(expected.count("BaseChart.addTitle"));
+    // The XY shell: every data-set, layer and plot-area row, the chart's
+    // rows but its 22 layer factories; the C-only pair and the script-only
+    // getter of Layer have rows too.
+    EXPECT_FALSE(expected.count("XYChart.addBarLayer"));
+    for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
+        EXPECT_TRUE(expected.count(name)) << name;
+    std::map<std::string, int> perClass;
+    for (const std::string& name : expected) ++perClass[name.substr(0, name.find('.'))];
+    EXPECT_EQ(perClass["DataSet"], 18);
+    EXPECT_EQ(perClass["Layer"], 43);
+    EXPECT_EQ(perClass["PlotArea"], 14);
+    EXPECT_EQ(perClass["XYChart"], 27);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -64,12 +80,18 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
         {"class Box * __ptr64", "class DrawObj * __ptr64"},
         {"class Box * __ptr64", "class Box const * __ptr64"},
+        {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
+        {"class Layer * __ptr64", "class Layer const * __ptr64"},
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
+        {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
+        {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
+        {"class XYChart * __ptr64", "class BaseChart * __ptr64"},
+        {"class XYChart * __ptr64", "class XYChart const * __ptr64"},
     };
     EXPECT_EQ(entries, expected);
     for (const auto& entry : casts) EXPECT_NE(entry.first, entry.second->targetTypeName()) << "no identity entry";

@@ -13,6 +13,7 @@
 #include "axis/axis.h"
 #include "chart/box.h"
 #include "bridge/script_rows.h"
+#include "xy/test_layer.h"
 
 using script_test::HostResult;
 using script_test::HostValue;
@@ -52,6 +53,29 @@ Receiver chartRecipe(ScriptHost& host) {
     return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
 }
 
+Receiver xyChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("XYChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                       HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                       HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
+// No landed row makes a layer yet: the test layer on a chart made here,
+// handed out as the bridge would; its data set when asked.
+Receiver layerRecipe(bool dataSet) {
+    XYChart* chart = XYChart::create(200, 100, 0xffffff, 0, 0);
+    Layer* layer = xytest::addTestLayer(chart);
+    char text[ulm::kHandleTextSize];
+    if (dataSet) {
+        const double values[] = {1, 2};
+        DataSet* ds = layer->addDataSet(DoubleArray(values, 2), -1, "a");
+        ulm::formatObjectHandle(text, ulm::typeText<DataSet*>(), ds, ds);
+    } else {
+        ulm::formatObjectHandle(text, ulm::typeText<Layer*>(), layer, layer);
+    }
+    return Receiver{text, [chart] { chart->destroy(); }};
+}
+
 // One recipe per landed class with methods; a class issue adds its own.
 std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
     return {
@@ -71,6 +95,14 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                              }};
          }},
         {"BaseChart", chartRecipe},
+        {"XYChart", xyChartRecipe},
+        {"PlotArea",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             return Receiver{host.handle("XYChart.getPlotArea", {HostValue::ofText(chart.handle)}), chart.release};
+         }},
+        {"Layer", [](ScriptHost&) { return layerRecipe(false); }},
+        {"DataSet", [](ScriptHost&) { return layerRecipe(true); }},
         {"MultiChart", chartRecipe},
         {"Line",
          [](ScriptHost& host) {
@@ -117,6 +149,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                                HostValue::ofNumber(5), HostValue::ofNumber(1), HostValue::ofText(""),
                                                HostValue::ofNumber(10)});
              return Receiver{legend, chart.release};
+         }},
+        {"PWMLTable",
+         [](ScriptHost& host) {
+             Receiver chart = chartRecipe(host);
+             std::string table = host.handle("BaseChart.addTable",
+                                             {HostValue::ofText(chart.handle), HostValue::ofNumber(5),
+                                              HostValue::ofNumber(5), HostValue::ofNumber(7), HostValue::ofNumber(2),
+                                              HostValue::ofNumber(2)});
+             return Receiver{table, chart.release};
          }},
         {"Axis",
          [](ScriptHost&) {

@@ -51,8 +51,9 @@ inline std::vector<ScriptRow> loadScriptRows() {
 // class issue adds its name here.
 inline const std::set<std::string>& landedClasses() {
     static const std::set<std::string> classes = {
-        "",          "TTFText", "DrawArea", "ArrayMath", "DrawObj", "Box",  "Line", "BaseChart", "MultiChart",
-        "TextBox",   "LegendBox", "Axis",   "ImageMapHandler"};
+        "",          "TTFText", "DrawArea", "ArrayMath", "DrawObj", "Box",     "Line",     "BaseChart",
+        "MultiChart", "TextBox", "LegendBox", "Axis",    "ImageMapHandler", "DataSet", "Layer", "PlotArea",
+        "XYChart", "PWMLTable"};
     return classes;
 }
 

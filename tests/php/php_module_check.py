@@ -120,6 +120,22 @@ try:
 except Exception as e:  # noqa: BLE001 - report any decoding problem as a failure
     failures.append("PNG output does not decode as drawn: %r" % e)
 
+# An XY chart built through callmethod: its own rows, a plot-area row, a
+# base-chart row reached through the XYChart edge, and its rendering.
+xy = case("XY chart", '$c = callmethod("XYChart.create", 120, 80, 0x336699, -1, 0);'
+          '$p = callmethod("XYChart.setPlotArea", $c, 10, 20, 100, 50, 0xffffff, -1, -1, -1, -1);'
+          'echo callmethod("PlotArea.getRightX", $p), "|", callmethod("XYChart.getWidth", $c), "\\n";'
+          'echo callmethod("XYChart.makeChart2", $c, 0); callmethod("BaseChart.destroy", $c);')
+try:
+    numbers, _, picture = xy.partition(b"\n")
+    assert numbers == b"110|120", numbers
+    image = Image.open(io.BytesIO(picture)).convert("RGB")
+    assert image.size == (120, 80), image.size
+    assert image.getpixel((2, 2)) == (0x33, 0x66, 0x99), image.getpixel((2, 2))
+    passed += 1
+except Exception as e:  # noqa: BLE001 - report any decoding problem as a failure
+    failures.append("XY chart PNG does not decode as drawn: %r" % e)
+
 # Without the library beside it or on the search path, start-up fails with
 # the loading text naming the path beside the module.
 with tempfile.TemporaryDirectory() as alone:

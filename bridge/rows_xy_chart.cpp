@@ -1,0 +1,41 @@
+// Script rows of XYChart. The layer factories join as their layer types
+// land.
+#include "bridge/method_registry.h"
+#include "axis/axis.h"
+#include "xy/layer.h"
+#include "xy/plot_area.h"
+#include "xy/xy_chart.h"
+
+namespace ulm {
+
+void registerXYChartRows() {
+    addFunction("XYChart.create", XYChart::create);
+    addMethod<XYChart>("XYChart.yAxis", &XYChart::yAxis);
+    addMethod<XYChart>("XYChart.yAxis2", &XYChart::yAxis2);
+    addMethod<XYChart>("XYChart.syncYAxis", &XYChart::syncYAxis);
+    addMethod<XYChart>("XYChart.setYAxisOnRight", &XYChart::setYAxisOnRight);
+    addMethod<XYChart>("XYChart.xAxis", &XYChart::xAxis);
+    addMethod<XYChart>("XYChart.xAxis2", &XYChart::xAxis2);
+    addMethod<XYChart>("XYChart.setPlotArea", &XYChart::setPlotArea);
+    addMethod<XYChart>("XYChart.setClipping", &XYChart::setClipping);
+    addMethod<XYChart>("XYChart.swapXY", &XYChart::swapXY);
+    addMethod<XYChart>("XYChart.setXAxisOnTop", &XYChart::setXAxisOnTop);
+    addMethod<XYChart>("XYChart.addAxis", &XYChart::addAxis);
+    addMethod<XYChart>("XYChart.setAxisAtOrigin", &XYChart::setAxisAtOrigin);
+    addMethod<XYChart>("XYChart.setTrimData", &XYChart::setTrimData);
+    addMethod<XYChart>("XYChart.getXCoor", &XYChart::getXCoor);
+    addMethod<XYChart>("XYChart.getYCoor", &XYChart::getYCoor);
+    addMethod<XYChart>("XYChart.xZoneColor", &XYChart::xZoneColor);
+    addMethod<XYChart>("XYChart.yZoneColor", &XYChart::yZoneColor);
+    addMethod<XYChart>("XYChart.getPlotArea", &XYChart::getPlotArea);
+    addMethod<XYChart>("XYChart.layoutAxes", &XYChart::layoutAxes);
+    addMethod<XYChart>("XYChart.packPlotArea", &XYChart::packPlotArea);
+    addMethod<XYChart>("XYChart.getXValue", &XYChart::getXValue);
+    addMethod<XYChart>("XYChart.getYValue", &XYChart::getYValue);
+    addMethod<XYChart>("XYChart.getLayer", &XYChart::getLayer);
+    addMethod<XYChart>("XYChart.getLayerByZ", &XYChart::getLayerByZ);
+    addMethod<XYChart>("XYChart.getLayerCount", &XYChart::getLayerCount);
+    addMethod<XYChart>("XYChart.getNearestXValue", &XYChart::getNearestXValue);
+}
+
+}  // namespace ulm

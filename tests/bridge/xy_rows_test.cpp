@@ -1,0 +1,107 @@
+// An XY chart built and queried through its script rows: the chart's own
+// rows, the base rows reached through its edges, layer and data-set rows,
+// read-only axis views, and the handles that die with the chart.
+#include <gtest/gtest.h>
+
+#include "api/object_handle.h"
+#include "api/script_host.h"
+#include "bridge/script_class_names.h"
+#include "xy/test_layer.h"
+
+using script_test::HostResult;
+using script_test::HostValue;
+using script_test::ScriptHost;
+
+namespace {
+
+HostValue num(double d) { return HostValue::ofNumber(d); }
+HostValue txt(const std::string& t) { return HostValue::ofText(t); }
+
+// A layer is made by a factory row once a layer type lands; until then the
+// test layer, handed out as the bridge would.
+std::string layerHandle(XYChart* chart) {
+    Layer* layer = xytest::addTestLayer(chart);
+    char text[ulm::kHandleTextSize];
+    ulm::formatObjectHandle(text, ulm::typeText<Layer*>(), layer, layer);
+    return text;
+}
+
+// The chart behind a handle made by "XYChart.create".
+XYChart* chartOf(const std::string& handle) {
+    return reinterpret_cast<XYChart*>(std::stoull(handle.substr(handle.rfind('@') + 1), nullptr, 16));
+}
+
+double number(ScriptHost& host, const std::string& name, std::vector<HostValue> args) {
+    HostResult r;
+    EXPECT_TRUE(host.call(name, std::move(args), &r)) << name << ": " << host.error();
+    return r.number;
+}
+
+}  // namespace
+
+TEST(XYRows, ChartPlotAreaLayerAndDataSetThroughTheBridge) {
+    ScriptHost host;
+    const std::string chart = host.handle("XYChart.create", {num(300), num(200), num(0xffffff), num(-1), num(0)});
+    ASSERT_EQ(chart.rfind("$$pointer$$class XYChart * __ptr64@", 0), 0u) << chart;
+
+    const std::string plot = host.handle("XYChart.setPlotArea", {txt(chart), num(10), num(20), num(100), num(50),
+                                                                  num(0xffffff), num(-1), num(-1), num(0xc0c0c0),
+                                                                  num(-1)});
+    ASSERT_EQ(plot.rfind("$$pointer$$class PlotArea * __ptr64@", 0), 0u) << plot;
+    EXPECT_EQ(plot, host.handle("XYChart.getPlotArea", {txt(chart)}));
+    EXPECT_EQ(number(host, "PlotArea.getRightX", {txt(plot)}), 110);
+    // A BaseChart row through the chart's edge.
+    EXPECT_EQ(number(host, "XYChart.getWidth", {txt(chart)}), 300);
+
+    const std::string refused = host.handle("XYChart.addAxis", {txt(chart), num(3), num(10)});
+    EXPECT_EQ(refused.substr(refused.rfind('@')), "@0") << "a refused alignment gives a null handle";
+    const std::string extra = host.handle("XYChart.addAxis", {txt(chart), num(6), num(10)});
+    EXPECT_EQ(number(host, "Axis.getAlignment", {txt(extra)}), 6);
+
+    const std::string first = layerHandle(chartOf(chart));
+    const std::string second = layerHandle(chartOf(chart));
+    EXPECT_EQ(number(host, "Layer.getLayerId", {txt(first)}), 0);
+    EXPECT_EQ(number(host, "Layer.getLayerId", {txt(second)}), 1);
+    EXPECT_EQ(number(host, "XYChart.getLayerCount", {txt(chart)}), 2);
+    // The first layer added is on top: the bottom of the drawing order is
+    // the second.
+    EXPECT_EQ(host.handle("XYChart.getLayerByZ", {txt(chart), num(0)}), second);
+    ASSERT_TRUE(host.call("Layer.moveFront", {txt(second), txt(first)})) << host.error();
+    EXPECT_EQ(host.handle("XYChart.getLayerByZ", {txt(chart), num(0)}), first);
+
+    const std::string data = host.handle("Layer.addDataSet", {txt(first), HostValue::ofDoubles({4, 5, 6}),
+                                                              num(0xff0000), txt("a")});
+    ASSERT_EQ(data.rfind("$$pointer$$class DataSet * __ptr64@", 0), 0u) << data;
+    EXPECT_EQ(number(host, "DataSet.getValue", {txt(data), num(2)}), 6);
+    EXPECT_EQ(number(host, "DataSet.getDataColor", {txt(data)}), 0xff0000);
+    HostResult name;
+    ASSERT_TRUE(host.call("DataSet.getDataName", {txt(data)}, &name));
+    EXPECT_EQ(name.text, "a");
+
+    // The read-only axis a data set answers passes where a const axis is
+    // expected and nowhere else.
+    const std::string useAxis = host.handle("DataSet.getUseYAxis", {txt(data)});
+    ASSERT_EQ(useAxis.rfind("$$pointer$$class Axis const * __ptr64@", 0), 0u) << useAxis;
+    EXPECT_TRUE(host.call("Layer.setUseYAxis", {txt(second), txt(useAxis)})) << host.error();
+    EXPECT_TRUE(host.call("PlotArea.setGridAxis", {txt(plot), txt("$$pointer$$null"), txt(useAxis)}));
+    EXPECT_FALSE(host.call("Axis.getLength", {txt(useAxis)}));
+    EXPECT_EQ(host.error(), "Error converting object pointer to type class Axis * __ptr64");
+
+    ASSERT_TRUE(host.call("BaseChart.destroy", {txt(chart)})) << host.error();
+    struct Case {
+        const char* row;
+        std::string handle;
+        const char* type;
+    };
+    const Case dead[] = {
+        {"XYChart.getLayerCount", chart, "XYChart"}, {"PlotArea.getRightX", plot, "PlotArea"},
+        {"Axis.getAlignment", extra, "Axis"},        {"Layer.getLayerId", first, "Layer"},
+        {"DataSet.getDataColor", data, "DataSet"},
+    };
+    for (const Case& c : dead) {
+        SCOPED_TRACE(c.row);
+        EXPECT_FALSE(host.call(c.row, {txt(c.handle)}));
+        EXPECT_EQ(host.error(), std::string("Error converting object pointer to type class ") + c.type + " * __ptr64");
+    }
+    EXPECT_EQ(host.outstanding(), 0);
+}
