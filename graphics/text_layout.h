@@ -75,10 +75,13 @@ private:
     DrawArea* canvas_;
     TTFTextImpl* owner_;  // the first part, which owns the records
     std::unique_ptr<TTFTextImpl> next_;
-    // Filled in the first part only; later parts use the first's. Styles
-    // are kept one by one: records point at them.
+    // Filled in the first part only; later parts use the first's. Records
+    // point at the styles, so each stays where it was made; most runs have
+    // one, kept here rather than in an allocation of its own.
     std::vector<ulm::CharRecord> ownRecords_;
-    std::vector<std::unique_ptr<ulm::RunStyle>> ownStyles_;
+    ulm::RunStyle firstStyle_;
+    std::vector<std::unique_ptr<ulm::RunStyle>> moreStyles_;
+    ulm::RunStyle* lastStyle_ = nullptr;
     // What few runs need, made on first use: a text of many short lines
     // holds one run per line.
     struct Extras {

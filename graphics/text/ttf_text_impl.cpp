@@ -63,7 +63,7 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
     }
     // Texts of many short lines hold one run per line: no slack in each.
     ownRecords_.shrink_to_fit();
-    ownStyles_.shrink_to_fit();
+    moreStyles_.shrink_to_fit();
     end_ = int32_t(ownRecords_.size());
 }
 
@@ -78,7 +78,9 @@ TTFTextImpl::~TTFTextImpl() {
         next_ = std::move(after);
     }
     for (CharRecord& r : ownRecords_) releaseRecord(r);  // empty in later parts
-    for (std::unique_ptr<ulm::RunStyle>& s : ownStyles_)
+    if (!lastStyle_) return;  // a later part, or nothing laid out
+    if (firstStyle_.face) firstStyle_.face->release();
+    for (std::unique_ptr<ulm::RunStyle>& s : moreStyles_)
         if (s->face) s->face->release();
 }
 
@@ -92,15 +94,19 @@ bool TTFTextImpl::fetchFace(ulm::InlineStyle& style) {
 }
 
 const ulm::RunStyle* TTFTextImpl::styleFor(const ulm::RunStyle& wanted) {
-    if (!ownStyles_.empty()) {
-        const ulm::RunStyle& last = *ownStyles_.back();
-        if (last.face == wanted.face && last.renderKind == wanted.renderKind && last.underline == wanted.underline &&
-            last.bgColor == wanted.bgColor)
-            return &last;
-    }
+    const ulm::RunStyle* last = lastStyle_;
+    if (last && last->face == wanted.face && last->renderKind == wanted.renderKind &&
+        last->underline == wanted.underline && last->bgColor == wanted.bgColor)
+        return last;
     if (wanted.face) wanted.face->addRef();
-    ownStyles_.push_back(std::make_unique<ulm::RunStyle>(wanted));
-    return ownStyles_.back().get();
+    if (!lastStyle_) {
+        firstStyle_ = wanted;
+        lastStyle_ = &firstStyle_;
+    } else {
+        moreStyles_.push_back(std::make_unique<ulm::RunStyle>(wanted));
+        lastStyle_ = moreStyles_.back().get();
+    }
+    return lastStyle_;
 }
 
 void TTFTextImpl::addSpacing(ulm::InlineStyle& style) {

@@ -1,5 +1,5 @@
-// Long texts: 1 MB of short lines, of break tags, one line and wrapped
-// words, laid out at 10 points on 800x600. Besides the time, each run
+// Long texts: 1 MB of short lines, of break tags, one line, wrapped words
+// and empty lines, laid out at 10 points on 800x600. Besides the time, each run
 // reports the heap the laid-out text holds and the most it held while being
 // laid out, per character of the text (counted by this program's
 // operator new).
@@ -54,7 +54,7 @@ struct Shape {
     const char* unit;
     int maxWidth;
 };
-const Shape kShapes[] = {{"ab\n", 0}, {"a<*br*>", 0}, {"abcdefgh", 0}, {"word wrapped ", 800}};
+const Shape kShapes[] = {{"ab\n", 0}, {"a<*br*>", 0}, {"abcdefgh", 0}, {"word wrapped ", 800}, {"\n", 0}};
 
 std::string megabyteOf(const std::string& unit) {
     std::string text;
@@ -82,6 +82,6 @@ void BM_LongText(benchmark::State& state) {
     state.counters["peak_B_per_char"] = peak;
     state.SetLabel(shape.maxWidth ? "wrapped at 800" : "unwrapped");
 }
-BENCHMARK(BM_LongText)->ArgName("shape")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongText)->ArgName("shape")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -143,8 +143,11 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
         std::string unit;
         double maxPerChar;
     };
-    // Short lines still hold a run object per line.
-    const Case cases[] = {{"short lines", "ab\n", 120}, {"break tags", "a<*br*>", 64}, {"one line", "abcdefgh", 64}};
+    // Lines of a text still hold a run object each: short lines cost more.
+    const Case cases[] = {{"short lines", "ab\n", 120},
+                          {"empty lines", "\n", 300},
+                          {"break tags", "a<*br*>", 64},
+                          {"one line", "abcdefgh", 64}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         std::string text;
