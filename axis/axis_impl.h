@@ -4,6 +4,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "axis/auto_scale_settings.h"
@@ -11,6 +13,9 @@
 #include "axis/axis_label_entry.h"
 #include "axis/axis_painter.h"
 #include "axis/axis_scale.h"
+#include "axis/axis_zone.h"
+#include "axis/label_format_record.h"
+#include "core/ostream.h"
 
 class AxisImpl : public virtual Axis {
 public:
@@ -152,6 +157,7 @@ public:
     const AxisScale& getScale() const { return scale; }
     const AutoScaleSettings& getAutoScaleSettings() const { return autoScale; }
     const AxisPainter& getPainter() const { return painter; }
+    const std::vector<AxisZone>& getZones() const { return zones; }
     bool isReversed() const { return reversed; }
     double getMajorTickStep() const { return majorTickStep; }
     const std::map<double, AxisLabelEntry>& getLabelEntries() const { return labels; }
@@ -169,6 +175,25 @@ protected:
     double labelFontAngle() const;
     // Fills the label texts of entries that have none yet.
     void completeLabels();
+
+    // The painting routine of horizontal and vertical axes: paints on d, or
+    // only measures when d is null; the extent relative to the origin.
+    AxisExtent layOutAxis(DrawArea* d, bool horizontal);
+    void drawTick(DrawArea* d, int64_t position, int32_t tickLength, int32_t color, int32_t width) const;
+    // Builds, thins and (with a canvas) paints the tick labels and ticks.
+    void layOutTickLabels(DrawArea* d, bool horizontal, int64_t labelDistance, bool side,
+                          const std::vector<double>& ticks, AxisExtent& extent);
+    void placeTitleHorizontal(DrawArea* d, AxisExtent& extent);
+    void placeTitleVertical(DrawArea* d, AxisExtent& extent);
+    // Whether the title of an axis placed at the origin goes at its start.
+    bool titleAtStart() const;
+    AxisExtent paintLabelTable(DrawArea* d, bool horizontal);
+
+    // The mark steps of the painting routine; the axis marks fill them in.
+    bool hasMarks() const;
+    void placeMarkLabels(DrawArea* d, bool horizontal, int64_t labelDistance, bool side, AxisExtent& extent);
+    bool overlapsMarkLabel(int32_t low, int32_t high) const;
+    void paintMarksOnAxis(DrawArea* d, bool horizontal, int64_t labelDistance, bool side);
 
     DrawArea* drawArea;
     BaseChart* chart;
@@ -192,11 +217,30 @@ protected:
     int32_t farMargin = 0, nearMargin = 0;
     int32_t indent = -1;  // 1 on, 0 off, -1 automatic (off here)
     AxisPainter painter;
+    std::vector<AxisZone> zones;  // in insertion order
+    // The text of the last image-map call, valid until the next one.
+    mutable ulm::ostrstream imageMap;
     bool syncUpdated = false;
     // Storage of the tick query results, reused from call to call.
     mutable std::vector<double> tickValueScratch;
     std::vector<int32_t> tickPixelScratch;
     std::vector<char> tickFlagScratch;
+
+    // Label entries, formats and queries.
+    // Stores an entry (replacing one at the key), or erases the key when
+    // the entry would have no text, no value and no tick mark.
+    void storeLabel(double key, double value, const std::string& text, int32_t flags);
+    // Stores a given text with its prefix read.
+    void storeLabelText(double key, double value, const char* text);
+    const char* axisLabelText(const char* format, double value) const;
+    std::vector<LabelFormatRecord> labelFormats;
+    bool multiFormatMode = false;
+    // The text handed out by the label queries, valid until the next one.
+    mutable std::string labelQueryText;
+    struct LabelTableDeleter {
+        void operator()(PWMLTable* table) const;
+    };
+    std::unique_ptr<PWMLTable, LabelTableDeleter> labelTable;
 
 private:
     // Runs call on the sync source unless this axis is already inside a

@@ -8,6 +8,8 @@
 class AxisLabelPrototype : public TextBoxImpl2 {
 public:
     explicit AxisLabelPrototype(DrawArea* canvas) : TextBoxImpl2(canvas) {}
+    // A tick label: every setting of the style, and its width limit rule.
+    AxisLabelPrototype(const AxisLabelPrototype& style) : TextBoxImpl2(style) {}
     // Its own positive truncate width, else the box width when one is set,
     // else no limit.
     int getTruncateWidth() const override;

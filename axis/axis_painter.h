@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "axis/axis_label_prototype.h"
 #include "axis/axis_title.h"
+
+class MarkImpl;
 
 struct AxisPainter {
     static constexpr int32_t kNoCrossing = 0x7fffffff;
@@ -29,6 +33,11 @@ struct AxisPainter {
     AxisLabelPrototype labelStyle;  // every tick label copies its settings
     AxisTitle title;
     int32_t titleGap = 3;
+    // The axis marks in insertion order; they die with the axis.
+    struct MarkDeleter {
+        void operator()(MarkImpl* mark) const;
+    };
+    std::vector<std::unique_ptr<MarkImpl, MarkDeleter>> marks;
 
     bool isVertical() const { return alignment == 4 || alignment == 6; }
     // The minor length that goes with a major one: half, rounded away from

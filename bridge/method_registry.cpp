@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "axis/axis.h"
+#include "axis/mark.h"
 #include "chart/box.h"
 #include "chart/legend_box.h"
 #include "chart/line.h"
@@ -37,7 +38,7 @@ constexpr RegistrationStep kSteps[] = {
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
     {"MultiChart", "BaseChart", [] { addCast<BaseChart, MultiChart>(); }, {registerMultiChartRows, registerSectorRows}},
     {"PieChart", "BaseChart", nullptr, {registerPieChartRows}},
-    {"Mark", "TextBox", nullptr, {registerMarkRows}},
+    {"Mark", "TextBox", [] { addCast<TextBox, Mark>(); }, {registerMarkRows}},
     {"Axis", "const Axis", [] { addCast<const Axis, Axis>(); }, {registerAxisRows}},
     {"AngularAxis", "const AngularAxis", nullptr, {registerAngularAxisRows}},
     {"ColorAxis", "Axis", nullptr, {}},

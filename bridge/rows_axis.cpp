@@ -1,6 +1,7 @@
-// Script rows of Axis. Rows that give marks are registered with that class.
+// Script rows of Axis, including those that give marks and label tables.
 #include "bridge/method_registry.h"
 #include "axis/axis.h"
+#include "axis/mark.h"
 #include "chart/pwml_table.h"
 #include "chart/text_box.h"
 
@@ -34,6 +35,7 @@ void registerAxisRows() {
     addMethod<Axis>("Axis.setDateScale2", &Axis::setDateScale2);
     addMethod<Axis>("Axis.setDateScale3", &Axis::setDateScale3);
     addMethod<Axis>("Axis.addLabel", &Axis::addLabel);
+    addMethod<Axis>("Axis.addMark", &Axis::addMark);
     addMethod<Axis>("Axis.addZone", &Axis::addZone);
     addMethod<Axis>("Axis.getCoor", &Axis::getCoor);
     addMethod<Axis>("Axis.getLength", &Axis::getLength);

@@ -12,9 +12,6 @@ namespace ulm {
 
 namespace {
 
-// Precisions beyond this cannot show in a 255-character label.
-constexpr int kMaxPrecision = 400;
-
 // Appends to a formatter's buffer, dropping what does not fit.
 class LabelWriter {
 public:

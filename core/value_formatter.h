@@ -18,6 +18,8 @@ public:
     static constexpr size_t kOutputSize = 256;
     // A byte setting left to the parent.
     static constexpr uint8_t kInherit = 255;
+    // Precisions beyond this cannot show in a 255-character label.
+    static constexpr int kMaxPrecision = 400;
 
     enum NameTable { MonthNames, WeekDayNames, AmPmNames };
 

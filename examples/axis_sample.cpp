@@ -1,9 +1,13 @@
 // Axis scales and ticks, printed: fixed linear, logarithmic and date scales,
 // automatic scaling from data ranges, and an axis synchronised to another.
+// Then four painted axes around a frame (linear, logarithmic, date and
+// category scales, titles, slanted labels), written as axis_sample.png,
+// axis_sample.svg and axis_sample.html with their image map.
 // The axes come from an XY chart, which owns them; the automatic cases feed
 // data ranges directly (C++ until layers can bring data from C programs).
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #include "axis/axis.h"
 #include "core/chart_time.h"
@@ -41,6 +45,76 @@ Axis* newAxis(int alignment) {
     a->setLength(300);
     a->setAlignment(alignment);
     return a;
+}
+
+// Puts an axis of the painted chart at its place; the chart's own layout
+// places its axes beside the plot area, so this runs after it.
+void place(Axis* a, int alignment, int x, int y, int length) {
+    a->setAlignment(alignment);
+    a->setPos(x, y, 0);
+    a->setOffset(0, 0);
+    a->setLength(length);
+}
+
+bool paintAxes() {
+    chart = CXYChart_create(720, 520, 0xffffff, -1, 0);
+    BaseChart* base = XYChart2BaseChart(chart);
+    CBaseChart_enableVectorOutput(base);
+    const int left = 110, top = 90, width = 480, height = 300;
+
+    // Bottom: one label a week over a quarter, slanted.
+    Axis* bottom = CXYChart_addAxis(chart, 2, 0);
+    bottom->setDateScale(ulm::chartTime(2024, 1, 1, 0, 0, 0), ulm::chartTime(2024, 3, 31, 0, 0, 0), 7 * 86400.0,
+                         86400.0);
+    bottom->setLabelFormat("{value|mmm dd}");
+    bottom->setLabelStyle("", 8, 0x000000, 45);
+    bottom->setTitle("Week starting", "", 10, 0x203080);
+
+    // Top: categories.
+    Axis* topAxis = CXYChart_addAxis(chart, 8, 0);
+    const char* quarters[] = {"North", "East", "South", "West", "Centre"};
+    topAxis->setLabels(5, quarters);
+    topAxis->setIndent(true);
+    topAxis->setTitle("Region", "", 10, 0x203080);
+
+    // Left: linear; right: logarithmic.
+    Axis* leftAxis = CXYChart_addAxis(chart, 4, 0);
+    leftAxis->setLinearScale(0, 250, 50, 10);
+    leftAxis->setTitle("Revenue (k$)", "", 10, 0x203080);
+    Axis* right = CXYChart_addAxis(chart, 6, 0);
+    right->setLogScale(1, 10000, 0, 0);
+    right->setTitle("Visitors", "", 10, 0x203080);
+
+    DrawArea* d = CBaseChart_makeChart3(base);
+    if (d == nullptr) return false;
+    place(bottom, 2, left, top + height, width);
+    place(topAxis, 8, left, top, width);
+    place(leftAxis, 4, left, top + height, height);
+    place(right, 6, left + width, top + height, height);
+    // What the chart's layout will do from its layers' data: scale the
+    // axes, which completes their labels.
+    bottom->setDataRange(ulm::chartTime(2024, 1, 1, 0, 0, 0), ulm::chartTime(2024, 3, 31, 0, 0, 0));
+    leftAxis->setDataRange(0, 250);
+    right->setDataRange(3, 8000);
+    Axis* axes[] = {bottom, topAxis, leftAxis, right};
+    for (Axis* a : axes) a->paint(d);
+
+    std::string map;
+    for (Axis* a : axes) map += a->getHTMLImageMap("axis.html", "", "title='{label}'", 0, 0);
+    map += topAxis->getAxisImageMap(5, 24, "region.html", "{default}&region={value}", "title='{label}'", 0, -14);
+    bool ok = CDrawArea_outPNG(d, "axis_sample.png") && CDrawArea_outSVG(d, "axis_sample.svg", nullptr);
+    if (FILE* f = std::fopen("axis_sample.html", "w")) {
+        std::fprintf(f,
+                     "<html><body>\n<img src=\"axis_sample.png\" usemap=\"#axes\" border=\"0\">\n"
+                     "<map name=\"axes\">\n%s</map>\n</body></html>\n",
+                     map.c_str());
+        ok = std::fclose(f) == 0 && ok;
+    } else {
+        ok = false;
+    }
+    CBaseChart_destroy(base);
+    std::printf("painted axes: %s\n", ok ? "axis_sample.png, axis_sample.svg, axis_sample.html" : "FAILED");
+    return ok;
 }
 
 }  // namespace
@@ -85,5 +159,5 @@ int main() {
     y2->updateFromSyncedAxis();
     printTicks("synchronised: y2 = 2 * y + 10", y2);
     CBaseChart_destroy(XYChart2BaseChart(chart));
-    return 0;
+    return paintAxes() ? 0 : 1;
 }

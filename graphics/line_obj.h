@@ -2,14 +2,16 @@
 // read: a line's value-axis coordinate at a step position, and the alternate
 // flag of the data point that produced it. It lives here so the canvas needs
 // nothing above it; the chart's lines (line layers, trend lines, axis marks)
-// implement it.
+// implement it. A script may hold a line's handle, so its death is
+// announced like that of any object handed out.
 #pragma once
 
 #include "core/arrays.h"
+#include "core/live_object.h"
 
-class LineObj {
+class LineObj : public ulm::LiveObject {
 public:
-    virtual ~LineObj() = default;
+    ~LineObj() override = default;
     // The coordinate in canvas pixels at a step position (0 .. count - 1),
     // or NoValue where the line has none. Sets alternate to the flag of the
     // point that produced the answer (false for a line without flags).

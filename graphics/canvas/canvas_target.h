@@ -3,6 +3,7 @@
 // canvas's own store operations.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "graphics/canvas/color_blend.h"
@@ -38,12 +39,33 @@ public:
         d_.DrawAreaImpl::pixel(x, y, int(c));  // cells: the store's own rules
     }
 
+    // The canvas's coverage write; inline for a plain colour on an
+    // antialiased canvas, which is every edge pixel of a filled shape.
     void plotCoverage(int x, int y, uint32_t c, double coverage) {
-        d_.DrawAreaImpl::pixel(x, y, int(c), coverage);
+        if (c >= DrawAreaImpl::kTransparent || !d_.shapesAntiAliased()) {
+            d_.DrawAreaImpl::pixel(x, y, int(c), coverage);
+            return;
+        }
+        if (!(coverage > 0)) return;  // also NaN
+        // Sixteen levels, rounded; coverage is positive, so the cast floors.
+        const uint32_t level = uint32_t(std::min(coverage, 1.0) * 16 + 0.5);
+        const uint32_t f = level * (255 - (c >> 24)) / 16;
+        if (f > 0) plot(x, y, (c & 0x00ffffffu) | (255 - f) << 24);
     }
 
-    void fillRun(int x1, int x2, int y, uint32_t c) { d_.fillRun(x1, x2, y, c); }
-    void paintVerticalRun(int y1, int y2, int x, uint32_t c) { d_.paintVerticalRun(y1, y2, x, c); }
+    // Plain colours straight to the store: polylines paint a run per segment.
+    void fillRun(int x1, int x2, int y, uint32_t c) {
+        if (c < DrawAreaImpl::kTransparent)
+            d_.store().blendRun(x1, x2, y, c);
+        else
+            d_.fillRun(x1, x2, y, c);
+    }
+    void paintVerticalRun(int y1, int y2, int x, uint32_t c) {
+        if (c < DrawAreaImpl::kTransparent)
+            d_.store().blendColumn(y1, y2, x, c);
+        else
+            d_.paintVerticalRun(y1, y2, x, c);
+    }
 
 private:
     DrawAreaImpl& d_;

@@ -155,7 +155,7 @@ void DrawAreaImpl::paintVerticalRun(int y0, int y1, int x, uint32_t color) {
     // A plain colour is one word for the whole run; only a dynamic one is
     // evaluated pixel by pixel.
     if (color < kTransparent) {
-        store_.blendColumnWith(y0, y1, x, [color](int, int) { return color; });
+        store_.blendColumn(y0, y1, x, color);
         return;
     }
     store_.blendColumnWith(y0, y1, x,

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -420,6 +421,9 @@ protected:
 private:
     // ---- The canvas store ----
     double joinEndX = NoValue, joinEndY = 0, joinStartX = 0, joinStartY = 0;
+    // The last whole-pixel segment's end as given (NaN: none): the next
+    // one usually starts there, and then its rounded start is joinEnd.
+    double joinEndGivenX = std::numeric_limits<double>::quiet_NaN(), joinEndGivenY = 0;
     int32_t joinWidth = 0;
     std::vector<std::unique_ptr<ulm::Shape>> shapes;
     std::unique_ptr<DrawSVG> svgSink;

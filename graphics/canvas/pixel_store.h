@@ -68,6 +68,25 @@ public:
         uint32_t* p = row(y) + x1;
         for (int x = x1; x <= x2; ++x, ++p) *p = blendColor(dropCell(*p), colorAt(x, y));
     }
+    // blendRun down column x from y1 to y2; inline: a whole-pixel polyline
+    // paints a short column per segment.
+    void blendColumn(int y1, int y2, int x, uint32_t color) {
+        uint32_t* p = row(y1) + x;
+        const size_t stride = size_t(width_);
+        if (color < 0x01000000u) {
+            // Without cells the words are only written, never read.
+            if (cellsInUse() == 0) {
+                for (int y = y1; y <= y2; ++y, p += stride) *p = color;
+                return;
+            }
+            for (int y = y1; y <= y2; ++y, p += stride) {
+                if (isCellWord(*p)) freeCell(*p);
+                *p = color;
+            }
+            return;
+        }
+        for (int y = y1; y <= y2; ++y, p += stride) *p = blendColor(dropCell(*p), color);
+    }
     template <class ColorAt>
     void blendColumnWith(int y1, int y2, int x, ColorAt colorAt) {
         for (int y = y1; y <= y2; ++y) {

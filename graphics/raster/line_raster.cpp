@@ -81,20 +81,38 @@ void DrawAreaImpl::setLineJoin(double x1, double y1, double x2, double y2, int l
     joinEndX = joinCoordinate(x2, antiAlias);
     joinEndY = joinCoordinate(y2, antiAlias);
     joinWidth = lineWidth;
+    joinEndGivenX = NAN;
 }
 
-void DrawAreaImpl::clearLineJoin() { joinEndX = NoValue; }
+void DrawAreaImpl::clearLineJoin() {
+    joinEndX = NoValue;
+    joinEndGivenX = NAN;
+}
 
 void DrawAreaImpl::joinedLine(double x1, double y1, double x2, double y2, int color,
                               int lineWidth) {
-    const uint32_t c = uint32_t(getARGBColor(color));
+    // Plain colours resolve to themselves: no call per segment.
+    const uint32_t c = uint32_t(color) < kCellWord ? uint32_t(color) : uint32_t(getARGBColor(color));
     if (c == kTransparent || lineWidth < 1) return;  // the join state stays
-    drawLine(x1, y1, x2, y2, int(c), lineWidth);
+    const bool continues = !antiAlias && x1 == joinEndGivenX && y1 == joinEndGivenY;
+    const double sx = continues ? joinEndX : joinCoordinate(x1, antiAlias);
+    const double sy = continues ? joinEndY : joinCoordinate(y1, antiAlias);
+    const double ex = joinCoordinate(x2, antiAlias), ey = joinCoordinate(y2, antiAlias);
+    joinEndGivenX = antiAlias ? NAN : x2, joinEndGivenY = y2;
+    if (antiAlias) {
+        drawLine(x1, y1, x2, y2, int(c), lineWidth);
+    } else {
+        // Whole pixels: the join coordinates are the rounded ends, rounded once.
+        const int w = store_.width(), h = store_.height();
+        if (!ulm::lineOffCanvas(x1, y1, x2, y2, w, h)) {
+            ulm::CanvasTarget t(*this);
+            ulm::wholePixelLine(t, ulm::pixelOfWhole(sx), ulm::pixelOfWhole(sy), ulm::pixelOfWhole(ex),
+                                ulm::pixelOfWhole(ey), c, std::min(lineWidth, std::max(w, h)));
+        }
+    }
     if (svgSink)
         svgSink->joinedLine(x1, y1, x2, y2, int(c), std::min(lineWidth, std::max(store_.width(), store_.height())));
-    const double sx = joinCoordinate(x1, antiAlias), sy = joinCoordinate(y1, antiAlias);
-    const double ex = joinCoordinate(x2, antiAlias), ey = joinCoordinate(y2, antiAlias);
-    if (sx == joinEndX && sy == joinEndY && lineWidth == joinWidth && lineWidth > 1)
+    if (lineWidth > 1 && sx == joinEndX && sy == joinEndY && lineWidth == joinWidth)
         drawLineJoin(ex, ey, int(c), lineWidth);
     joinStartX = sx, joinStartY = sy, joinEndX = ex, joinEndY = ey;
     joinWidth = lineWidth;

@@ -59,15 +59,17 @@ constexpr double kCoordinateLimit = 1073741823.0;
 inline double floorFast(double v) {
     if (!(std::fabs(v) < 4503599627370496.0)) return std::floor(v);  // 2^52 and above are whole; NaN
     const double t = static_cast<double>(static_cast<int64_t>(v));
-    return t > v ? t - 1 : t;
+    return t - static_cast<double>(t > v);  // no branch: the sign is the data's
 }
 
-inline int pixelOf(double v) {
-    double r = floorFast(v + 0.5);
+// The pixel index of a coordinate already rounded to a whole number.
+inline int pixelOfWhole(double r) {
     if (r < -kCoordinateLimit) r = -kCoordinateLimit;
     if (r > kCoordinateLimit) r = kCoordinateLimit;
     return static_cast<int>(r);
 }
+
+inline int pixelOf(double v) { return pixelOfWhole(floorFast(v + 0.5)); }
 
 inline uint32_t withTransparency(uint32_t c, int t) {
     return (c & 0x00ffffffu) | (static_cast<uint32_t>(t) << 24);
@@ -487,18 +489,19 @@ void tracedLine(Target& t, double x1, double y1, double x2, double y2, uint32_t 
 // opaque plain colour: both traces give every pixel of its cross-section
 // the colour itself, so it is a block painted in runs. Its ends are cut
 // along the centre line at the canvas edges, as the traces cut them.
-template <typename Target>
-void axisBlock(Target& t, double x1, double y1, double x2, double y2, uint32_t color, int lineWidth) {
+// Coord is double, or int for ends already rounded (whole-pixel lines).
+template <typename Coord, typename Target>
+void axisBlock(Target& t, Coord x1, Coord y1, Coord x2, Coord y2, uint32_t color, int lineWidth) {
     const bool steep = x1 == x2 && y1 != y2;  // the major axis is x on a tie
     const bool reversed = steep ? y1 > y2 : x1 > x2;
     const SpanExtent span = spanExtent(lineWidth, steep != reversed);
-    const double a = steep ? y1 : x1, b = steep ? y2 : x2, centre = steep ? x1 : y1;
+    const Coord a = steep ? y1 : x1, b = steep ? y2 : x2, centre = steep ? x1 : y1;
     const int majorMax = (steep ? t.height() : t.width()) - 1;
     const int minorMax = (steep ? t.width() : t.height()) - 1;
     if (centre < 0 || centre > minorMax || std::max(a, b) < 0 || std::min(a, b) > majorMax) return;
     const int m = static_cast<int>(centre);
-    int M0 = static_cast<int>(std::max(std::min(a, b), 0.0));
-    int M1 = static_cast<int>(std::min(std::max(a, b), double(majorMax)));
+    int M0 = static_cast<int>(std::max(std::min(a, b), Coord(0)));
+    int M1 = static_cast<int>(std::min(std::max(a, b), Coord(majorMax)));
     int k0 = m - span.lo, k1 = m + span.hi;
     if (steep) {
         M0 = std::max(M0, t.clipTop()), M1 = std::min(M1, t.clipBottom());
@@ -515,6 +518,49 @@ void axisBlock(Target& t, double x1, double y1, double x2, double y2, uint32_t c
 
 }  // namespace line_detail
 
+// Row and column runs, limited to the clip rectangle; the colour is resolved
+// and not Transparent. Runs bypass the antialias cells. Always inlined, as
+// is wholePixelLine: a dense polyline is mostly calls otherwise.
+template <typename Target>
+[[gnu::always_inline]] inline void hlineRun(Target& t, int x1, int x2, int y, uint32_t color) {
+    if (y < t.clipTop() || y > t.clipBottom()) return;
+    // min and max rather than a swap: the order of a polyline's steps is
+    // the data's, and a branch on it mispredicts.
+    const int left = std::max(std::min(x1, x2), t.clipLeft());
+    const int right = std::min(std::max(x1, x2), t.clipRight());
+    if (left <= right) t.fillRun(left, right, y, color);
+}
+
+template <typename Target>
+[[gnu::always_inline]] inline void vlineRun(Target& t, int y1, int y2, int x, uint32_t color) {
+    if (x < t.clipLeft() || x > t.clipRight()) return;
+    const int top = std::max(std::min(y1, y2), t.clipTop());
+    const int bottom = std::min(std::max(y1, y2), t.clipBottom());
+    if (top <= bottom) t.paintVerticalRun(top, bottom, x, color);
+}
+
+// The whole-pixel line once its ends are rounded (pixelOf) and it is known
+// to reach the canvas; colour and width as for rasterLine.
+template <typename Target>
+[[gnu::always_inline]] inline void wholePixelLine(Target& t, int px1, int py1, int px2, int py2, uint32_t color,
+                                                  int lineWidth) {
+    // Grid lines and axes, and the short steps of a dense polyline: opaque,
+    // along a row or column.
+    if (color < 0x01000000u && (px1 == px2 || py1 == py2)) {
+        // One pixel wide, the block is one run inside the clip rectangle.
+        if (lineWidth == 1) {
+            if (px1 == px2)
+                vlineRun(t, py1, py2, px1, color);
+            else
+                hlineRun(t, px1, px2, py1, color);
+            return;
+        }
+        line_detail::axisBlock(t, px1, py1, px2, py2, color, lineWidth);
+        return;
+    }
+    solidLine(t, px1, py1, px2, py2, color, lineWidth);
+}
+
 // The common entry of every line: the colour is already resolved and not
 // Transparent, the width at least 1.
 template <typename Target>
@@ -525,16 +571,14 @@ void rasterLine(Target& t, double x1, double y1, double x2, double y2, uint32_t 
     int w = t.width(), h = t.height();
     if (lineWidth > std::max(w, h)) lineWidth = std::max(w, h);
     if (lineOffCanvas(x1, y1, x2, y2, w, h)) return;
+    if (!antiAlias) {
+        wholePixelLine(t, pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), color, lineWidth);
+        return;
+    }
     // Grid lines and axes: opaque, along a row or column, on whole pixels.
     if (color < 0x01000000u) {
-        if (!antiAlias) {
-            const int px1 = pixelOf(x1), py1 = pixelOf(y1), px2 = pixelOf(x2), py2 = pixelOf(y2);
-            if (px1 == px2 || py1 == py2) {
-                line_detail::axisBlock(t, px1, py1, px2, py2, color, lineWidth);
-                return;
-            }
-        } else if ((x1 == x2 || y1 == y2) && x1 == std::floor(x1) && y1 == std::floor(y1) &&
-                   x2 == std::floor(x2) && y2 == std::floor(y2)) {
+        if ((x1 == x2 || y1 == y2) && x1 == std::floor(x1) && y1 == std::floor(y1) && x2 == std::floor(x2) &&
+            y2 == std::floor(y2)) {
             line_detail::axisBlock(t, x1, y1, x2, y2, color, lineWidth);
             return;
         }
@@ -588,26 +632,3 @@ void lineJoin(Target& t, double prevStartX, double prevStartY, double px, double
 
 }  // namespace ulm
 
-namespace ulm {
-
-// Row and column runs, limited to the clip rectangle; the colour is resolved
-// and not Transparent. Runs bypass the antialias cells.
-template <typename Target>
-void hlineRun(Target& t, int x1, int x2, int y, uint32_t color) {
-    if (y < t.clipTop() || y > t.clipBottom()) return;
-    if (x1 > x2) std::swap(x1, x2);
-    x1 = std::max(x1, t.clipLeft());
-    x2 = std::min(x2, t.clipRight());
-    if (x1 <= x2) t.fillRun(x1, x2, y, color);
-}
-
-template <typename Target>
-void vlineRun(Target& t, int y1, int y2, int x, uint32_t color) {
-    if (x < t.clipLeft() || x > t.clipRight()) return;
-    if (y1 > y2) std::swap(y1, y2);
-    y1 = std::max(y1, t.clipTop());
-    y2 = std::min(y2, t.clipBottom());
-    if (y1 <= y2) t.paintVerticalRun(y1, y2, x, color);
-}
-
-}  // namespace ulm

@@ -8,6 +8,7 @@
 #include "graphics/text/char_record.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/text/gamma_tables.h"
+#include "graphics/text/glyph_blend.h"
 #include "graphics/text/text_antialias.h"
 
 namespace {
@@ -63,7 +64,32 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
         // A plain colour resolves once; a dynamic one per pixel.
         const uint32_t resolved = uint32_t(getARGBColor(int(c)));
         const bool perPixel = isDynamicWord(resolved);
+        // Coverage that draws the colour itself (three bytes: never for a
+        // translucent one).
         const uint32_t full = colour && (c >> 24) != 0 ? 0x1000000u : (colour ? 0xffffffu : 255u);
+        if (!perPixel && resolved < kCellWord) {
+            if (resolved == kTransparent) continue;
+            // Plain colours, nearly all text: a row at a time through tables.
+            const int n = x1 - x0 + 1;
+            // Ask for every row's words first: the misses then overlap
+            // instead of stalling row after row.
+            for (int y = y0; y <= y1; ++y) {
+                __builtin_prefetch(store_.row(y) + x0, 1);
+                __builtin_prefetch(store_.row(y) + x1, 1);
+            }
+            const ulm::ClearTypeGlyphBlend* clearTypeTables =
+                clearType ? &ulm::clearTypeTablesFor(gamma, resolved) : nullptr;
+            const ulm::GreyGlyphBlend* greyTables = clearType ? nullptr : &ulm::greyTablesFor(resolved);
+            for (int y = y0; y <= y1; ++y) {
+                const uint8_t* in = windowed ? window.data() + size_t(y - y0) * size_t(n)
+                                             : g.row(int32_t(y - top)) + size_t(x0 - left) * step;
+                if (clearTypeTables)
+                    clearTypeTables->blendRow(store_, x0, y, in, n, step, full);
+                else
+                    greyTables->blendRow(store_, x0, y, in, n);
+            }
+            continue;
+        }
         for (int y = y0; y <= y1; ++y) {
             // From the first visible column.
             const uint8_t* in = windowed ? window.data() + size_t(y - y0) * size_t(x1 - x0 + 1)

@@ -9,6 +9,8 @@
 #include "plotwr/export.h"
 
 PLOTWR_OPAQUE(Axis)
+PLOTWR_OPAQUE(Mark)
+PLOTWR_OPAQUE(LineObj)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -60,6 +62,22 @@ PLOTWR_API TextBox* CAxis_setTitle(Axis* a, const char* text, const char* font, 
 PLOTWR_API void CAxis_setTitlePos(Axis* a, int alignment, int titleGap);
 PLOTWR_API void CAxis_setColors(Axis* a, int axisColor, int labelColor, int titleColor, int tickColor);
 
+/* Marks and zones, painted by the chart: a mark is a line at a value with a
+ * label (its text box, Mark2TextBox) and a tick on the axis; a zone fills
+ * the band between two values behind the layers. Marks belong to the axis.
+ * Mark colours: -1 as text or tick colour takes the line colour. */
+PLOTWR_API Mark* CAxis_addMark(Axis* a, double value, int lineColor, const char* text, const char* font,
+                               double fontSize);
+PLOTWR_API void CAxis_addZone(Axis* a, double startValue, double endValue, int color);
+PLOTWR_API void CMark_setValue(Mark* m, double value);
+PLOTWR_API void CMark_setMarkColor(Mark* m, int lineColor, int textColor, int tickColor);
+PLOTWR_API void CMark_setLineWidth(Mark* m, int width);
+/* On top: painted after the layers; else with the grid, behind them. */
+PLOTWR_API void CMark_setDrawOnTop(Mark* m, bool onTop);
+/* The mark as a line for a fill between two lines; it belongs to the mark. */
+PLOTWR_API LineObj* CMark_getLine(Mark* m);
+PLOTWR_API TextBox* Mark2TextBox(Mark* m);
+
 /* Queries. getCoor: the pixel of a value, clamped to +-1073741823. */
 PLOTWR_API int CAxis_getCoor(Axis* a, double value);
 PLOTWR_API double CAxis_getMinValue(Axis* a);
@@ -69,6 +87,63 @@ PLOTWR_API void CAxis_getTicks(Axis* a, const double** data, int* len);
 PLOTWR_API int CAxis_getX(Axis* a);
 PLOTWR_API int CAxis_getY(Axis* a);
 PLOTWR_API int CAxis_getAlignment(Axis* a);
+/* How far the axis with its ticks, labels and title reaches out from its
+ * line, in pixels (0 for an axis drawn at a free angle). */
+PLOTWR_API int CAxis_getThickness(Axis* a);
+
+/* Image maps, read after the chart was drawn; the text belongs to the axis
+ * until its next image-map call. getHTMLImageMap: one area per drawn label
+ * (or label-table cell); getAxisImageMap: the axis cut into noOfSegments
+ * stretches (at most 10000), each mapWidth pixels wide. An empty query
+ * format stands for "value={value}&label={label}", as does "{default}"
+ * inside one; a url of "{disable}" gives an empty map. */
+PLOTWR_API const char* CAxis_getHTMLImageMap(Axis* a, const char* url, const char* queryFormat,
+                                             const char* extraAttr, int offsetX, int offsetY);
+PLOTWR_API const char* CAxis_getAxisImageMap(Axis* a, int noOfSegments, int mapWidth, const char* url,
+                                             const char* queryFormat, const char* extraAttr, int offsetX,
+                                             int offsetY);
+
+/* Labels. Texts may start with "-" (minor tick), "~" (no tick mark), "-~"
+ * or "~~" (no label either); a backslash keeps a leading "-" or "~" as
+ * text. setLabels puts text i at value i of the range 0..count-1;
+ * setLabels2 formats values the same way with a label template ("{value}"
+ * fields, or empty for the axis's own formats). Null or empty text in
+ * addLabel removes the label at that position. */
+PLOTWR_API TextBox* CAxis_setLabels(Axis* a, const char* const* texts, int count);
+PLOTWR_API TextBox* CAxis_setLabels2(Axis* a, const double* values, int count, const char* format);
+PLOTWR_API void CAxis_addLabel(Axis* a, double position, const char* text);
+/* Fixed scales with the texts spread evenly from lower to upper. */
+PLOTWR_API void CAxis_setLinearScale2(Axis* a, double lower, double upper, const char* const* labels, int count);
+PLOTWR_API void CAxis_setLogScale2(Axis* a, double lower, double upper, const char* const* labels, int count);
+PLOTWR_API void CAxis_setDateScale2(Axis* a, double lower, double upper, const char* const* labels, int count);
+/* Automatic scales of that kind, with a label format when not empty. */
+PLOTWR_API void CAxis_setLinearScale3(Axis* a, const char* format);
+PLOTWR_API void CAxis_setLogScale3(Axis* a, const char* format);
+PLOTWR_API void CAxis_setDateScale3(Axis* a, const char* format);
+
+/* Label formats. setMultiFormat2 adds a format for the positions a filter
+ * (ZOzava_encodeFilter) selects, keeping other formats labelSpan - 1
+ * positions away; setFormatCondition (">", "<", ">=", "<=", "=", "!=" on
+ * the largest |value|, "align", "else", "true", "false") switches the
+ * following formats on or off. */
+PLOTWR_API void CAxis_setLabelFormat(Axis* a, const char* format);
+PLOTWR_API void CAxis_setMultiFormat(Axis* a, int filter1, const char* format1, int filter2, const char* format2,
+                                     int labelSpan, bool promoteFirst);
+PLOTWR_API void CAxis_setMultiFormat2(Axis* a, int filter, const char* format, int labelSpan, bool promoteFirst);
+PLOTWR_API void CAxis_setFormatCondition(Axis* a, const char* condition, double operand);
+/* Keeps every step-th label (from offset); the others become minor ticks
+ * every minorStep-th (from minorOffset, 0x80000001 for offset) or lose
+ * their tick. */
+PLOTWR_API void CAxis_setLabelStep(Axis* a, int step, int minorStep, int offset, int minorOffset);
+/* Label texts, owned by the axis until its next label query (null when
+ * getLabel finds no label at the value). */
+PLOTWR_API const char* CAxis_getLabel(Axis* a, double value);
+PLOTWR_API const char* CAxis_getFormattedLabel(Axis* a, double value, const char* format);
+/* A table of the shown labels (one column on vertical axes, one row on
+ * others) that is painted in their place; it belongs to the axis, and a new
+ * one replaces it. The axis is indented with ticks between the labels. */
+PLOTWR_API PWMLTable* CAxis_makeLabelTable(Axis* a);
+PLOTWR_API PWMLTable* CAxis_getLabelTable(Axis* a);
 
 PLOTWR_EXTERN_C_END
 

@@ -5,6 +5,7 @@
 #include "axis/auto_scale.h"
 #include "axis/nice_step.h"
 #include "axis/scale_extension.h"
+#include "core/value_formatter.h"
 #include "axis_test_support.h"
 
 using axistest::entryKeys;
@@ -264,15 +265,17 @@ TEST(AutoScale, SyncedAxisTicks) {
         const char* name;
         bool roundMin;
         std::vector<double> ticks;
+        const char* secondLabel;
     };
     const Case cases[] = {
-        {"source ticks mapped", true, {10, 50, 90, 130, 170, 210}},
-        {"own round ticks", false, {50, 100, 150, 200}},
+        {"source ticks mapped", true, {10, 50, 90, 130, 170, 210}, "50"},
+        {"own round ticks", false, {50, 100, 150, 200}, "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ulm::ValueFormatter formatter;
         auto y = makeAxis(300, 4);
-        auto y2 = makeAxis(300, 6);
+        auto y2 = makeAxis(300, 6, &formatter);
         y->setLinearScale(0, 100, 20, 0);
         y2->setTickDensity(50, -1);
         y2->syncAxis(y.get(), 2, 10);
@@ -283,7 +286,8 @@ TEST(AutoScale, SyncedAxisTicks) {
         const AxisLabelEntry* e = y2->getLabelAt(c.ticks[1]);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->value, c.ticks[1]);
-        EXPECT_FALSE(e->has(AxisLabelEntry::TextFinal));
+        // Labelled from its own value, not the source's text.
+        EXPECT_EQ(e->text, c.secondLabel);
     }
 }
 

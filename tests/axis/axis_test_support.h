@@ -17,8 +17,8 @@ struct AxisDeleter {
 using AxisPtr = std::unique_ptr<AxisImpl, AxisDeleter>;
 
 // A horizontal axis (bottom) of the given length, as a chart would place it.
-inline AxisPtr makeAxis(int length = 300, int alignment = 2) {
-    AxisPtr a(dynamic_cast<AxisImpl*>(createAxis(nullptr, nullptr, nullptr)));
+inline AxisPtr makeAxis(int length = 300, int alignment = 2, ulm::ValueFormatter* formatter = nullptr) {
+    AxisPtr a(dynamic_cast<AxisImpl*>(createAxis(nullptr, nullptr, formatter)));
     a->setLength(length);
     a->setAlignment(alignment);
     return a;

@@ -19,13 +19,15 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (Axis.addMark for
-    // Mark); rows naming a landed class are registered.
-    EXPECT_FALSE(expected.count("Axis.addMark"));
+    // Rows naming a class that has not landed wait for it (LineLayer.getLine
+    // for LineLayer); rows naming a landed class are registered.
+    EXPECT_FALSE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("BaseChart.addTable"));
     EXPECT_TRUE(expected.count("PWMLTable.setCell"));
     EXPECT_TRUE(expected.count("Axis.makeLabelTable"));
     EXPECT_TRUE(expected.count("BaseChart.addTitle"));
+    EXPECT_TRUE(expected.count("Axis.addMark"));
+    EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
     // rows but its 22 layer factories; the C-only pair and the script-only
     // getter of Layer have rows too.
@@ -60,6 +62,7 @@ TEST(MethodTable, ClassEdgesKeepTheirOrder) {
         {"ScatterLayer", {"LineLayer"}},
         {"DrawArea", {"const DrawArea"}},
         {"DrawObj", {}},
+        {"Mark", {"TextBox"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.derived);
@@ -85,6 +88,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class Layer * __ptr64", "class Layer const * __ptr64"},
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
+        {"class Mark * __ptr64", "class TextBox * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},

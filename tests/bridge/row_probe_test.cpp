@@ -169,6 +169,17 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              ulm::formatObjectHandle(text, ulm::typeText<Axis*>(), axis, axis);
              return Receiver{text, [axis] { axis->destroy(); }};
          }},
+        {"Mark",
+         [](ScriptHost& host) {
+             Axis* axis = createAxis(nullptr, nullptr, nullptr);
+             axis->setLength(300);
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<Axis*>(), axis, axis);
+             std::string mark = host.handle("Axis.addMark", {HostValue::ofText(text), HostValue::ofNumber(5),
+                                                             HostValue::ofNumber(0xff0000), HostValue::ofText("M"),
+                                                             HostValue::ofText(""), HostValue::ofNumber(8)});
+             return Receiver{mark, [axis] { axis->destroy(); }};
+         }},
         {"ImageMapHandler",
          [](ScriptHost& host) {
              std::string map = host.handle(

@@ -268,4 +268,59 @@ TEST(DrawAreaLines, ColumnRunsMatchOnePixelRows) {
     }
 }
 
+// A whole-pixel polyline through joinedLine rounds each end once and paints
+// short steps as runs; every segment through the traces must give the same
+// picture, over cells, inside a clip rectangle, with ends off the canvas.
+TEST(DrawAreaLines, WholePixelPolylineMatchesTheTraces) {
+    std::mt19937 random(17);
+    std::uniform_real_distribution<double> start(-8, 48), shortStep(-2.5, 2.5), longStep(-30, 30);
+    std::uniform_int_distribution<int> clip(0, 39);
+    for (int i = 0; i < 60; ++i) {
+        const uint32_t colour = (uint32_t(random()) & 0xffffff) | (i % 3 == 0 ? uint32_t(random() % 255) << 24 : 0);
+        const int l = clip(random), r = clip(random), top = clip(random) % 30, bottom = clip(random) % 30;
+        SCOPED_TRACE(testing::Message() << "walk " << i << std::hex << " colour " << colour);
+        Canvas fast = makeCanvas(40, 30, false), traced = makeCanvas(40, 30, false);
+        for (DrawAreaImpl* d : {fast.get(), traced.get()}) {
+            drawUnderlay(*d);
+            d->setAntiAlias(false, 2);
+            if (i % 2) d->setClipRect(std::min(l, r), std::min(top, bottom), std::max(l, r), std::max(top, bottom));
+        }
+        ulm::CanvasTarget tt(*traced);
+        double x = start(random), y = start(random);
+        fast->clearLineJoin();
+        for (int k = 0; k < 80; ++k) {
+            // Dense charts step less than a pixel along x.
+            const double nx = x + (k % 5 ? shortStep(random) / 8 : longStep(random));
+            const double ny = y + (k % 7 ? shortStep(random) : longStep(random));
+            fast->joinedLine(x, y, nx, ny, int(colour), 1);
+            if (!ulm::lineOffCanvas(x, y, nx, ny, 40, 30))
+                ulm::line_detail::tracedLine(tt, x, y, nx, ny, colour, 1, false);
+            x = nx, y = ny;
+        }
+        ASSERT_EQ(pixelsOf(*fast), pixelsOf(*traced));
+    }
+}
+
+// The rasterisers' inline coverage write against the canvas's own, over
+// cells, off the clip, and with coverages out of range.
+TEST(DrawAreaLines, InlineCoverageWriteMatchesTheCanvas) {
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> coord(-3, 42);
+    const double odd[] = {0.0, -0.25, 1.5, std::numeric_limits<double>::quiet_NaN(), 1.0, 0.03125, 0.96875};
+    Canvas inline_ = makeCanvas(40, 30, true), canvas = makeCanvas(40, 30, true);
+    for (DrawAreaImpl* d : {inline_.get(), canvas.get()}) {
+        drawUnderlay(*d);
+        d->setClipRect(2, 1, 36, 27);
+    }
+    ulm::CanvasTarget t(*inline_);
+    for (int i = 0; i < 20000; ++i) {
+        const int x = coord(random), y = coord(random);
+        const uint32_t colour = (uint32_t(random()) & 0xffffff) | (i % 2 ? uint32_t(random() % 256) << 24 : 0);
+        const double coverage = i % 10 == 0 ? odd[(i / 10) % 7] : std::uniform_real_distribution<double>(0, 1)(random);
+        t.plotCoverage(x, y, colour, coverage);
+        canvas->pixel(x, y, int(colour), coverage);
+    }
+    ASSERT_EQ(pixelsOf(*inline_), pixelsOf(*canvas));
+}
+
 }  // namespace
