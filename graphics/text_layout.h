@@ -43,10 +43,10 @@ public:
     void draw(int x, int y, int color, int alignment) override { draw(canvas_, x, y, color, alignment); }
     void draw(DrawArea* canvas, int x, int y, int color, int alignment) override;
 
-    std::vector<ulm::CharRecord>& records() { return *records_; }
+    std::vector<ulm::CharRecord>& records() { return owner_->ownRecords_; }
     // Bidi embedding levels, one per record; empty when the run is all
     // left to right.
-    std::vector<int32_t>& levels() { return *levels_; }
+    std::vector<int32_t>& levels() { return owner_->extras().levels; }
     int32_t start() const { return start_; }
     int32_t end() const { return end_; }
     bool hasRtl() const { return hasRtl_; }
@@ -56,8 +56,8 @@ public:
     static bool changeChar(ulm::CharRecord& r, uint16_t ch);
     // The logical index of each of the part's records in drawing order,
     // while the part is reordered (empty otherwise).
-    const std::vector<int32_t>& visualOrderOfPart() const { return visualOrder_; }
-    void setVisualOrder(std::vector<int32_t> order) { visualOrder_ = std::move(order); }
+    const std::vector<int32_t>& visualOrderOfPart() const;
+    void setVisualOrder(std::vector<int32_t> order);
 
 private:
     struct Part {};
@@ -65,7 +65,9 @@ private:
     void addChar(ulm::InlineStyle& style, uint32_t c);
     void addSpacing(ulm::InlineStyle& style);
     bool fetchFace(ulm::InlineStyle& style);
-    void place(ulm::CharRecord& r, double x, double y, double startX) const;
+    const ulm::RunStyle* styleFor(const ulm::RunStyle& wanted);
+    // Returns the pen's vertical position after the character.
+    double place(ulm::CharRecord& r, double x, double y, double startX) const;
     int32_t findBreak(int startX, int maxWidth, bool truncate);
     void undoTruncation();
     void layoutVertical();
@@ -73,16 +75,25 @@ private:
     DrawArea* canvas_;
     TTFTextImpl* owner_;  // the first part, which owns the records
     std::unique_ptr<TTFTextImpl> next_;
-    // Filled in the first part only; later parts point at the first's.
+    // Filled in the first part only; later parts use the first's. Records
+    // point at the styles, so each stays where it was made; most runs have
+    // one, kept here rather than in an allocation of its own.
     std::vector<ulm::CharRecord> ownRecords_;
-    std::vector<int32_t> ownLevels_;
-    std::vector<ulm::CharRecord>* records_;
-    std::vector<int32_t>* levels_;
-    // Characters the ellipsis overwrote, and the run's length before it, so
-    // that a later wrap starts from the text itself.
-    std::vector<std::pair<int32_t, uint16_t>> truncated_;
-    int32_t recordsBeforeTruncation_ = -1;
-    std::vector<int32_t> visualOrder_;
+    ulm::RunStyle firstStyle_;
+    std::vector<std::unique_ptr<ulm::RunStyle>> moreStyles_;
+    ulm::RunStyle* lastStyle_ = nullptr;
+    // What few runs need, made on first use: a text of many short lines
+    // holds one run per line.
+    struct Extras {
+        // Characters the ellipsis overwrote, and the run's length before it,
+        // so that a later wrap starts from the text itself.
+        std::vector<std::pair<int32_t, uint16_t>> truncated;
+        int32_t recordsBeforeTruncation = -1;
+        std::vector<int32_t> visualOrder;
+        std::vector<int32_t> levels;  // the first part's
+    };
+    Extras& extras();
+    std::unique_ptr<Extras> extras_;
     int32_t start_ = 0, end_ = 0;
     int32_t width_ = 0, height_ = 0, ascent_ = 0, descent_ = 0, lineDistance_ = 0;
     bool vertical_;

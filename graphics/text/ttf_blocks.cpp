@@ -40,6 +40,7 @@ TTFBlocks::TTFBlocks(DrawArea* canvas, std::u16string text, const char* font, in
     style.renderKind = renderKind;
     attributes_ = parser.attributes;
     build(parser, style, 0, std::fmod(a, 90.0) > 0.1);
+    items_.shrink_to_fit();  // a text of many short lines holds an item per line
 }
 
 TTFBlocks::TTFBlocks(DrawArea* canvas, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth)
@@ -162,6 +163,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
             }
         }
     } else {
+        lines_.reserve(items_.size());
         int32_t parseLine = -1, x = 0;
         for (Item& item : items_) {
             if (item.line != parseLine) {
@@ -212,6 +214,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
         descent_ = at.valign == ulm::kAlignBaseline ? bottom : 0;
         first = last;
     }
+    lineWidths_.shrink_to_fit();
 
     int32_t w = at.width > 0 ? at.width : 0, h = at.height > 0 ? at.height : 0;
     if (at.width >= 0) {

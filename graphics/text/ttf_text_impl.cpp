@@ -18,17 +18,21 @@ bool isBlank(uint16_t c) { return c == 9 || c == 32 || (c >= 0x2000 && c <= 0x20
 
 void releaseRecord(CharRecord& r) {
     if (r.glyph) r.glyph->release();
-    if (r.face) r.face->release();
     r.glyph = nullptr;
-    r.face = nullptr;
+}
+
+void addMetrics(const CharRecord& r, int32_t& ascent, int32_t& descent, int32_t& gap) {
+    const ulm::FontFace* f = r.style ? r.style->face : nullptr;
+    ascent = std::max(ascent, f ? f->ascent : 0);
+    descent = std::max(descent, f ? f->descent : 0);
+    gap = std::max(gap, f ? f->lineHeight - f->ascent : 0);
 }
 
 }  // namespace
 
 TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical,
                          bool tightLast)
-    : canvas_(canvas), owner_(this), records_(&ownRecords_), levels_(&ownLevels_), vertical_(vertical),
-      tightLast_(tightLast) {
+    : canvas_(canvas), owner_(this), vertical_(vertical), tightLast_(tightLast) {
     while (char16_t c = *style.position) {
         const char16_t* p = style.position;
         if (c == u'<' && p[1] == u'*') {
@@ -58,13 +62,14 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
         ulm::joinArabicRuns(*this);
     }
     // Texts of many short lines hold one run per line: no slack in each.
-    records_->shrink_to_fit();
-    end_ = int32_t(records_->size());
+    ownRecords_.shrink_to_fit();
+    moreStyles_.shrink_to_fit();
+    end_ = int32_t(ownRecords_.size());
 }
 
 TTFTextImpl::TTFTextImpl(Part, TTFTextImpl& owner, int32_t start)
-    : canvas_(owner.canvas_), owner_(&owner), records_(owner.records_), levels_(owner.levels_), start_(start),
-      end_(int32_t(owner.records_->size())), vertical_(owner.vertical_), tightLast_(false), hasRtl_(owner.hasRtl_) {}
+    : canvas_(owner.canvas_), owner_(&owner), start_(start), end_(int32_t(owner.ownRecords_.size())),
+      vertical_(owner.vertical_), tightLast_(false), hasRtl_(owner.hasRtl_) {}
 
 TTFTextImpl::~TTFTextImpl() {
     // Parts of a long wrapped run form a long chain: free it without recursion.
@@ -73,6 +78,10 @@ TTFTextImpl::~TTFTextImpl() {
         next_ = std::move(after);
     }
     for (CharRecord& r : ownRecords_) releaseRecord(r);  // empty in later parts
+    if (!lastStyle_) return;  // a later part, or nothing laid out
+    if (firstStyle_.face) firstStyle_.face->release();
+    for (std::unique_ptr<ulm::RunStyle>& s : moreStyles_)
+        if (s->face) s->face->release();
 }
 
 bool TTFTextImpl::fetchFace(ulm::InlineStyle& style) {
@@ -84,21 +93,33 @@ bool TTFTextImpl::fetchFace(ulm::InlineStyle& style) {
     return style.face != nullptr;
 }
 
+const ulm::RunStyle* TTFTextImpl::styleFor(const ulm::RunStyle& wanted) {
+    const ulm::RunStyle* last = lastStyle_;
+    if (last && last->face == wanted.face && last->renderKind == wanted.renderKind &&
+        last->underline == wanted.underline && last->bgColor == wanted.bgColor)
+        return last;
+    if (wanted.face) wanted.face->addRef();
+    if (!lastStyle_) {
+        firstStyle_ = wanted;
+        lastStyle_ = &firstStyle_;
+    } else {
+        moreStyles_.push_back(std::make_unique<ulm::RunStyle>(wanted));
+        lastStyle_ = moreStyles_.back().get();
+    }
+    return lastStyle_;
+}
+
 void TTFTextImpl::addSpacing(ulm::InlineStyle& style) {
     CharRecord r;
     fetchFace(style);
-    if (style.face) {
-        r.face = style.face;
-        r.face->addRef();
-        r.ascent = r.face->ascent;
-        r.descent = r.face->descent;
-        r.lineGap = r.face->lineHeight - r.face->ascent;
-    }
+    // Spacing neither renders, underlines nor paints a background; its face
+    // gives the line metrics.
+    r.style = styleFor({style.face, 0, 0, 0xff000000u});
     r.ch = CharRecord::kSpacing;
     r.xOffset = style.advance;
     r.yOffset = style.advanceTo;
     style.advance = style.advanceTo = 0;
-    records_->push_back(r);
+    ownRecords_.push_back(r);
 }
 
 void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
@@ -112,18 +133,11 @@ void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
     r.glyph = style.face->getGlyph(c, style.renderKind);
     if (!r.glyph) r.glyph = style.face->getGlyph(0, style.renderKind);
     if (!r.glyph) return;
-    r.face = style.face;
-    r.face->addRef();
-    r.renderKind = style.renderKind;
-    r.ascent = r.face->ascent;
-    r.descent = r.face->descent;
-    r.lineGap = r.face->lineHeight - r.face->ascent;
+    r.style = styleFor({style.face, style.renderKind, style.underline, style.bgColor});
     r.color = style.color;
-    r.bgColor = style.bgColor;
-    r.underline = style.underline;
     r.xOffset = style.xOffset;
     r.yOffset = style.yOffset;
-    records_->push_back(r);
+    ownRecords_.push_back(r);
 }
 
 bool TTFTextImpl::changeChar(CharRecord& r, uint16_t ch) {
@@ -135,40 +149,57 @@ bool TTFTextImpl::changeChar(CharRecord& r, uint16_t ch) {
         r.xOffset = r.yOffset = 0;  // no advance
         return true;
     }
-    if (!r.face) return false;
-    r.glyph = r.face->getGlyph(ch, r.renderKind);
-    if (!r.glyph) r.glyph = r.face->getGlyph(0, r.renderKind);
+    if (!r.style || !r.style->face) return false;
+    r.glyph = r.style->face->getGlyph(ch, r.style->renderKind);
+    if (!r.glyph) r.glyph = r.style->face->getGlyph(0, r.style->renderKind);
     return r.glyph != nullptr;
 }
 
-void TTFTextImpl::place(CharRecord& r, double x, double y, double startX) const {
+double TTFTextImpl::place(CharRecord& r, double x, double y, double startX) const {
     r.x = x;
     r.y = y;
     if (r.glyph) {
         r.xEnd = x + r.glyph->advance;
-        r.yEnd = y + r.glyph->cellHeight;
-    } else if (r.ch == CharRecord::kSpacing) {
-        r.xEnd = std::max(x + r.xOffset, double(r.yOffset) - startX);
-        r.yEnd = std::max(y + r.xOffset, double(r.yOffset));
-    } else {
-        r.xEnd = x;
-        r.yEnd = y;
+        return y + r.glyph->cellHeight;
     }
+    if (r.ch == CharRecord::kSpacing) {
+        r.xEnd = std::max(x + r.xOffset, double(r.yOffset) - startX);
+        return std::max(y + r.xOffset, double(r.yOffset));
+    }
+    r.xEnd = x;
+    return y;
+}
+
+TTFTextImpl::Extras& TTFTextImpl::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+const std::vector<int32_t>& TTFTextImpl::visualOrderOfPart() const {
+    static const std::vector<int32_t> none;
+    return extras_ ? extras_->visualOrder : none;
+}
+
+void TTFTextImpl::setVisualOrder(std::vector<int32_t> order) {
+    if (order.empty() && !extras_) return;
+    extras().visualOrder = std::move(order);
 }
 
 void TTFTextImpl::undoTruncation() {
-    std::vector<CharRecord>& recs = *records_;
-    if (recordsBeforeTruncation_ >= 0) {
-        for (size_t i = size_t(recordsBeforeTruncation_); i < recs.size(); ++i) releaseRecord(recs[i]);
-        recs.resize(size_t(recordsBeforeTruncation_));
-        recordsBeforeTruncation_ = -1;
+    if (!extras_) return;
+    Extras& e = *extras_;
+    std::vector<CharRecord>& recs = records();
+    if (e.recordsBeforeTruncation >= 0) {
+        for (size_t i = size_t(e.recordsBeforeTruncation); i < recs.size(); ++i) releaseRecord(recs[i]);
+        recs.resize(size_t(e.recordsBeforeTruncation));
+        e.recordsBeforeTruncation = -1;
     }
-    for (auto it = truncated_.rbegin(); it != truncated_.rend(); ++it) changeChar(recs[size_t(it->first)], it->second);
-    truncated_.clear();
+    for (auto it = e.truncated.rbegin(); it != e.truncated.rend(); ++it) changeChar(recs[size_t(it->first)], it->second);
+    e.truncated.clear();
 }
 
 int32_t TTFTextImpl::findBreak(int startX, int maxWidth, bool truncate) {
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     const int32_t n = int32_t(recs.size());
     if (vertical_) return n;
     const double limit = double(maxWidth) - startX;
@@ -188,24 +219,23 @@ int32_t TTFTextImpl::findBreak(int startX, int maxWidth, bool truncate) {
     if (overflow < 0) return n;
 
     if (truncate) {
-        TTFTextImpl& owner = *owner_;
+        Extras& undo = owner_->extras();
         for (int32_t j = overflow; j >= start_ + 1; --j) {
             CharRecord& r = recs[size_t(j)];
-            owner.truncated_.push_back({j, r.ch});
+            undo.truncated.push_back({j, r.ch});
             if (!changeChar(r, '.')) return j;
             double dot = r.glyph->advance;
             if (r.x + 3 * dot <= limit) {
                 // A copy: r moves when the run grows.
                 const CharRecord dotRecord = r;
                 for (int32_t k = j + 1; k <= j + 2; ++k) {
-                    dotRecord.face->addRef();
                     dotRecord.glyph->addRef();
                     if (k < int32_t(recs.size())) {
-                        owner.truncated_.push_back({k, recs[size_t(k)].ch});
+                        undo.truncated.push_back({k, recs[size_t(k)].ch});
                         releaseRecord(recs[size_t(k)]);
                         recs[size_t(k)] = dotRecord;
                     } else {
-                        if (owner.recordsBeforeTruncation_ < 0) owner.recordsBeforeTruncation_ = int32_t(recs.size());
+                        if (undo.recordsBeforeTruncation < 0) undo.recordsBeforeTruncation = int32_t(recs.size());
                         recs.push_back(dotRecord);
                     }
                 }
@@ -227,7 +257,7 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
     width_ = height_ = ascent_ = descent_ = lineDistance_ = 0;
     next_.reset();
     end_ = findBreak(startX, maxWidth, maxLines <= 1);
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     const int32_t n = int32_t(recs.size());
     if (vertical_) {
         layoutVertical();
@@ -239,9 +269,7 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
     for (int32_t i = start_; i < end_; ++i) {
         CharRecord& r = recs[size_t(i)];
         place(r, x, 0, startX);
-        ascent_ = std::max(ascent_, r.ascent);
-        descent_ = std::max(descent_, r.descent);
-        gap = std::max(gap, r.lineGap);
+        addMetrics(r, ascent_, descent_, gap);
         if (r.glyph) {
             int32_t gx = int32_t(std::floor(r.x)) + r.glyph->left;
             left = std::min(left, gx);
@@ -269,7 +297,7 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
         lineDistance_ = ascent_ + gap;
         baseline = ascent_;
     }
-    if (!levels_->empty()) {
+    if (hasRtl_ && !levels().empty()) {
         ulm::reorderPart(*this);
         double at = 0;
         for (int32_t i = start_; i < end_; ++i) {
@@ -286,19 +314,15 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
 // Characters stacked downwards, each a line height below the last, their
 // ink starting at x = 0.
 void TTFTextImpl::layoutVertical() {
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     int32_t left = 32000, right = -32000, gap = 0, ascent = 0;
     double y = 0;
     for (int32_t i = start_; i < end_; ++i) {
         CharRecord& r = recs[size_t(i)];
-        place(r, 0, y, 0);
-        double step = r.yEnd - y;
+        double step = place(r, 0, y, 0) - y;
         r.y = -y;  // positive y is up in the records
-        r.yEnd = r.y - step;
         y += step;
-        descent_ = std::max(descent_, r.descent);
-        ascent = std::max(ascent, r.ascent);
-        gap = std::max(gap, r.lineGap);
+        addMetrics(r, ascent, descent_, gap);
         if (r.glyph) {
             left = std::min(left, r.glyph->left);
             right = std::max(right, r.glyph->left + r.glyph->rowBytes);
@@ -318,7 +342,7 @@ void TTFTextImpl::layoutVertical() {
 
 TTFText* TTFTextImpl::nextPart() {
     if (next_) return next_.get();
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     int32_t at = end_;
     while (at < int32_t(recs.size()) && isBlank(recs[size_t(at)].ch)) ++at;
     if (at >= int32_t(recs.size())) return nullptr;
@@ -328,15 +352,16 @@ TTFText* TTFTextImpl::nextPart() {
 
 void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment) {
     if (end_ <= start_ || !canvas) return;
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     int drawColor = canvas->getARGBColor(color);
     int ox, oy;
     if (!ulm::alignedCorner(x, y, width_, height_, alignment, ox, oy)) return;
     for (int32_t i = start_; i < end_; ++i) {
         const CharRecord& r = recs[size_t(i)];
-        if (r.bgColor == 0xff000000u) continue;
+        const uint32_t bg = r.style ? r.style->bgColor : 0xff000000u;
+        if (bg == 0xff000000u) continue;
         int x0 = ox + int(std::floor(r.x + 0.5)), x1 = ox + int(std::floor(r.xEnd + 0.5)) - 1;
-        if (x1 >= x0) canvas->rect(x0, oy, x1, oy + height_ - 1, int(r.bgColor), int(r.bgColor), 0);
+        if (x1 >= x0) canvas->rect(x0, oy, x1, oy + height_ - 1, int(bg), int(bg), 0);
     }
     canvas->drawGlyphs(recs.data(), start_, end_, ox, oy, drawColor);
 
@@ -351,9 +376,10 @@ void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment)
     };
     for (int32_t i = start_; i < end_; ++i) {
         const CharRecord& r = recs[size_t(i)];
-        if (r.underline <= 0) continue;
+        const int32_t underline = r.style ? r.style->underline : 0;
+        if (underline <= 0) continue;
         Segment s{ox + int(std::floor(r.x + 0.5)), ox + int(std::floor(r.xEnd + 0.5)) - 1,
-                  oy + height_ - descent_ + r.underline / 2 + 1, r.underline,
+                  oy + height_ - descent_ + underline / 2 + 1, underline,
                   r.color == 0xffffffffu ? uint32_t(drawColor) : r.color};
         if (s.x0 == run.x1 + 1 && s.color == run.color && s.y == run.y && s.thickness == run.thickness) {
             run.x1 = s.x1;

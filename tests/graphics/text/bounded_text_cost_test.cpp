@@ -141,8 +141,13 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
     struct Case {
         const char* name;
         std::string unit;
+        double maxPerChar;
     };
-    const Case cases[] = {{"short lines", "ab\n"}, {"break tags", "a<*br*>"}, {"one line", "abcdefgh"}};
+    // Lines of a text still hold a run object each: short lines cost more.
+    const Case cases[] = {{"short lines", "ab\n", 120},
+                          {"empty lines", "\n", 300},
+                          {"break tags", "a<*br*>", 64},
+                          {"one line", "abcdefgh", 64}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         std::string text;
@@ -152,7 +157,7 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
         ASSERT_NE(t, nullptr);
         const double perChar = double(heapBytes() - before) / double(text.size());
         std::printf("[ figures  ] 1 MB of %s: %.1f bytes per character\n", k.name, perChar);
-        EXPECT_LT(perChar, 200);
+        EXPECT_LT(perChar, k.maxPerChar);
         c->close(t);
     }
 }
