@@ -12,6 +12,7 @@
 
 #include "graphics/text/char_record.h"
 #include "graphics/text/pwml_markup.h"
+#include "graphics/text/run_style_store.h"
 #include "graphics/ttf_text.h"
 
 class DrawArea;
@@ -23,11 +24,13 @@ class DataSymbol;
 }
 
 // A run of characters, or a part of one after a line break. Parts share the
-// first part's records.
+// first part's records; the records' styles live in the text's store.
 class TTFTextImpl : public TTFText {
 public:
-    // Builds the run from the style's position to the end of the piece.
-    TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical, bool tightLast);
+    // Builds the run from the style's position to the end of the piece; the
+    // store must outlive the run.
+    TTFTextImpl(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::InlineStyle& style, int32_t direction,
+                bool vertical, bool tightLast);
     ~TTFTextImpl() override;
 
     void destroy() override { delete this; }
@@ -62,10 +65,9 @@ public:
 private:
     struct Part {};
     TTFTextImpl(Part, TTFTextImpl& owner, int32_t start);
-    void addChar(ulm::InlineStyle& style, uint32_t c);
-    void addSpacing(ulm::InlineStyle& style);
+    void addChar(ulm::RunStyleStore& styles, ulm::InlineStyle& style, uint32_t c);
+    void addSpacing(ulm::RunStyleStore& styles, ulm::InlineStyle& style);
     bool fetchFace(ulm::InlineStyle& style);
-    const ulm::RunStyle* styleFor(const ulm::RunStyle& wanted);
     // Returns the pen's vertical position after the character.
     double place(ulm::CharRecord& r, double x, double y, double startX) const;
     int32_t findBreak(int startX, int maxWidth, bool truncate);
@@ -75,13 +77,8 @@ private:
     DrawArea* canvas_;
     TTFTextImpl* owner_;  // the first part, which owns the records
     std::unique_ptr<TTFTextImpl> next_;
-    // Filled in the first part only; later parts use the first's. Records
-    // point at the styles, so each stays where it was made; most runs have
-    // one, kept here rather than in an allocation of its own.
+    // Filled in the first part only; later parts use the first's.
     std::vector<ulm::CharRecord> ownRecords_;
-    ulm::RunStyle firstStyle_;
-    std::vector<std::unique_ptr<ulm::RunStyle>> moreStyles_;
-    ulm::RunStyle* lastStyle_ = nullptr;
     // What few runs need, made on first use: a text of many short lines
     // holds one run per line.
     struct Extras {
@@ -150,8 +147,10 @@ private:
         int32_t x, y, line;
     };
     // A nested block.
-    TTFBlocks(DrawArea* canvas, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth);
-    void build(ulm::BlockParser& parser, ulm::InlineStyle& style, int depth, bool tightLast);
+    TTFBlocks(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm::InlineStyle& style,
+              int depth);
+    void build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth,
+               bool tightLast);
     bool layout(int maxWidth, int maxLines);
     void drawUnrotated(DrawArea* canvas, int x, int y, int color, int alignment);
     void drawRotatedWindow(DrawArea* canvas, int x, int y, int32_t w, int32_t h, int color, int alignment);
@@ -161,7 +160,8 @@ private:
     bool topLevel_;
     bool vertical_ = false;
     ulm::BlockAttributes attributes_;
-    std::u16string text_;  // the top-level block's copy, cut by the scanner
+    // The top-level block's, for every run of the text: freed after the items.
+    std::unique_ptr<ulm::RunStyleStore> styles_;
     std::vector<Item> items_;
     std::vector<Placed> lines_;
     std::vector<int32_t> lineWidths_;

@@ -121,7 +121,7 @@ void DrawSVGImpl::drawGlyphs(const ulm::CharRecord* records, int first, int end,
         }
         w.raw(";'");
         w.attributeInt("x", int64_t(originX) + int64_t(std::floor(r.x + r.xOffset + 0.5)));
-        w.attributeInt("y", int64_t(originY) - int64_t(std::floor(r.y + r.yOffset + 0.5)));
+        w.attributeInt("y", int64_t(originY) - int64_t(std::floor(double(r.y) + r.yOffset + 0.5)));
         if (runColor != -1) writeColourAttribute(w, "fill", runColor);
         std::vector<uint16_t> units;
         bool rightToLeft = false;
@@ -140,18 +140,18 @@ void DrawSVGImpl::drawGlyphs(const ulm::CharRecord* records, int first, int end,
     int32_t colour = runColour(records[first], color);
     const ulm::FontFace* face = faceOf(records[first]);
     int32_t xOffset = records[first].xOffset;
-    double level = records[first].y + records[first].yOffset;
+    double level = double(records[first].y) + records[first].yOffset;
     for (int i = first + 1; i < end; ++i) {
         const ulm::CharRecord& r = records[i];
         if (r.glyph && runColour(r, color) == colour && faceOf(r) == face && r.xOffset == xOffset &&
-            r.y + r.yOffset == level)
+            double(r.y) + r.yOffset == level)
             continue;
         if (colour != kTransparent) writeRun(start, i, colour);
         start = i;
         colour = runColour(r, color);
         face = faceOf(r);
         xOffset = r.xOffset;
-        level = r.y + r.yOffset;
+        level = double(r.y) + r.yOffset;
     }
     if (start < end && colour != kTransparent) writeRun(start, end, colour == color ? -1 : colour);
     w.closeAll();

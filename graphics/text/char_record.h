@@ -21,11 +21,15 @@ struct RunStyle {
 struct CharRecord {
     static constexpr uint16_t kSpacing = 0xFFFF;  // a spacing record, or a character a ligature removed
 
-    // Fields ordered to leave no padding: a long text holds millions.
+    // Fields ordered to leave no padding: a long text holds millions. The
+    // advance and the line offset are sixty-fourths of a pixel or whole
+    // pixels, which a float holds exactly; the pen position sums them along
+    // a line of any length and stays a double.
     FontGlyph* glyph = nullptr;         // counted, or null
-    const RunStyle* style = nullptr;    // owned by the run
-    double x = 0, y = 0;                // pen position
-    double xEnd = 0;                    // pen after the character
+    const RunStyle* style = nullptr;    // the text's
+    double x = 0;                       // pen position
+    float advance = 0;                  // the pen moves this far
+    float y = 0;                        // pen position across the line
     uint32_t color = 0xffffffff;        // -1: the drawing colour
     // A character's glyph is drawn shifted by these (the pen is not); a
     // spacing record keeps its advance and advanceTo here.
@@ -34,8 +38,10 @@ struct CharRecord {
     // A character outside the basic plane keeps its high surrogate in ch and
     // its low one here, so the SVG text gets the whole character back.
     uint16_t low = 0;
+
+    double xEnd() const { return x + double(advance); }  // pen after the character
 };
 
-static_assert(sizeof(CharRecord) <= 56, "a long text holds millions of records");
+static_assert(sizeof(CharRecord) <= 48, "a long text holds millions of records");
 
 }  // namespace ulm

@@ -30,8 +30,8 @@ void addMetrics(const CharRecord& r, int32_t& ascent, int32_t& descent, int32_t&
 
 }  // namespace
 
-TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical,
-                         bool tightLast)
+TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::InlineStyle& style,
+                         int32_t direction, bool vertical, bool tightLast)
     : canvas_(canvas), owner_(this), vertical_(vertical), tightLast_(tightLast) {
     while (char16_t c = *style.position) {
         const char16_t* p = style.position;
@@ -40,8 +40,8 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
             continue;
         }
         if (c == u'<' && p[1] == u'<' && p[2] == u'*') {
-            addChar(style, u'<');
-            addChar(style, u'*');
+            addChar(styles, style, u'<');
+            addChar(styles, style, u'*');
             style.position += 3;
             continue;
         }
@@ -52,9 +52,9 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
             code = 0x10000 + ((c - 0xD800u) << 10) + (*style.position - 0xDC00u);
             style.position += 1;
         }
-        addChar(style, code);
+        addChar(styles, style, code);
     }
-    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(style);
+    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(styles, style);
     hasRtl_ = style.hasRtl;
     if (hasRtl_) {
         ulm::resolveBidiLevels(*this, direction);
@@ -63,7 +63,6 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
     }
     // Texts of many short lines hold one run per line: no slack in each.
     ownRecords_.shrink_to_fit();
-    moreStyles_.shrink_to_fit();
     end_ = int32_t(ownRecords_.size());
 }
 
@@ -78,10 +77,6 @@ TTFTextImpl::~TTFTextImpl() {
         next_ = std::move(after);
     }
     for (CharRecord& r : ownRecords_) releaseRecord(r);  // empty in later parts
-    if (!lastStyle_) return;  // a later part, or nothing laid out
-    if (firstStyle_.face) firstStyle_.face->release();
-    for (std::unique_ptr<ulm::RunStyle>& s : moreStyles_)
-        if (s->face) s->face->release();
 }
 
 bool TTFTextImpl::fetchFace(ulm::InlineStyle& style) {
@@ -93,28 +88,12 @@ bool TTFTextImpl::fetchFace(ulm::InlineStyle& style) {
     return style.face != nullptr;
 }
 
-const ulm::RunStyle* TTFTextImpl::styleFor(const ulm::RunStyle& wanted) {
-    const ulm::RunStyle* last = lastStyle_;
-    if (last && last->face == wanted.face && last->renderKind == wanted.renderKind &&
-        last->underline == wanted.underline && last->bgColor == wanted.bgColor)
-        return last;
-    if (wanted.face) wanted.face->addRef();
-    if (!lastStyle_) {
-        firstStyle_ = wanted;
-        lastStyle_ = &firstStyle_;
-    } else {
-        moreStyles_.push_back(std::make_unique<ulm::RunStyle>(wanted));
-        lastStyle_ = moreStyles_.back().get();
-    }
-    return lastStyle_;
-}
-
-void TTFTextImpl::addSpacing(ulm::InlineStyle& style) {
+void TTFTextImpl::addSpacing(ulm::RunStyleStore& styles, ulm::InlineStyle& style) {
     CharRecord r;
     fetchFace(style);
     // Spacing neither renders, underlines nor paints a background; its face
     // gives the line metrics.
-    r.style = styleFor({style.face, 0, 0, 0xff000000u});
+    r.style = styles.styleFor({style.face, 0, 0, 0xff000000u});
     r.ch = CharRecord::kSpacing;
     r.xOffset = style.advance;
     r.yOffset = style.advanceTo;
@@ -122,8 +101,8 @@ void TTFTextImpl::addSpacing(ulm::InlineStyle& style) {
     ownRecords_.push_back(r);
 }
 
-void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
-    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(style);
+void TTFTextImpl::addChar(ulm::RunStyleStore& styles, ulm::InlineStyle& style, uint32_t c) {
+    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(styles, style);
     if (ulm::needsBidi(c)) style.hasRtl = true;
     if (!fetchFace(style)) return;
     CharRecord r;
@@ -133,7 +112,7 @@ void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
     r.glyph = style.face->getGlyph(c, style.renderKind);
     if (!r.glyph) r.glyph = style.face->getGlyph(0, style.renderKind);
     if (!r.glyph) return;
-    r.style = styleFor({style.face, style.renderKind, style.underline, style.bgColor});
+    r.style = styles.styleFor({style.face, style.renderKind, style.underline, style.bgColor});
     r.color = style.color;
     r.xOffset = style.xOffset;
     r.yOffset = style.yOffset;
@@ -157,16 +136,16 @@ bool TTFTextImpl::changeChar(CharRecord& r, uint16_t ch) {
 
 double TTFTextImpl::place(CharRecord& r, double x, double y, double startX) const {
     r.x = x;
-    r.y = y;
+    r.y = float(y);
     if (r.glyph) {
-        r.xEnd = x + r.glyph->advance;
+        r.advance = float(r.glyph->advance);
         return y + r.glyph->cellHeight;
     }
     if (r.ch == CharRecord::kSpacing) {
-        r.xEnd = std::max(x + r.xOffset, double(r.yOffset) - startX);
+        r.advance = float(std::max(double(r.xOffset), double(r.yOffset) - startX - x));
         return std::max(y + r.xOffset, double(r.yOffset));
     }
-    r.xEnd = x;
+    r.advance = 0;
     return y;
 }
 
@@ -210,11 +189,11 @@ int32_t TTFTextImpl::findBreak(int startX, int maxWidth, bool truncate) {
         bool blank = isBlank(recs[size_t(i)].ch);
         if (blank && i > start_ && !isBlank(recs[size_t(i - 1)].ch)) breakAt = i;
         if (blank) restartAt = i + 1;
-        if (recs[size_t(i)].xEnd > limit) {
+        if (recs[size_t(i)].xEnd() > limit) {
             overflow = i;
             break;
         }
-        x = recs[size_t(i)].xEnd;
+        x = recs[size_t(i)].xEnd();
     }
     if (overflow < 0) return n;
 
@@ -277,10 +256,10 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
             top = std::max(top, r.glyph->top);
             bottom = std::min(bottom, r.glyph->top - r.glyph->rows);
         } else {
-            left = std::min(left, int32_t(r.xEnd));
-            right = std::max(right, int32_t(r.xEnd));
+            left = std::min(left, int32_t(r.xEnd()));
+            right = std::max(right, int32_t(r.xEnd()));
         }
-        x = r.xEnd;
+        x = r.xEnd();
     }
     bool onlyBlanksFollow = true;
     for (int32_t i = end_; i < n && onlyBlanksFollow; ++i) onlyBlanksFollow = isBlank(recs[size_t(i)].ch);
@@ -302,12 +281,11 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
         double at = 0;
         for (int32_t i = start_; i < end_; ++i) {
             CharRecord& r = recs[size_t(i)];
-            const double advance = r.xEnd - r.x;
             r.x = at;
-            r.xEnd = at += advance;
+            at += double(r.advance);
         }
     }
-    for (int32_t i = start_; i < end_; ++i) recs[size_t(i)].y -= baseline;
+    for (int32_t i = start_; i < end_; ++i) recs[size_t(i)].y -= float(baseline);
     return end_ < n && maxLines <= 1;
 }
 
@@ -320,7 +298,7 @@ void TTFTextImpl::layoutVertical() {
     for (int32_t i = start_; i < end_; ++i) {
         CharRecord& r = recs[size_t(i)];
         double step = place(r, 0, y, 0) - y;
-        r.y = -y;  // positive y is up in the records
+        r.y = float(-y);  // positive y is up in the records
         y += step;
         addMetrics(r, ascent, descent_, gap);
         if (r.glyph) {
@@ -331,8 +309,8 @@ void TTFTextImpl::layoutVertical() {
     if (right < left) left = right = 0;
     for (int32_t i = start_; i < end_; ++i) {
         recs[size_t(i)].x = -left;
-        recs[size_t(i)].xEnd = recs[size_t(i)].glyph ? -left + recs[size_t(i)].glyph->advance : -left;
-        recs[size_t(i)].y -= ascent;
+        recs[size_t(i)].advance = recs[size_t(i)].glyph ? float(recs[size_t(i)].glyph->advance) : 0.0f;
+        recs[size_t(i)].y -= float(ascent);
     }
     width_ = right - left;
     height_ = int32_t(std::floor(y + 0.5));
@@ -360,7 +338,7 @@ void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment)
         const CharRecord& r = recs[size_t(i)];
         const uint32_t bg = r.style ? r.style->bgColor : 0xff000000u;
         if (bg == 0xff000000u) continue;
-        int x0 = ox + int(std::floor(r.x + 0.5)), x1 = ox + int(std::floor(r.xEnd + 0.5)) - 1;
+        int x0 = ox + int(std::floor(r.x + 0.5)), x1 = ox + int(std::floor(r.xEnd() + 0.5)) - 1;
         if (x1 >= x0) canvas->rect(x0, oy, x1, oy + height_ - 1, int(bg), int(bg), 0);
     }
     canvas->drawGlyphs(recs.data(), start_, end_, ox, oy, drawColor);
@@ -378,7 +356,7 @@ void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment)
         const CharRecord& r = recs[size_t(i)];
         const int32_t underline = r.style ? r.style->underline : 0;
         if (underline <= 0) continue;
-        Segment s{ox + int(std::floor(r.x + 0.5)), ox + int(std::floor(r.xEnd + 0.5)) - 1,
+        Segment s{ox + int(std::floor(r.x + 0.5)), ox + int(std::floor(r.xEnd() + 0.5)) - 1,
                   oy + height_ - descent_ + underline / 2 + 1, underline,
                   r.color == 0xffffffffu ? uint32_t(drawColor) : r.color};
         if (s.x0 == run.x1 + 1 && s.color == run.color && s.y == run.y && s.thickness == run.thickness) {

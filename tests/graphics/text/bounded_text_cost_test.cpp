@@ -143,11 +143,12 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
         std::string unit;
         double maxPerChar;
     };
-    // Lines of a text still hold a run object each: short lines cost more.
-    const Case cases[] = {{"short lines", "ab\n", 120},
-                          {"empty lines", "\n", 300},
-                          {"break tags", "a<*br*>", 64},
-                          {"one line", "abcdefgh", 64}};
+    // Lines of a text still hold a run object, an item and a placement each:
+    // short lines cost more.
+    const Case cases[] = {{"short lines", "ab\n", 85},
+                          {"empty lines", "\n", 200},
+                          {"break tags", "a<*br*>", 32},
+                          {"one line", "abcdefgh", 52}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         std::string text;
