@@ -22,7 +22,8 @@ namespace aa_shape_detail {
 // its own records so that a straight edge stays small.
 struct Edge {
     double ymin, ymax, xmin, xmax;
-    // straight edge: x = k y + x0; c the cosine of its normal
+    // straight edge: x = k y + x0; c the cosine of its normal (dx, x1, y1
+    // until the shape prepares its lines)
     double k, x0, c;
     // the ends as given, for the outline
     double ox1, oy1, ox2, oy2;

@@ -385,14 +385,9 @@ public:
         e.ymax = std::max(y1, y2);
         e.xmin = std::min(x1, x2);
         e.xmax = std::max(x1, x2);
-        if (y1 == y2) {
-            e.ymax = e.ymin;  // level: covers no row
-            e.k = 0, e.x0 = x1, e.c = 0;
-        } else {
-            e.k = (x2 - x1) / (y2 - y1);
-            e.x0 = x1 - e.k * y1;
-            e.c = 1 / std::sqrt(1 + e.k * e.k);
-        }
+        // The line itself (two divisions and a root) is made by prepareLines,
+        // for all edges in one loop; until then k, x0, c hold dx, x1, y1.
+        e.k = x2 - x1, e.x0 = x1, e.c = y1;
         edges_.push_back(e);
     }
 
@@ -462,6 +457,37 @@ private:
         c = den > 0 ? std::sqrt(h / den) : 1;
     }
 
+    // x = k y + x0 and the cosine of the normal of every straight edge that
+    // covers rows, from the dx, x1, y1 that addLine left. The edges do not
+    // depend on each other, so their divisions overlap.
+    void prepareLines() {
+        if (linesReady_) return;
+        linesReady_ = true;
+        for (Edge& e : edges_) {
+            if (e.ellipse || !(e.ymin < e.ymax)) continue;
+            const double x1 = e.x0, y1 = e.c;
+            const double y2 = y1 == e.ymin ? e.ymax : e.ymin;
+            e.k = e.k / (y2 - y1);
+            e.x0 = x1 - e.k * y1;
+            e.c = 1 / std::sqrt(1 + e.k * e.k);
+        }
+    }
+
+    // A mark a few pixels across lands on rows that are not in cache: ask
+    // for them while the edges are sorted and set up. Larger shapes spend
+    // long enough on each row for the first miss not to matter.
+    void prefetchSmallBox(double left, double right, int y0, int y1) {
+        if constexpr (requires { t_.prefetchRun(0, 0, 0); }) {
+            constexpr double kSmallColumns = 64;
+            constexpr int kSmallRows = 16;
+            if (!(right - left <= kSmallColumns) || y1 - y0 >= kSmallRows) return;
+            const int x1 = std::max(t_.clipLeft(), shape_detail::clampIndex(std::floor(left)));
+            const int x2 = std::min(t_.clipRight(), shape_detail::clampIndex(std::ceil(right)));
+            if (x1 > x2) return;
+            for (int y = y0; y <= y1; ++y) t_.prefetchRun(x1, x2, y);
+        }
+    }
+
     // Where a straight edge crosses row y, snapped like its vertices.
     static double lineX(double k, double x0, int y) {
         double x = k * y + x0;
@@ -484,19 +510,26 @@ private:
         std::vector<Start>& order = buffers_.order;
         order.clear();
         order.reserve(edges_.size());
-        double top = INFINITY, bottom = -INFINITY;
+        double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
+        prepareLines();
         for (size_t i = 0; i < edges_.size(); ++i) {
             if (!(edges_[i].ymin < edges_[i].ymax)) continue;
             order.push_back(Start{edges_[i].ymin, uint32_t(i)});
             top = std::min(top, edges_[i].ymin);
             bottom = std::max(bottom, edges_[i].ymax);
+            left = std::min(left, edges_[i].xmin);
+            right = std::max(right, edges_[i].xmax);
         }
         if (order.empty()) return;
         double first = std::ceil(top) + (excludeEdgePixels ? 1 : 0);
         double last = std::floor(bottom);
         int y0 = std::max(t_.clipTop(), shape_detail::clampIndex(first));
         int y1 = std::min(t_.clipBottom(), shape_detail::clampIndex(last));
-        std::sort(order.begin(), order.end(), [](const Start& a, const Start& b) { return a.ymin < b.ymin; });
+        prefetchSmallBox(left, right, y0, y1);
+        if (order.size() <= kInsertionSortSize)
+            insertionSort(order.data(), order.data() + order.size(), [](const Start& a) { return a.ymin; });
+        else
+            std::sort(order.begin(), order.end(), [](const Start& a, const Start& b) { return a.ymin < b.ymin; });
         // The edges whose rows include the current one (ymin <= y < ymax),
         // each added and dropped once as the scan moves down; a straight
         // edge's line is copied in, so that a row reads its edges in order.
@@ -609,6 +642,7 @@ private:
     AAShapeBuffers& buffers_;
     std::vector<Edge>& edges_ = buffers_.edges;
     std::vector<Arc>& arcs_ = buffers_.arcs;
+    bool linesReady_ = false;
 };
 
 }  // namespace ulm
