@@ -67,36 +67,40 @@ struct PngWriteSpec {
 };
 
 // A row of words as the file's bytes (RGB or RGBA), so that the library's
-// byte-order and filler steps need not run on every row.
+// byte-order and filler steps need not run on every row. Each pixel is one
+// byte-swapped 32-bit store; for RGB the next pixel overwrites its fourth
+// byte, so the buffer has one byte to spare.
 void packRow(const uint32_t* in, png_uint_32 width, bool alpha, png_bytep out) {
     if (alpha) {
         for (png_uint_32 x = 0; x < width; ++x, out += 4) {
             const uint32_t w = in[x];
-            out[0] = static_cast<png_byte>(w >> 16);
-            out[1] = static_cast<png_byte>(w >> 8);
-            out[2] = static_cast<png_byte>(w);
-            out[3] = static_cast<png_byte>(~w >> 24);  // transparency to opacity
+            const uint32_t bytes = __builtin_bswap32(w << 8 | (~w >> 24));  // transparency to opacity
+            memcpy(out, &bytes, 4);
         }
         return;
     }
     for (png_uint_32 x = 0; x < width; ++x, out += 3) {
-        const uint32_t w = in[x];
-        out[0] = static_cast<png_byte>(w >> 16);
-        out[1] = static_cast<png_byte>(w >> 8);
-        out[2] = static_cast<png_byte>(w);
+        const uint32_t bytes = __builtin_bswap32(in[x] << 8);
+        memcpy(out, &bytes, 4);
     }
 }
 
 // True-colour rows are packed one at a time into a buffer that stays in
-// cache, instead of a packed copy of the whole picture. An interlaced
-// file takes every row once per pass; the library keeps those it needs.
+// cache, instead of a packed copy of the whole picture; a row equal to the
+// one before (most rows of a chart) is already there. An interlaced file
+// takes every row once per pass; the library keeps those it needs.
 void writeTrueColorRows(png_structp png, const PngWriteSpec* spec) {
     const int passes = png_set_interlace_handling(png);
-    for (int pass = 0; pass < passes; ++pass)
+    const size_t wordBytes = size_t(spec->width) * 4;
+    for (int pass = 0; pass < passes; ++pass) {
+        const uint32_t* packed = nullptr;
         for (png_uint_32 y = 0; y < spec->height; ++y) {
-            packRow(spec->pixels->row(static_cast<int32_t>(y)), spec->width, spec->alpha, spec->rowBuffer);
+            const uint32_t* in = spec->pixels->row(static_cast<int32_t>(y));
+            if (packed == nullptr || memcmp(in, packed, wordBytes) != 0) packRow(in, spec->width, spec->alpha, spec->rowBuffer);
+            packed = in;
             png_write_row(png, spec->rowBuffer);
         }
+    }
 }
 
 // zlib's memory level for flat pictures (its default is 8). A smaller hash
@@ -186,7 +190,7 @@ bool writeTrueColor(const PixelRows& pixels, const ImageSettings& settings, bool
     PngWriteHandles h;
     if (!h.ok()) return false;
     const int32_t width = pixels.width(), height = pixels.height();
-    std::vector<png_byte> rowBuffer(static_cast<size_t>(width) * (alpha ? 4 : 3));
+    std::vector<png_byte> rowBuffer(static_cast<size_t>(width) * (alpha ? 4 : 3) + 1);  // see packRow
     png_color_16 key{};
     if (!alpha && settings.hasTransparentColor()) {
         key.red = static_cast<png_uint_16>((settings.transparentColor >> 16) & 0xff);
