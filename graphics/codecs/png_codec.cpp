@@ -96,7 +96,8 @@ void writeTrueColorRows(png_structp png, const PngWriteSpec* spec) {
         const uint32_t* packed = nullptr;
         for (png_uint_32 y = 0; y < spec->height; ++y) {
             const uint32_t* in = spec->pixels->row(static_cast<int32_t>(y));
-            if (packed == nullptr || memcmp(in, packed, wordBytes) != 0) packRow(in, spec->width, spec->alpha, spec->rowBuffer);
+            if (packed == nullptr || memcmp(in, packed, wordBytes) != 0)
+                packRow(in, spec->width, spec->alpha, spec->rowBuffer);
             packed = in;
             png_write_row(png, spec->rowBuffer);
         }
@@ -171,8 +172,9 @@ bool writePaletted(const PixelRows& pixels, const ImageSettings& settings, const
 // Chart pictures are flat areas and thin lines: most pixels repeat the one
 // to their left or above. For them the Up filter alone, with zlib's plain
 // strategy and a smaller memory level, writes a file no larger than trying
-// every filter on every row, in about half the time. Pictures with gradients or noise keep the
-// library's per-row choice. Every fourth row is enough to tell them apart.
+// every filter on every row, in about half the time. Pictures with
+// gradients or noise keep the library's per-row choice. Every fourth row is
+// enough to tell them apart.
 bool isFlatPicture(const PixelRows& pixels) {
     const int32_t width = pixels.width(), height = pixels.height();
     uint64_t repeats = 0, seen = 0;
