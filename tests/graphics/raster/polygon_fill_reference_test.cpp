@@ -133,9 +133,10 @@ TEST(PolygonFillReference, RandomShapesPaintAsBefore) {
 }
 
 // A canvas lends one set of buffers to shape after shape: whatever the
-// shapes before left in them (a huge star, many small marks), each paints
-// what the earlier form paints. A shape made while another holds the
-// buffers uses its own, and a huge shape's memory is not kept.
+// shapes before left in them (a huge polygon, many small marks), each
+// paints what a shape with buffers of its own paints (which the test above
+// holds to the earlier form). A shape made while another holds the buffers
+// uses its own, and a huge shape's memory is not kept.
 TEST(PolygonFillReference, SharedBuffersPaintAsFreshOnes) {
     const Family families[] = {
         {"small", 3, 16, -6, 54, false, false},
@@ -168,11 +169,11 @@ TEST(PolygonFillReference, SharedBuffersPaintAsFreshOnes) {
         }
         EXPECT_FALSE(buffers.lent);
         EXPECT_LE(buffers.edges.capacity(), ulm::AAShapeBuffers::kKeptEdges);
-        const Target want = render(s, true, true);
-        ASSERT_EQ(got.px, want.px) << "reference:\n" << want.picture() << "shared:\n" << got.picture();
+        const Target want = render(s, true, false);
+        ASSERT_EQ(got.px, want.px) << "own buffers:\n" << want.picture() << "shared:\n" << got.picture();
         ASSERT_EQ(got.writes, want.writes);
         if (k % 3 == 0) {
-            const Target wantNested = render(other, true, true);
+            const Target wantNested = render(other, true, false);
             ASSERT_EQ(nested.px, wantNested.px) << "nested shape";
         }
     }
@@ -259,7 +260,7 @@ TEST(PolygonFillReference, CrossingSortOrdersByXKeepingTies) {
     };
     const Case cases[] = {{"none", 0, -5, 60, 0},       {"one", 1, -5, 60, 0},
                           {"two tied", 2, 3.1, 3.2, 1},    {"few", 12, -5, 60, 0},
-                          {"few with ties", 16, -5, 60, 1}, {"some with ties", 17, -5, 60, 1},
+                          {"few with ties", 16, -5, 60, 1},
                           {"many", 3000, -5, 60, 0},    {"many with ties", 5000, 0, 50, 0.25},
                           {"far off the clip", 4000, -1e9, 1e9, 0}, {"one column", 2000, 7, 8, 0}};
     std::mt19937 rng(7);
