@@ -1,7 +1,10 @@
 // A minimal layer type for the layer-base and XY chart tests: it counts
-// its paints, may fill a rectangle of the canvas, and writes its id as its
-// JSON model.
+// its paints, may fill a rectangle of the canvas, writes its id as its
+// JSON model and, when given a name, one image-map area naming it and the
+// offsets it was asked for.
 #pragma once
+
+#include <string>
 
 #include "core/json_writer.h"
 #include "graphics/draw_area.h"
@@ -22,11 +25,18 @@ public:
         writer->intField("id", getLayerId());
         writer->endObject();
     }
+    const char* getHTMLImageMap(const char* url, const char*, const char*, int offsetX, int offsetY) override {
+        if (mapName.empty()) return LayerImpl::getHTMLImageMap(url, "", "", offsetX, offsetY);
+        mapText = "<area title=\"" + mapName + "\" href=\"" + url + "\" coords=\"" + std::to_string(offsetX) +
+                  "," + std::to_string(offsetY) + "\">\n";
+        return mapText.c_str();
+    }
     int plotLeft() const { return left_; }
     int plotTop() const { return top_; }
     int paintCalls = 0;
     int fillColor = -1;
     int fill[4] = {0, 0, 0, 0};
+    std::string mapName, mapText;
 };
 
 // A layer made and added as a factory would.
