@@ -1,7 +1,11 @@
 // A minimal layer type for the layer-base and XY chart tests: it counts
-// its paints, may fill a rectangle of the canvas, and writes its id as its
-// JSON model.
+// its paints, may fill a rectangle of the canvas, writes its id as its JSON
+// model and answers hot spots from a table the test fills.
 #pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/json_writer.h"
 #include "graphics/draw_area.h"
@@ -22,11 +26,19 @@ public:
         writer->intField("id", getLayerId());
         writer->endObject();
     }
+    std::vector<int32_t> getHotSpot(int dataSet, int i) override {
+        auto it = hotSpots.find({dataSet, i});
+        return it == hotSpots.end() ? std::vector<int32_t>() : it->second;
+    }
+    bool hasPerDataSetHotSpots(const char*) override { return perDataSetHotSpots; }
     int plotLeft() const { return left_; }
     int plotTop() const { return top_; }
     int paintCalls = 0;
     int fillColor = -1;
     int fill[4] = {0, 0, 0, 0};
+    // (data set, index) -> x, y pairs; data set -1 for a whole x position.
+    std::map<std::pair<int, int>, std::vector<int32_t>> hotSpots;
+    bool perDataSetHotSpots = true;
 };
 
 // A layer made and added as a factory would.
