@@ -105,3 +105,21 @@ PLOTWR_API TextBox* CLayer_addCustomGroupLabel(Layer* l, int group, int i, const
                         l->addCustomGroupLabel(group, i, format, font, fontSize, fontColor,
                                                fontAngle));
 }
+PLOTWR_API const char* CLayer_getLegendIcon(Layer* l, int dataSet) {
+    return PLOTWR_GUARD(static_cast<const char*>(nullptr), l->getLegendIcon(dataSet));
+}
+PLOTWR_API const char* CLayer_getImageCoor(Layer* l, int dataSet, int i, int offsetX, int offsetY) {
+    return PLOTWR_GUARD(static_cast<const char*>(nullptr), l->getImageCoor(dataSet, i, offsetX, offsetY));
+}
+PLOTWR_API const char* CLayer_getImageCoor2(Layer* l, int i, int offsetX, int offsetY) {
+    return PLOTWR_GUARD(static_cast<const char*>(nullptr), l->getImageCoor2(i, offsetX, offsetY));
+}
+PLOTWR_API const char* CLayer_getHTMLImageMap(Layer* l, const char* url, const char* queryFormat,
+                                              const char* extraAttr, int offsetX, int offsetY) {
+    return PLOTWR_GUARD(static_cast<const char*>(nullptr),
+                        l->getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY));
+}
+PLOTWR_API void CLayer_setHTMLImageMap(Layer* l, const char* url, const char* queryFormat,
+                                       const char* extraAttr) {
+    PLOTWR_GUARD_VOID(l->setHTMLImageMap(url, queryFormat, extraAttr));
+}

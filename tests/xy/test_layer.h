@@ -1,11 +1,14 @@
 // A minimal layer type for the layer-base and XY chart tests: it counts
 // its paints, may fill a rectangle of the canvas, may paint the data label
-// of every point at the point, writes its id as its JSON model and, when
-// given a name, one image-map area naming it and the offsets it was asked
-// for.
+// of every point at the point, writes its id as its JSON model, answers hot
+// spots from a table the test fills and, when given a name, writes one
+// image-map area naming it and the offsets it was asked for.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/json_writer.h"
 #include "graphics/draw_area.h"
@@ -37,8 +40,14 @@ public:
         writer->intField("id", getLayerId());
         writer->endObject();
     }
-    const char* getHTMLImageMap(const char* url, const char*, const char*, int offsetX, int offsetY) override {
-        if (mapName.empty()) return LayerImpl::getHTMLImageMap(url, "", "", offsetX, offsetY);
+    std::vector<int32_t> getHotSpot(int dataSet, int i) override {
+        auto it = hotSpots.find({dataSet, i});
+        return it == hotSpots.end() ? std::vector<int32_t>() : it->second;
+    }
+    bool hasPerDataSetHotSpots(const char*) override { return perDataSetHotSpots; }
+    const char* getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
+                                int offsetY) override {
+        if (mapName.empty()) return LayerImpl::getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY);
         mapText = "<area title=\"" + mapName + "\" href=\"" + url + "\" coords=\"" + std::to_string(offsetX) +
                   "," + std::to_string(offsetY) + "\">\n";
         return mapText.c_str();
@@ -50,6 +59,9 @@ public:
     int fill[4] = {0, 0, 0, 0};
     bool paintLabels = false;
     int labelMaxHeight = -1, labelMaxWidth = -1;
+    // (data set, index) -> x, y pairs; data set -1 for a whole x position.
+    std::map<std::pair<int, int>, std::vector<int32_t>> hotSpots;
+    bool perDataSetHotSpots = true;
     std::string mapName, mapText;
 };
 
