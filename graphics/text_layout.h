@@ -168,7 +168,8 @@ private:
         int32_t x, y, line;
         int32_t plainLine;
     };
-    int32_t widthOf(const Placed& p) const { return p.text ? p.text->getWidth() : plainLines_[size_t(p.plainLine)].width; }
+    const PlainLine& plainLine(int32_t index) const { return (*plainLines_)[size_t(index)]; }
+    int32_t widthOf(const Placed& p) const { return p.text ? p.text->getWidth() : plainLine(p.plainLine).width; }
     // Keeps a run that a line break ends as a plain line when it can.
     void addLineRun(std::unique_ptr<TTFTextImpl> run, ulm::LineRecordStore& lineStore, int32_t line, bool blank);
     // Makes a plain line a run again before it is broken.
@@ -191,7 +192,9 @@ private:
     std::unique_ptr<ulm::RunStyleStore> styles_;
     std::unique_ptr<ulm::LineRecordStore> lineStore_;
     std::vector<Item> items_;
-    std::deque<PlainLine> plainLines_;  // a deque: no slack to copy as a text of many lines grows
+    // A deque leaves no slack to copy as a text of many lines grows; made on
+    // first use, since an empty one already holds a block of entries.
+    std::unique_ptr<std::deque<PlainLine>> plainLines_;
     int32_t lastBlankLine_ = -1;        // the plain line of the last empty line
     std::vector<Placed> lines_;
     std::vector<int32_t> lineWidths_;

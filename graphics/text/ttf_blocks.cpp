@@ -142,7 +142,7 @@ void TTFBlocks::addLineRun(std::unique_ptr<TTFTextImpl> run, ulm::LineRecordStor
                     run->getAscent(), run->getDescent(), run->getLineDistance()};
     if (blank && lastBlankLine_ >= 0) {
         // Empty lines are alike unless the style changed between them.
-        const PlainLine& b = plainLines_[size_t(lastBlankLine_)];
+        const PlainLine& b = plainLine(lastBlankLine_);
         if (b.count == count && count == 1 && sameRecord(b.records[0], recs[0]) && b.width == plain.width &&
             b.height == plain.height && b.ascent == plain.ascent && b.descent == plain.descent &&
             b.lineDistance == plain.lineDistance) {
@@ -152,14 +152,15 @@ void TTFBlocks::addLineRun(std::unique_ptr<TTFTextImpl> run, ulm::LineRecordStor
     }
     plain.records = lineStore.add(recs.data(), count);
     recs.clear();  // the store holds their glyphs now
-    const int32_t index = int32_t(plainLines_.size());
-    plainLines_.push_back(plain);
+    if (!plainLines_) plainLines_ = std::make_unique<std::deque<PlainLine>>();
+    const int32_t index = int32_t(plainLines_->size());
+    plainLines_->push_back(plain);
     items_.push_back({nullptr, line, index});
     if (blank) lastBlankLine_ = index;
 }
 
 void TTFBlocks::makeRun(Item& item) {
-    const PlainLine& p = plainLines_[size_t(item.plainLine)];
+    const PlainLine& p = plainLine(item.plainLine);
     item.text = std::make_unique<TTFTextImpl>(canvas_, p.records, p.count);
     item.plainLine = -1;
 }
@@ -167,7 +168,7 @@ void TTFBlocks::makeRun(Item& item) {
 int TTFBlocks::getLineHeight() {
     if (lines_.empty()) return height_;
     const Placed& p = lines_.front();
-    return p.text ? p.text->getLineHeight() : plainLines_[size_t(p.plainLine)].height;
+    return p.text ? p.text->getLineHeight() : plainLine(p.plainLine).height;
 }
 
 bool TTFBlocks::wrap(int startX, int maxWidth, int maxLines) {
@@ -197,7 +198,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
                 }
             }
             if (!item.text) {
-                const PlainLine& p = plainLines_[size_t(item.plainLine)];
+                const PlainLine& p = plainLine(item.plainLine);
                 // Laid out from x = 0 without a limit: it stays so when every
                 // character ends inside the limit (it is alone on its line).
                 bool fits = true;
@@ -249,7 +250,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
             }
             if (!item.text) {
                 lines_.push_back({nullptr, x, 0, item.line, item.plainLine});
-                x += plainLines_[size_t(item.plainLine)].width;
+                x += plainLine(item.plainLine).width;
                 continue;
             }
             item.text->wrap(x, kUnlimited, kUnlimited);
@@ -276,7 +277,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
         int64_t x = start;
         for (size_t i = first; i < last; ++i) {
             const Placed& placed = lines_[i];
-            const PlainLine* plain = placed.text ? nullptr : &plainLines_[size_t(placed.plainLine)];
+            const PlainLine* plain = placed.text ? nullptr : &plainLine(placed.plainLine);
             lines_[i].x = int32_t(x);
             x += widthOf(placed);
             int32_t h = plain ? plain->height : placed.text->getHeight();
@@ -422,7 +423,7 @@ void TTFBlocks::drawUnrotated(DrawArea* canvas, int x, int y, int color, int ali
             p.text->draw(canvas, ox, oy, color, 7);
             continue;
         }
-        const PlainLine& plain = plainLines_[size_t(p.plainLine)];
+        const PlainLine& plain = plainLine(p.plainLine);
         TTFTextImpl::drawRecords(canvas, plain.records, 0, plain.count, ox, oy, color, 7, plain.width, plain.height,
                                  plain.descent);
     }
