@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "graphics/text/char_record.h"
+#include "graphics/text/line_record_store.h"
 #include "graphics/text/pwml_markup.h"
 #include "graphics/text/run_style_store.h"
 #include "graphics/ttf_text.h"
@@ -61,6 +63,15 @@ public:
     // while the part is reordered (empty otherwise).
     const std::vector<int32_t>& visualOrderOfPart() const;
     void setVisualOrder(std::vector<int32_t> order);
+    // A plain run (horizontal, left to right, not broken, nothing cut and
+    // not trimmed to its ink) lays out from its records alone: a block may
+    // keep it as records and metrics, and make it a run again from copies
+    // of them when it has to break it.
+    bool isPlain() const;
+    TTFTextImpl(DrawArea* canvas, const ulm::CharRecord* records, int32_t count);
+    // Backgrounds, glyphs and underlines of laid-out records.
+    static void drawRecords(DrawArea* canvas, const ulm::CharRecord* records, int32_t start, int32_t end, int x,
+                            int y, int color, int alignment, int32_t width, int32_t height, int32_t descent);
 
 private:
     struct Part {};
@@ -138,19 +149,36 @@ public:
     static constexpr int64_t kMaxWholeRotatedPixels = int64_t(1) << 20;
 
 private:
+    // A short plain line that a line break ends: its records in the text's
+    // line store, laid out without a width limit. Empty lines of one style
+    // share one.
+    struct PlainLine {
+        const ulm::CharRecord* records;
+        int32_t count;
+        int32_t width, height, ascent, descent, lineDistance;
+    };
+    // An item is a text, or a plain line (text null).
     struct Item {
         std::unique_ptr<TTFText> text;
         int32_t line;
+        int32_t plainLine = -1;
     };
     struct Placed {
-        TTFText* text;
+        TTFText* text;  // null for a plain line
         int32_t x, y, line;
+        int32_t plainLine;
     };
+    const PlainLine& plainLine(int32_t index) const { return (*plainLines_)[size_t(index)]; }
+    int32_t widthOf(const Placed& p) const { return p.text ? p.text->getWidth() : plainLine(p.plainLine).width; }
+    // Keeps a run that a line break ends as a plain line when it can.
+    void addLineRun(std::unique_ptr<TTFTextImpl> run, ulm::LineRecordStore& lineStore, int32_t line, bool blank);
+    // Makes a plain line a run again before it is broken.
+    void makeRun(Item& item);
     // A nested block.
-    TTFBlocks(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm::InlineStyle& style,
-              int depth);
-    void build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth,
-               bool tightLast);
+    TTFBlocks(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::LineRecordStore& lineStore,
+              ulm::BlockParser& parser, ulm::InlineStyle& style, int depth);
+    void build(ulm::RunStyleStore& styles, ulm::LineRecordStore& lineStore, ulm::BlockParser& parser,
+               ulm::InlineStyle& style, int depth, bool tightLast);
     bool layout(int maxWidth, int maxLines);
     void drawUnrotated(DrawArea* canvas, int x, int y, int color, int alignment);
     void drawRotatedWindow(DrawArea* canvas, int x, int y, int32_t w, int32_t h, int color, int alignment);
@@ -162,7 +190,12 @@ private:
     ulm::BlockAttributes attributes_;
     // The top-level block's, for every run of the text: freed after the items.
     std::unique_ptr<ulm::RunStyleStore> styles_;
+    std::unique_ptr<ulm::LineRecordStore> lineStore_;
     std::vector<Item> items_;
+    // A deque leaves no slack to copy as a text of many lines grows; made on
+    // first use, since an empty one already holds a block of entries.
+    std::unique_ptr<std::deque<PlainLine>> plainLines_;
+    int32_t lastBlankLine_ = -1;        // the plain line of the last empty line
     std::vector<Placed> lines_;
     std::vector<int32_t> lineWidths_;
     int32_t width_ = 0, height_ = 0, ascent_ = 0, descent_ = 0, lineDistance_ = 0;

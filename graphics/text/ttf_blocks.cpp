@@ -23,7 +23,11 @@ double radians(double degrees) { return degrees * M_PI / 180; }
 
 TTFBlocks::TTFBlocks(DrawArea* canvas, std::u16string text, const char* font, int32_t faceIndex, double height,
                      double width, double angle, bool vertical, int32_t renderKind)
-    : canvas_(canvas), topLevel_(true), vertical_(vertical), styles_(std::make_unique<ulm::RunStyleStore>()) {
+    : canvas_(canvas),
+      topLevel_(true),
+      vertical_(vertical),
+      styles_(std::make_unique<ulm::RunStyleStore>()),
+      lineStore_(std::make_unique<ulm::LineRecordStore>()) {
     ulm::ScopedLock hold(ulm::fontLock());
     double a = std::fmod(angle, 360.0);
     if (a < 0) a += 360.0;
@@ -40,16 +44,16 @@ TTFBlocks::TTFBlocks(DrawArea* canvas, std::u16string text, const char* font, in
     style.width = width;
     style.renderKind = renderKind;
     attributes_ = parser.attributes;
-    build(*styles_, parser, style, 0, std::fmod(a, 90.0) > 0.1);
+    build(*styles_, *lineStore_, parser, style, 0, std::fmod(a, 90.0) > 0.1);
     items_.shrink_to_fit();  // a text of many short lines holds an item per line
 }
 
-TTFBlocks::TTFBlocks(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::BlockParser& parser,
-                     ulm::InlineStyle& style, int depth)
+TTFBlocks::TTFBlocks(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::LineRecordStore& lineStore,
+                     ulm::BlockParser& parser, ulm::InlineStyle& style, int depth)
     : canvas_(canvas), topLevel_(false), attributes_(parser.attributes) {
     double a = std::fmod(attributes_.angle, 360.0);
     attributes_.angle = a < 0 ? a + 360.0 : a;
-    build(styles, parser, style, depth, false);
+    build(styles, lineStore, parser, style, depth, false);
 }
 
 TTFBlocks::~TTFBlocks() {
@@ -57,11 +61,12 @@ TTFBlocks::~TTFBlocks() {
     if (!topLevel_) return;
     ulm::ScopedLock hold(ulm::fontLock());
     items_.clear();
+    lineStore_.reset();  // its glyphs before the styles' faces
     styles_.reset();
 }
 
-void TTFBlocks::build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth,
-                      bool tightLast) {
+void TTFBlocks::build(ulm::RunStyleStore& styles, ulm::LineRecordStore& lineStore, ulm::BlockParser& parser,
+                      ulm::InlineStyle& style, int depth, bool tightLast) {
     int32_t line = 1;
     bool lineHasItem = false;
     int flattened = 0;  // block tags past the depth limit, read as part of this block
@@ -71,9 +76,12 @@ void TTFBlocks::build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm:
         bool last = ended == ulm::kEndedBlock && (flattened == 0 || !parser.position);
         if (*piece) {
             style.position = piece;
-            items_.push_back({std::make_unique<TTFTextImpl>(canvas_, styles, style, attributes_.direction, vertical_,
-                                                            tightLast && last && topLevel_),
-                              line});
+            auto run = std::make_unique<TTFTextImpl>(canvas_, styles, style, attributes_.direction, vertical_,
+                                                     tightLast && last && topLevel_);
+            if (!lineHasItem && ended == ulm::kEndedLine)
+                addLineRun(std::move(run), lineStore, line, false);
+            else
+                items_.push_back({std::move(run), line});
             lineHasItem = true;
         }
         if (ended == ulm::kEndedNested) {
@@ -82,7 +90,8 @@ void TTFBlocks::build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm:
                 continue;
             }
             ulm::InlineStyle copy(style);
-            auto nested = std::unique_ptr<TTFBlocks>(new TTFBlocks(canvas_, styles, parser, copy, depth + 1));
+            auto nested =
+                std::unique_ptr<TTFBlocks>(new TTFBlocks(canvas_, styles, lineStore, parser, copy, depth + 1));
             nested->vertical_ = vertical_;
             items_.push_back({std::move(nested), line});
             lineHasItem = true;
@@ -97,9 +106,12 @@ void TTFBlocks::build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm:
             if (!lineHasItem) {
                 std::u16string space = u" ";
                 style.position = space.c_str();
-                items_.push_back({std::make_unique<TTFTextImpl>(canvas_, styles, style, attributes_.direction, vertical_,
-                                                                false),
-                                  line});
+                auto run =
+                    std::make_unique<TTFTextImpl>(canvas_, styles, style, attributes_.direction, vertical_, false);
+                if (ended == ulm::kEndedLine)
+                    addLineRun(std::move(run), lineStore, line, true);
+                else
+                    items_.push_back({std::move(run), line});
             }
             ++line;
             lineHasItem = false;
@@ -108,7 +120,56 @@ void TTFBlocks::build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm:
     }
 }
 
-int TTFBlocks::getLineHeight() { return lines_.empty() ? height_ : lines_.front().text->getLineHeight(); }
+namespace {
+
+bool sameRecord(const ulm::CharRecord& a, const ulm::CharRecord& b) {
+    return a.glyph == b.glyph && a.style == b.style && a.x == b.x && a.advance == b.advance && a.y == b.y &&
+           a.color == b.color && a.xOffset == b.xOffset && a.yOffset == b.yOffset && a.ch == b.ch && a.low == b.low;
+}
+
+}  // namespace
+
+void TTFBlocks::addLineRun(std::unique_ptr<TTFTextImpl> run, ulm::LineRecordStore& lineStore, int32_t line,
+                           bool blank) {
+    std::vector<ulm::CharRecord>& recs = run->records();
+    const int32_t count = int32_t(recs.size());
+    if (!run->isPlain() || count < 1 || count > ulm::LineRecordStore::kMaxLineRecords) {
+        items_.push_back({std::move(run), line});
+        return;
+    }
+    run->wrap(0, kUnlimited, kUnlimited);
+    PlainLine plain{nullptr,           count,           run->getWidth(),       run->getHeight(),
+                    run->getAscent(), run->getDescent(), run->getLineDistance()};
+    if (blank && lastBlankLine_ >= 0) {
+        // Empty lines are alike unless the style changed between them.
+        const PlainLine& b = plainLine(lastBlankLine_);
+        if (b.count == count && count == 1 && sameRecord(b.records[0], recs[0]) && b.width == plain.width &&
+            b.height == plain.height && b.ascent == plain.ascent && b.descent == plain.descent &&
+            b.lineDistance == plain.lineDistance) {
+            items_.push_back({nullptr, line, lastBlankLine_});
+            return;
+        }
+    }
+    plain.records = lineStore.add(recs.data(), count);
+    recs.clear();  // the store holds their glyphs now
+    if (!plainLines_) plainLines_ = std::make_unique<std::deque<PlainLine>>();
+    const int32_t index = int32_t(plainLines_->size());
+    plainLines_->push_back(plain);
+    items_.push_back({nullptr, line, index});
+    if (blank) lastBlankLine_ = index;
+}
+
+void TTFBlocks::makeRun(Item& item) {
+    const PlainLine& p = plainLine(item.plainLine);
+    item.text = std::make_unique<TTFTextImpl>(canvas_, p.records, p.count);
+    item.plainLine = -1;
+}
+
+int TTFBlocks::getLineHeight() {
+    if (lines_.empty()) return height_;
+    const Placed& p = lines_.front();
+    return p.text ? p.text->getLineHeight() : plainLine(p.plainLine).height;
+}
 
 bool TTFBlocks::wrap(int startX, int maxWidth, int maxLines) {
     if (topLevel_) {
@@ -136,6 +197,19 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
                     break;
                 }
             }
+            if (!item.text) {
+                const PlainLine& p = plainLine(item.plainLine);
+                // Laid out from x = 0 without a limit: it stays so when every
+                // character ends inside the limit (it is alone on its line).
+                bool fits = true;
+                for (int32_t i = 0; i < p.count && fits; ++i) fits = p.records[i].xEnd() <= double(limit);
+                if (fits) {
+                    lines_.push_back({nullptr, x, 0, outLine, item.plainLine});
+                    x += p.width;
+                    continue;
+                }
+                makeRun(item);
+            }
             bool partCut = item.text->wrap(x, limit, lineLimit - outLine + 1);
             if (x > 0 && item.text->getWidth() > limit - x) {
                 ++outLine;
@@ -145,7 +219,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
                     break;
                 }
             }
-            lines_.push_back({item.text.get(), x, 0, outLine});
+            lines_.push_back({item.text.get(), x, 0, outLine, -1});
             TTFText* part = item.text.get();
             while (!partCut) {
                 TTFText* next = part->nextPart();
@@ -156,7 +230,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
                     break;
                 }
                 partCut = next->wrap(0, limit, lineLimit - outLine + 1);
-                lines_.push_back({next, 0, 0, outLine});
+                lines_.push_back({next, 0, 0, outLine, -1});
                 x = 0;
                 part = next;
             }
@@ -174,8 +248,13 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
                 parseLine = item.line;
                 x = 0;
             }
+            if (!item.text) {
+                lines_.push_back({nullptr, x, 0, item.line, item.plainLine});
+                x += plainLine(item.plainLine).width;
+                continue;
+            }
             item.text->wrap(x, kUnlimited, kUnlimited);
-            lines_.push_back({item.text.get(), x, 0, item.line});
+            lines_.push_back({item.text.get(), x, 0, item.line, -1});
             x += item.text->getWidth();
         }
     }
@@ -188,7 +267,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
     for (size_t first = 0; first < lines_.size();) {
         size_t last = first;
         int64_t total = 0;
-        while (last < lines_.size() && lines_[last].line == lines_[first].line) total += lines_[last++].text->getWidth();
+        while (last < lines_.size() && lines_[last].line == lines_[first].line) total += widthOf(lines_[last++]);
         int64_t start = at.halign == ulm::kAlignCenter ? -total / 2 : at.halign == ulm::kAlignRight ? -total : 0;
         minStart = std::min(minStart, start);
         maxEnd = std::max(maxEnd, start + total);
@@ -197,10 +276,12 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
         std::vector<int32_t> offsets;
         int64_t x = start;
         for (size_t i = first; i < last; ++i) {
-            TTFText* t = lines_[i].text;
+            const Placed& placed = lines_[i];
+            const PlainLine* plain = placed.text ? nullptr : &plainLine(placed.plainLine);
             lines_[i].x = int32_t(x);
-            x += t->getWidth();
-            int32_t h = t->getHeight(), a = t->getAscent();
+            x += widthOf(placed);
+            int32_t h = plain ? plain->height : placed.text->getHeight();
+            int32_t a = plain ? plain->ascent : placed.text->getAscent();
             int32_t offset = at.valign == ulm::kAlignTop            ? 0
                              : at.valign == ulm::kAlignBottom       ? -h
                              : at.valign == ulm::kAlignCenter       ? -a / 2
@@ -209,7 +290,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
             offsets.push_back(offset);
             topOffset = std::min(topOffset, offset);
             bottom = std::max(bottom, offset + h);
-            double spaced = std::floor(t->getLineDistance() * at.lineSpacing + 0.5);
+            double spaced = std::floor((plain ? plain->lineDistance : placed.text->getLineDistance()) * at.lineSpacing + 0.5);
             advance = std::max(advance, int32_t(std::clamp(spaced, -1e9, 1e9)) + offset);
         }
         for (size_t i = first; i < last; ++i) lines_[i].y = offsets[i - first] + lineTop - topOffset;
@@ -335,8 +416,15 @@ void TTFBlocks::drawUnrotated(DrawArea* canvas, int x, int y, int color, int ali
             // Right to left: the items of each line in mirror order.
             size_t first = i;
             while (first > 0 && lines_[first - 1].line == p.line) --first;
-            px = lineWidth + 2 * lines_[first].x - p.x - p.text->getWidth();
+            px = lineWidth + 2 * lines_[first].x - p.x - widthOf(p);
         }
-        p.text->draw(canvas, x + at.marginLeft + px + shift, y + at.marginTop + p.y, color, 7);
+        const int ox = x + at.marginLeft + px + shift, oy = y + at.marginTop + p.y;
+        if (p.text) {
+            p.text->draw(canvas, ox, oy, color, 7);
+            continue;
+        }
+        const PlainLine& plain = plainLine(p.plainLine);
+        TTFTextImpl::drawRecords(canvas, plain.records, 0, plain.count, ox, oy, color, 7, plain.width, plain.height,
+                                 plain.descent);
     }
 }

@@ -66,6 +66,17 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::Inli
     end_ = int32_t(ownRecords_.size());
 }
 
+TTFTextImpl::TTFTextImpl(DrawArea* canvas, const CharRecord* records, int32_t count)
+    : canvas_(canvas), owner_(this), ownRecords_(records, records + count), end_(count), vertical_(false),
+      tightLast_(false) {
+    for (CharRecord& r : ownRecords_)
+        if (r.glyph) r.glyph->addRef();
+}
+
+bool TTFTextImpl::isPlain() const {
+    return owner_ == this && !next_ && !extras_ && !hasRtl_ && !vertical_ && !tightLast_;
+}
+
 TTFTextImpl::TTFTextImpl(Part, TTFTextImpl& owner, int32_t start)
     : canvas_(owner.canvas_), owner_(&owner), start_(start), end_(int32_t(owner.ownRecords_.size())),
       vertical_(owner.vertical_), tightLast_(false), hasRtl_(owner.hasRtl_) {}
@@ -330,18 +341,23 @@ TTFText* TTFTextImpl::nextPart() {
 
 void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment) {
     if (end_ <= start_ || !canvas) return;
-    std::vector<CharRecord>& recs = records();
+    drawRecords(canvas, records().data(), start_, end_, x, y, color, alignment, width_, height_, descent_);
+}
+
+void TTFTextImpl::drawRecords(DrawArea* canvas, const CharRecord* recs, int32_t start, int32_t end, int x, int y,
+                              int color, int alignment, int32_t width, int32_t height, int32_t descent) {
+    if (end <= start || !canvas) return;
     int drawColor = canvas->getARGBColor(color);
     int ox, oy;
-    if (!ulm::alignedCorner(x, y, width_, height_, alignment, ox, oy)) return;
-    for (int32_t i = start_; i < end_; ++i) {
+    if (!ulm::alignedCorner(x, y, width, height, alignment, ox, oy)) return;
+    for (int32_t i = start; i < end; ++i) {
         const CharRecord& r = recs[size_t(i)];
         const uint32_t bg = r.style ? r.style->bgColor : 0xff000000u;
         if (bg == 0xff000000u) continue;
         int x0 = ox + int(std::floor(r.x + 0.5)), x1 = ox + int(std::floor(r.xEnd() + 0.5)) - 1;
-        if (x1 >= x0) canvas->rect(x0, oy, x1, oy + height_ - 1, int(bg), int(bg), 0);
+        if (x1 >= x0) canvas->rect(x0, oy, x1, oy + height - 1, int(bg), int(bg), 0);
     }
-    canvas->drawGlyphs(recs.data(), start_, end_, ox, oy, drawColor);
+    canvas->drawGlyphs(recs, start, end, ox, oy, drawColor);
 
     // Underlines: touching segments of one colour and thickness join.
     struct Segment {
@@ -352,12 +368,12 @@ void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment)
         if (run.x1 >= run.x0 && run.color != 0xff000000u)
             canvas->line(run.x0, run.y, run.x1, run.y, int(run.color), run.thickness);
     };
-    for (int32_t i = start_; i < end_; ++i) {
+    for (int32_t i = start; i < end; ++i) {
         const CharRecord& r = recs[size_t(i)];
         const int32_t underline = r.style ? r.style->underline : 0;
         if (underline <= 0) continue;
         Segment s{ox + int(std::floor(r.x + 0.5)), ox + int(std::floor(r.xEnd() + 0.5)) - 1,
-                  oy + height_ - descent_ + underline / 2 + 1, underline,
+                  oy + height - descent + underline / 2 + 1, underline,
                   r.color == 0xffffffffu ? uint32_t(drawColor) : r.color};
         if (s.x0 == run.x1 + 1 && s.color == run.color && s.y == run.y && s.thickness == run.thickness) {
             run.x1 = s.x1;

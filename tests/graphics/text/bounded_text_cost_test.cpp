@@ -143,12 +143,13 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
         std::string unit;
         double maxPerChar;
     };
-    // Lines of a text still hold a run object, an item and a placement each:
-    // short lines cost more.
-    const Case cases[] = {{"short lines", "ab\n", 85},
-                          {"empty lines", "\n", 200},
-                          {"break tags", "a<*br*>", 32},
-                          {"one line", "abcdefgh", 52}};
+    // Short lines keep their records and a small entry, empty lines of one
+    // style share one entry; an item and a placement per line remain.
+    const Case cases[] = {{"short lines", "ab\n", 60},
+                          {"empty lines", "\n", 48},
+                          {"break tags", "a<*br*>", 20},
+                          {"one line", "abcdefgh", 52},
+                          {"a block per line", "<*block*>ab<*/*>\n", 40}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         std::string text;
