@@ -9,10 +9,8 @@ void registerPieChartRows() {}
 void registerAngularAxisRows() {}
 void registerColorAxisRows() {}
 void registerBarLayerRows() {}
-void registerLineLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
-void registerInterLineLayerRows() {}
 void registerAreaLayerRows() {}
 void registerBaseBoxLayerRows() {}
 void registerHLOCLayerRows() {}
