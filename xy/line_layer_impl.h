@@ -34,6 +34,7 @@ public:
     void paintLate() override {}
 
     std::vector<int32_t> getHotSpot(int dataSet, int i) override;
+    bool labelsOverlap(IntArray a, IntArray b) override;
     void substituteField(ulm::LabelTemplate* labelTemplate, const char* field, int dataSet, int i,
                          double value) override;
 

@@ -152,6 +152,19 @@ std::vector<int32_t> LineLayerImpl::getHotSpot(int dataSet, int i) {
     return {int32_t(rect[0]), int32_t(rect[1]), int32_t(rect[2]), int32_t(rect[3])};
 }
 
+// Whether area a lies inside area b, with a tolerance of half the smaller
+// extent, at most the image-map half-width, on each axis.
+bool LineLayerImpl::labelsOverlap(IntArray a, IntArray b) {
+    if (b.len <= 0 || a.len != 4 || b.len != 4 || !a.data || !b.data) return false;
+    for (int axis = 0; axis < 2; ++axis) {
+        const int64_t aLo = std::min(a.data[axis], a.data[axis + 2]), aHi = std::max(a.data[axis], a.data[axis + 2]);
+        const int64_t bLo = std::min(b.data[axis], b.data[axis + 2]), bHi = std::max(b.data[axis], b.data[axis + 2]);
+        const int64_t tolerance = std::min<int64_t>(std::min(aHi - aLo, bHi - bLo) / 2, imageMapHalfWidth_);
+        if (aLo < bLo - tolerance || aHi > bHi + tolerance) return false;
+    }
+    return true;
+}
+
 void LineLayerImpl::substituteField(ulm::LabelTemplate* labelTemplate, const char* field, int dataSet,
                                    int i, double value) {
     const bool zx = field && std::strcmp(field, "zx") == 0, zy = field && std::strcmp(field, "zy") == 0;

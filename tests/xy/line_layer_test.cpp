@@ -303,3 +303,29 @@ TEST(LineLayerLabels, AlignmentKeepsInsideThePlotArea) {
         EXPECT_EQ(LineLayerImpl::labelAlignmentInside(c.alignment, c.x, 20, 220), c.expected);
     }
 }
+
+TEST(LineLayerLabels, HotSpotComparisonAllowsHalfTheSmallerExtent) {
+    auto chart = smallChart();
+    auto* layer = dynamic_cast<LineLayerImpl*>(chart->addLineLayer(arr({1}), 0xff0000, "a", 0));
+    ASSERT_NE(layer, nullptr);
+    layer->setImageMapWidth(10);  // half-width 5
+    struct Case {
+        const char* name;
+        std::vector<int> a, b;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"inside", {12, 12, 18, 18}, {10, 10, 20, 20}, true},
+        {"corners in any order", {18, 18, 12, 12}, {20, 20, 10, 10}, true},
+        {"out by the tolerance (3 = 6 / 2)", {7, 10, 13, 20}, {10, 10, 20, 20}, true},
+        {"out by more", {6, 10, 12, 20}, {10, 10, 20, 20}, false},
+        {"tolerance capped by the half-width", {4, 0, 100, 100}, {10, 0, 100, 100}, false},
+        {"capped, within 5", {5, 0, 100, 100}, {10, 0, 100, 100}, true},
+        {"an empty b", {1, 1, 2, 2}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(layer->labelsOverlap(IntArray(c.a.data(), int(c.a.size())), IntArray(c.b.data(), int(c.b.size()))),
+                  c.inside);
+    }
+}
