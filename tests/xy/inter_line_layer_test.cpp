@@ -33,8 +33,9 @@ xytest::ChartPtr smallChart() {
 }  // namespace
 
 TEST(InterLineLayer, ColoursOnEachSideOfTheCrossing) {
-    // Line 1 runs above line 2 over x 0..2 and below it over 3..5; between
-    // the lines at y 50 (value 50) the fill shows.
+    // Line 1 runs above line 2 over x 0..2 (pixels 20..60) and below it
+    // over 3..5 (80..120); between the lines at y 70 (value 50) the fill
+    // shows.
     const std::vector<double> first = {80, 80, 80, 20, 20, 20};
     const std::vector<double> second = {20, 20, 20, 80, 80, 80};
     struct Case {
@@ -55,9 +56,10 @@ TEST(InterLineLayer, ColoursOnEachSideOfTheCrossing) {
         chart->addInterLineLayer(l1->getLine(0), l2->getLine(0), c.color1, c.color2);
         const Picture pic = render(chart.get());
         EXPECT_EQ(pic.rgb(50, 70), c.left);
-        EXPECT_EQ(pic.rgb(170, 70), c.right);
+        EXPECT_EQ(pic.rgb(110, 70), c.right);
         EXPECT_EQ(pic.rgb(50, 30), 0xffffffu) << "above both lines";
-        EXPECT_EQ(pic.rgb(170, 110), 0xffffffu) << "below both lines";
+        EXPECT_EQ(pic.rgb(110, 110), 0xffffffu) << "below both lines";
+        EXPECT_EQ(pic.rgb(150, 70), 0xffffffu) << "past the last points";
     }
 }
 

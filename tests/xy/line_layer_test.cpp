@@ -166,8 +166,11 @@ TEST(LineLayerLines, InvertedAxisAddsPointsInReverse) {
     render(chart.get());
     MultiLine* line = lineOf(layer, 0);
     ASSERT_EQ(line->points().size(), 3u);
-    EXPECT_GT(line->points()[0].x, line->points()[2].x) << "index 2 first";
-    // x 0 lies at the right edge now: index 0 at plot x 200, index 1 at 180.
+    // x 0 lies at the right edge now: index 2 comes first, at the left.
+    EXPECT_DOUBLE_EQ(line->points()[0].x, 180);
+    EXPECT_DOUBLE_EQ(line->points()[0].y, 120 - 30);
+    EXPECT_DOUBLE_EQ(line->points()[2].x, 220);
+    // Plot x 190 is canvas 210, between index 1 (200) and index 0 (220).
     EXPECT_DOUBLE_EQ(line->getYAt(190), 100 - 15);
 }
 
@@ -273,12 +276,13 @@ TEST(ScatterLayer, ZValuesSizeTheSymbols) {
         const std::vector<int32_t> spot = impl->getHotSpot(0, 0);
         ASSERT_EQ(spot.size(), 4u);
         // Point (120, 70); a zero dimension becomes twice the half-width (0).
-        // Clipped to the plot area, 20..220 x 20..120.
+        // Without a clipping margin the plot area gives no bounds: clipped
+        // to the chart, 240 x 140.
         const int w = c.width, h = c.height;
-        EXPECT_EQ(spot[0], std::max(20, 120 - w / 2));
-        EXPECT_EQ(spot[1], std::max(20, 70 - h / 2));
-        EXPECT_EQ(spot[2], std::min(220, 120 + (w + 1) / 2));
-        EXPECT_EQ(spot[3], std::min(120, 70 + (h + 1) / 2));
+        EXPECT_EQ(spot[0], std::max(0, 120 - w / 2));
+        EXPECT_EQ(spot[1], std::max(0, 70 - h / 2));
+        EXPECT_EQ(spot[2], std::min(240, 120 + (w + 1) / 2));
+        EXPECT_EQ(spot[3], std::min(140, 70 + (h + 1) / 2));
         if (w > 4 && h > 4 && w < 100) {
             EXPECT_TRUE(colourNear(pic, 120 + w / 2 - 2, 70 + h / 2 - 2, 0, 0x00c000)) << "inside the corner";
         }
