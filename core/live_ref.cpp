@@ -11,13 +11,15 @@ namespace {
 struct Watchers {
     std::mutex lock;
     std::unordered_multimap<const LiveObject*, LiveRefBase*> byObject;
-    std::atomic<size_t> count{0};
 };
 
-// Never destroyed: objects may die during static teardown.
+// Every dying object checks this first, so the table is made only once a
+// reference exists: nothing is allocated for programs that never watch.
+std::atomic<size_t> watchCount{0};
+
 Watchers& watchers() {
-    static Watchers* w = new Watchers();
-    return *w;
+    static Watchers w;
+    return w;
 }
 
 }  // namespace
@@ -27,10 +29,11 @@ LiveRefBase::LiveRefBase(const LiveObject* object) : object_(object) {
     Watchers& w = watchers();
     std::lock_guard<std::mutex> guard(w.lock);
     w.byObject.emplace(object, this);
-    ++w.count;
+    ++watchCount;
 }
 
 LiveRefBase::~LiveRefBase() {
+    if (watchCount.load() == 0) return;
     Watchers& w = watchers();
     std::lock_guard<std::mutex> guard(w.lock);
     if (!object_) return;
@@ -38,7 +41,7 @@ LiveRefBase::~LiveRefBase() {
     for (auto it = range.first; it != range.second; ++it) {
         if (it->second == this) {
             w.byObject.erase(it);
-            --w.count;
+            --watchCount;
             break;
         }
     }
@@ -50,13 +53,13 @@ const LiveObject* LiveRefBase::watched() const {
 }
 
 void notifyLiveRefs(const LiveObject* dying) {
+    if (watchCount.load() == 0) return;
     Watchers& w = watchers();
-    if (w.count.load() == 0) return;
     std::lock_guard<std::mutex> guard(w.lock);
     auto range = w.byObject.equal_range(dying);
     for (auto it = range.first; it != range.second; ++it) {
         it->second->object_ = nullptr;
-        --w.count;
+        --watchCount;
     }
     w.byObject.erase(range.first, range.second);
 }

@@ -86,20 +86,21 @@ void LineLayerImpl::paintDataSetLine(SwappedCanvas& canvas, int i, const double 
         const bool side = isSide(p, q);
         const int face = !side ? color : !gap ? ds.shadowColor : lit ? gapColor_ : halfGapColor;
         if (!lit && !shadeByPoint_) {
+            // A surface draws its own outline.
             canvas.surface(truncated(p.x), truncated(p.y), truncated(q.x), truncated(q.y),
                            side ? ds.shadowEdgeColor : ds.edgeColor, face);
-        } else {
-            double bp = 1, bq = 1;
-            if (lit && side) {
-                bp = bq = light.ambient;
-            } else if (lit) {
-                const MultiLine::Point& r = j > 0 && shadeByPoint_ ? pts[j - 1] : p;
-                const MultiLine::Point& s = j + 2 < m && shadeByPoint_ ? pts[j + 2] : q;
-                bp = light.at(q.x - r.x, q.y - r.y, swapXY_);
-                bq = light.at(s.x - p.x, s.y - p.y, swapXY_);
-            }
-            canvas.ribbon(p.x, p.y, bp, q.x, q.y, bq, face);
+            continue;
         }
+        double bp = 1, bq = 1;
+        if (lit && side) {
+            bp = bq = light.ambient;
+        } else if (lit) {
+            const MultiLine::Point& r = j > 0 && shadeByPoint_ ? pts[j - 1] : p;
+            const MultiLine::Point& s = j + 2 < m && shadeByPoint_ ? pts[j + 2] : q;
+            bp = light.at(q.x - r.x, q.y - r.y, swapXY_);
+            bq = light.at(s.x - p.x, s.y - p.y, swapXY_);
+        }
+        canvas.ribbon(p.x, p.y, bp, q.x, q.y, bq, face);
         if (!edges) continue;
         if (j == 0 || (pts[j - 1].gapAfter && gapHidden)) {
             canvas.line(p.x, p.y, p.x + stepX, p.y - stepY, ds.edgeColor, 1);
