@@ -11,6 +11,7 @@
 using canvascheck::Canvas;
 using canvascheck::kWhite;
 using canvascheck::rgb;
+using imagecheck::range;
 
 namespace {
 
@@ -26,12 +27,6 @@ std::vector<int> coveredRadii(const imagecheck::RgbaImage& p, uint32_t color) {
     std::vector<int> r;
     for (int d = 0; kCx + d < p.width; ++d)
         if (rgb(p, kCx + d, kCy) == color) r.push_back(d);
-    return r;
-}
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> r;
-    for (int i = from; i <= to; ++i) r.push_back(i);
     return r;
 }
 

@@ -9,6 +9,7 @@
 
 using canvascheck::Canvas;
 using canvascheck::rgb;
+using imagecheck::range;
 
 namespace {
 
@@ -36,12 +37,6 @@ std::vector<int> redRun(const imagecheck::RgbaImage& p, bool alongY, int at) {
     const int n = alongY ? p.height : p.width;
     for (int i = 0; i < n; ++i)
         if (rgb(p, alongY ? at : i, alongY ? i : at) == uint32_t(kRed)) r.push_back(i);
-    return r;
-}
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> r;
-    for (int i = from; i <= to; ++i) r.push_back(i);
     return r;
 }
 

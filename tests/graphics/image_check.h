@@ -259,4 +259,11 @@ struct TempDir {
     std::string path;
 };
 
+// The whole numbers from..to, both included: expected pixel runs.
+inline std::vector<int> range(int from, int to) {
+    std::vector<int> r;
+    for (int i = from; i <= to; ++i) r.push_back(i);
+    return r;
+}
+
 }  // namespace imagecheck
