@@ -157,7 +157,11 @@ void LineLayerImpl::layoutDataSet(int i, MultiLine* line, bool fast) {
         p.index = inverted ? count - 1 - k : k;
         const double x = getXPosition(p.index), y = ds.getValue(p.index);
         if (!isMissing(x)) p.x = toXPixel(x) + dx;
-        if (!isMissing(y)) p.y = toYPixel(y, yAxis) - dy;
+        // The mapping of toYPixel, with the axis resolved once per data set.
+        if (!isMissing(y) && yAxis) {
+            const double v = yAxis->valueToPixel(y);
+            p.y = (swapXY_ ? double(top_) + v : double(top_) + height_ - v) - dy;
+        }
         if (std::isnan(p.x)) p.x = NoValue;
         if (std::isnan(p.y)) p.y = NoValue;
         return p;

@@ -27,16 +27,19 @@ std::vector<double> randomWalk(int n) {
     return v;
 }
 
+// The data stay outside the timed loops: made once per size.
 XYChart* makeChart(int n, Kind kind) {
     static std::vector<double> values, xs;
-    values = randomWalk(n);
+    if (int(values.size()) != n) values = randomWalk(n);
     XYChart* c = XYChart::create(800, 600, 0xffffff, -1, 0);
     c->setPlotArea(60, 40, 700, 500, 0xffffff, -1, 0x888888, 0xdddddd, 0xdddddd);
     if (kind == kScatter) {
         std::mt19937 rng(5);
         std::uniform_real_distribution<double> u(0, 1000);
-        xs.resize(size_t(n));
-        for (double& x : xs) x = u(rng);
+        if (int(xs.size()) != n) {
+            xs.resize(size_t(n));
+            for (double& x : xs) x = u(rng);
+        }
         c->addScatterLayer(DoubleArray(xs.data(), n), DoubleArray(values.data(), n), "s", SymbolType(7), 7,
                            0x3366cc, -1);
     } else {
