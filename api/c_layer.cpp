@@ -68,3 +68,40 @@ PLOTWR_API double CLayer_getNearestXValue(Layer* l, double xPixel) {
 PLOTWR_API int CLayer_getXIndexOf(Layer* l, double x, double tolerance) {
     return PLOTWR_GUARD(-1, l->getXIndexOf(x, tolerance));
 }
+PLOTWR_API void CLayer_setDataLabelFormat(Layer* l, const char* format) {
+    PLOTWR_GUARD_VOID(l->setDataLabelFormat(format));
+}
+PLOTWR_API TextBox* CLayer_setDataLabelStyle(Layer* l, const char* font, double fontSize,
+                                             int fontColor, double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->setDataLabelStyle(font, fontSize, fontColor, fontAngle));
+}
+PLOTWR_API void CLayer_setAggregateLabelFormat(Layer* l, const char* format) {
+    PLOTWR_GUARD_VOID(l->setAggregateLabelFormat(format));
+}
+PLOTWR_API TextBox* CLayer_setAggregateLabelStyle(Layer* l, const char* font, double fontSize,
+                                                  int fontColor, double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->setAggregateLabelStyle(font, fontSize, fontColor, fontAngle));
+}
+PLOTWR_API TextBox* CLayer_addCustomDataLabel(Layer* l, int dataSet, int i, const char* format,
+                                              const char* font, double fontSize, int fontColor,
+                                              double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->addCustomDataLabel(dataSet, i, format, font, fontSize, fontColor,
+                                              fontAngle));
+}
+PLOTWR_API TextBox* CLayer_addCustomAggregateLabel(Layer* l, int i, const char* format,
+                                                   const char* font, double fontSize,
+                                                   int fontColor, double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->addCustomAggregateLabel(i, format, font, fontSize, fontColor,
+                                                   fontAngle));
+}
+PLOTWR_API TextBox* CLayer_addCustomGroupLabel(Layer* l, int group, int i, const char* format,
+                                               const char* font, double fontSize, int fontColor,
+                                               double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->addCustomGroupLabel(group, i, format, font, fontSize, fontColor,
+                                               fontAngle));
+}

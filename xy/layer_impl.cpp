@@ -6,28 +6,6 @@
 
 namespace {
 
-void initLabelStyle(TextBoxImpl& style) {
-    style.setFontSize(8.0, 0);
-    style.setFontColor(int(0xff000000u));  // labels off until a format is set
-    style.setAlignment(-1);
-}
-
-// A label format turns the labels on in the default text colour, unless a
-// colour was chosen already.
-void setLabelFormat(TextBoxImpl& style, const char* format) {
-    style.setText(format);
-    if (style.getFontColor() == int(0xff000000u)) style.setFontColor(int(0xffff0002u));
-}
-
-TextBox* setLabelStyle(TextBoxImpl& style, const char* font, double fontSize, int fontColor,
-                       double fontAngle) {
-    style.setFontStyle(font, 0);
-    style.setFontSize(fontSize, 0);
-    style.setFontColor(fontColor);
-    style.setFontAngle(fontAngle, false);
-    return &style;
-}
-
 PlotAreaImpl* plotAreaOf(XYChart* chart) {
     auto* impl = dynamic_cast<XYChartImpl*>(chart);
     return impl ? impl->plotArea() : nullptr;
@@ -36,8 +14,7 @@ PlotAreaImpl* plotAreaOf(XYChart* chart) {
 }  // namespace
 
 LayerImpl::LayerImpl() : alignOffset_(NoValue), xStart_(NoValue), xEnd_(NoValue) {
-    initLabelStyle(aggregateLabelStyle_);
-    initLabelStyle(dataLabelStyle_);
+    initLabelStyles();
 }
 
 LayerImpl::~LayerImpl() = default;
@@ -143,44 +120,8 @@ int LayerImpl::yZoneColor(double threshold, int belowColor, int aboveColor, bool
     return yZoneColor2(threshold, belowColor, aboveColor, yAxis ? chart_->yAxis() : chart_->yAxis2());
 }
 
-void LayerImpl::setDataLabelFormat(const char* format) { setLabelFormat(dataLabelStyle_, format); }
-
-TextBox* LayerImpl::setDataLabelStyle(const char* font, double fontSize, int fontColor,
-                                      double fontAngle) {
-    return setLabelStyle(dataLabelStyle_, font, fontSize, fontColor, fontAngle);
-}
-
-void LayerImpl::setAggregateLabelFormat(const char* format) {
-    setLabelFormat(aggregateLabelStyle_, format);
-}
-
-TextBox* LayerImpl::setAggregateLabelStyle(const char* font, double fontSize, int fontColor,
-                                           double fontAngle) {
-    return setLabelStyle(aggregateLabelStyle_, font, fontSize, fontColor, fontAngle);
-}
-
-// Key: the data set in the upper bits (-1 aggregate, -(g + 2) group g), the
-// x position in the lower 20 bits.
-TextBox* LayerImpl::addCustomDataLabel(int dataSet, int i, const char* format, const char* font,
-                                       double fontSize, int fontColor, double fontAngle) {
-    const int32_t key = int32_t(uint32_t(dataSet) << 20 | (uint32_t(i) & 0xFFFFFu));
-    auto& slot = customLabels_[key];
-    if (!slot) {
-        slot = std::make_unique<TextBoxImpl>();
-        initLabelStyle(*slot);
-    }
-    slot->setText(format);
-    setLabelStyle(*slot, font, fontSize, fontColor, fontAngle);
-    return slot.get();
-}
-
-TextBox* LayerImpl::addCustomGroupLabel(int group, int i, const char* format, const char* font,
-                                        double fontSize, int fontColor, double fontAngle) {
-    return addCustomDataLabel(int(int64_t(-2) - group), i, format, font, fontSize, fontColor,
-                              fontAngle);
-}
-
 void LayerImpl::prepare() {
+    groupTotal_ = NoValue;  // the data may have changed since the last layout
     if (!chart_) return;
     for (auto& ds : dataSets_) {
         if (ds->dataColor == -1) ds->dataColor = chart_->autoColor();

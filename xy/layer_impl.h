@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/text_box_impl.h"
@@ -172,7 +173,6 @@ private:
 
     TextBoxImpl aggregateLabelStyle_;
     TextBoxImpl dataLabelStyle_;
-    std::map<int32_t, std::unique_ptr<TextBoxImpl>> customLabels_;
     int legendOrderMode_ = 0;
     int legendOrder_ = -1;
     int xOffset3D_ = 0, yOffset3D_ = 0;
@@ -197,4 +197,16 @@ private:
     XYChart* chart_ = nullptr;  // borrowed
     mutable std::vector<double> xPixels_;  // nearest-x caches
     mutable std::vector<int> xOrder_;
+
+    // Data labels: custom styles keyed by (data set code, x position), the
+    // code being the data set, -1 for aggregate labels, -(g + 2) for group g.
+    using LabelKey = std::pair<int64_t, int>;
+    void initLabelStyles();
+    TextBoxImpl* customLabel(int64_t dataSetCode, int i) const;
+    TextBoxImpl* addCustomLabel(int64_t dataSetCode, int i, const char* format, const char* font,
+                                double fontSize, int fontColor, double fontAngle);
+    // Sum of every value of every data set (absolute with method 4).
+    double grandTotal();
+    std::map<LabelKey, std::unique_ptr<TextBoxImpl>> customLabels_;
+    double groupTotal_ = NoValue;  // grand total of "gpercent", reset at each prepare
 };

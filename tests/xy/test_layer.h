@@ -1,6 +1,6 @@
 // A minimal layer type for the layer-base and XY chart tests: it counts
-// its paints, may fill a rectangle of the canvas, and writes its id as its
-// JSON model.
+// its paints, may fill a rectangle of the canvas, may paint the data label
+// of every point at the point, and writes its id as its JSON model.
 #pragma once
 
 #include "core/json_writer.h"
@@ -16,6 +16,17 @@ public:
     void paint() override {
         ++paintCalls;
         if (fillColor != -1) drawArea_->rect(fill[0], fill[1], fill[2], fill[3], fillColor, fillColor, 0);
+        if (paintLabels) paintDataLabels();
+    }
+    void paintDataLabels() {
+        for (int k = 0; k < getDataSetCount(); ++k)
+            for (int i = 0; i < getPointCount(); ++i) {
+                const double v = getValue(k, i);
+                TextBoxImpl* style = getDataLabelBox(k, i);
+                if (v == NoValue || !style) continue;
+                drawLabel(k, i, v, style, getXCoor(getXPosition(i)), getYCoor2(v, nullptr),
+                          style->getAlignment(), labelMaxHeight, labelMaxWidth);
+            }
     }
     void writeJsChartModel(ulm::JsonWriter* writer) override {
         writer->beginObject();
@@ -27,6 +38,8 @@ public:
     int paintCalls = 0;
     int fillColor = -1;
     int fill[4] = {0, 0, 0, 0};
+    bool paintLabels = false;
+    int labelMaxHeight = -1, labelMaxWidth = -1;
 };
 
 // A layer made and added as a factory would.
