@@ -12,6 +12,9 @@ PLOTWR_API void CDataSet_setDataName(DataSet* d, const char* name) {
     PLOTWR_GUARD_VOID(d->setDataName(name));
 }
 PLOTWR_API const char* CDataSet_getDataName(DataSet* d) { return d->getDataName(); }
+PLOTWR_API const char* CDataSet_getLegendIcon(DataSet* d) {
+    return PLOTWR_GUARD(static_cast<const char*>(nullptr), d->getLegendIcon());
+}
 PLOTWR_API void CDataSet_setDataColor(DataSet* d, int dataColor, int edgeColor, int shadowColor,
                                       int shadowEdgeColor) {
     d->setDataColor(dataColor, edgeColor, shadowColor, shadowEdgeColor);

@@ -12,6 +12,7 @@
 
 #include "chart/text_box_impl.h"
 #include "core/extra_fields.h"
+#include "core/label_template.h"
 #include "core/ostream.h"
 #include "xy/data_set_impl.h"
 #include "xy/layer.h"
@@ -209,4 +210,13 @@ private:
     double grandTotal();
     std::map<LabelKey, std::unique_ptr<TextBoxImpl>> customLabels_;
     double groupTotal_ = NoValue;  // grand total of "gpercent", reset at each prepare
+
+    // Image maps and image coordinates.
+    // The clickable region of point i of a data set (-1: of x position i),
+    // as x, y pairs; empty when it has none.
+    std::vector<int32_t> pointHotSpot(int dataSet, int i);
+    // A template filled for one area from a copy of the parsed one, so that
+    // an image map reads each template once.
+    std::string fillAreaTemplate(const ulm::LabelTemplate& parsed, int dataSet, int i, double value);
+    ulm::ostrstream outputText_;  // the text of the last getHTMLImageMap or getImageCoor
 };

@@ -127,6 +127,20 @@ PLOTWR_API int CLayer_yZoneColor(Layer* l, double threshold, int belowColor, int
 PLOTWR_API double CLayer_getNearestXValue(Layer* l, double xPixel);
 /* The index of x within the tolerance, or -1. */
 PLOTWR_API int CLayer_getXIndexOf(Layer* l, double x, double tolerance);
+/* Mark-up "<*img=@@n*>" that draws the data set's legend key inside a text;
+ * null outside the data sets. */
+PLOTWR_API const char* CLayer_getLegendIcon(Layer* l, int dataSet);
+/* The shape and coords attributes of one point's area (dataSet -1: of x
+ * position i as a whole), null without one. Texts live until the layer's
+ * next image-map call. */
+PLOTWR_API const char* CLayer_getImageCoor(Layer* l, int dataSet, int i, int offsetX, int offsetY);
+PLOTWR_API const char* CLayer_getImageCoor2(Layer* l, int i, int offsetX, int offsetY);
+/* "<area>" elements, one per point; null when the stored url is "{disable}". */
+PLOTWR_API const char* CLayer_getHTMLImageMap(Layer* l, const char* url, const char* queryFormat,
+                                              const char* extraAttr, int offsetX, int offsetY);
+/* Stored texts may hold "{default}" (the texts given to getHTMLImageMap)
+ * and "{none}" (removed). */
+PLOTWR_API void CLayer_setHTMLImageMap(Layer* l, const char* url, const char* queryFormat, const char* extraAttr);
 /* Label styles; the returned text boxes belong to the layer. */
 PLOTWR_API void CLayer_setDataLabelFormat(Layer* l, const char* format);
 PLOTWR_API TextBox* CLayer_setDataLabelStyle(Layer* l, const char* font, double fontSize, int fontColor,
@@ -146,6 +160,7 @@ PLOTWR_API double CDataSet_getValue(DataSet* d, int i);
 PLOTWR_API double CDataSet_getPosition(DataSet* d, int i);
 PLOTWR_API void CDataSet_setDataName(DataSet* d, const char* name);
 PLOTWR_API const char* CDataSet_getDataName(DataSet* d);
+PLOTWR_API const char* CDataSet_getLegendIcon(DataSet* d);
 PLOTWR_API void CDataSet_setDataColor(DataSet* d, int dataColor, int edgeColor, int shadowColor,
                                       int shadowEdgeColor);
 PLOTWR_API int CDataSet_getDataColor(DataSet* d);

@@ -45,3 +45,33 @@ TEST(CXYChart, ForwardersReachChartPlotAreaLayerAndDataSet) {
                  "w=300&h=200&vl=10&vt=20&vw=100&vh=50");
     CBaseChart_destroy(XYChart2BaseChart(c));
 }
+
+TEST(CXYChart, LayerLegendImageMapAndLabelForwarders) {
+    XYChart* c = CXYChart_create(300, 200, 0xffffff, -1, 0);
+    auto* layer = xytest::addTestLayer(c);
+    const double a[] = {1, 2};
+    DataSet* first = CLayer_addDataSet(layer, a, 2, 0xff0000, "a");
+    layer->hotSpots[{0, 1}] = {5, 6, 1, 2};
+
+    EXPECT_STREQ(CLayer_getLegendIcon(layer, 0), "<*img=@@0*>");
+    EXPECT_STREQ(CDataSet_getLegendIcon(first), "<*img=@@0*>");
+    EXPECT_EQ(CLayer_getLegendIcon(layer, 1), nullptr);
+    EXPECT_STREQ(CLayer_getImageCoor(layer, 0, 1, 10, 20), "shape=\"rect\" coords=\"11,22,15,26\"");
+    EXPECT_EQ(CLayer_getImageCoor2(layer, 1, 0, 0), nullptr);
+    EXPECT_STREQ(CLayer_getHTMLImageMap(layer, "a.htm", "{none}", "", 0, 0),
+                 "<area shape=\"rect\" coords=\"1,2,5,6\" href=\"a.htm\">\n");
+    CLayer_setHTMLImageMap(layer, "{disable}", nullptr, nullptr);
+    EXPECT_EQ(CLayer_getHTMLImageMap(layer, "a.htm", nullptr, nullptr, 0, 0), nullptr);
+
+    // The label setters hand back their styles.
+    EXPECT_NE(CLayer_setDataLabelStyle(layer, nullptr, 9, 0xff, 0), nullptr);
+    EXPECT_NE(CLayer_setAggregateLabelStyle(layer, nullptr, 9, 0xff, 0), nullptr);
+    CLayer_setDataLabelFormat(layer, "{value}");
+    CLayer_setAggregateLabelFormat(layer, "{value}");
+    TextBox* custom = CLayer_addCustomDataLabel(layer, 0, 1, "x", nullptr, 8, 0, 0);
+    EXPECT_NE(custom, nullptr);
+    EXPECT_EQ(CLayer_addCustomDataLabel(layer, 0, 1, "y", nullptr, 8, 0, 0), custom) << "one style per point";
+    EXPECT_NE(CLayer_addCustomAggregateLabel(layer, 1, "x", nullptr, 8, 0, 0), nullptr);
+    EXPECT_NE(CLayer_addCustomGroupLabel(layer, 0, 1, "x", nullptr, 8, 0, 0), nullptr);
+    CBaseChart_destroy(XYChart2BaseChart(c));
+}

@@ -1,7 +1,12 @@
 // A minimal layer type for the layer-base and XY chart tests: it counts
 // its paints, may fill a rectangle of the canvas, may paint the data label
-// of every point at the point, and writes its id as its JSON model.
+// of every point at the point, writes its id as its JSON model and answers
+// hot spots from a table the test fills.
 #pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/json_writer.h"
 #include "graphics/draw_area.h"
@@ -33,6 +38,11 @@ public:
         writer->intField("id", getLayerId());
         writer->endObject();
     }
+    std::vector<int32_t> getHotSpot(int dataSet, int i) override {
+        auto it = hotSpots.find({dataSet, i});
+        return it == hotSpots.end() ? std::vector<int32_t>() : it->second;
+    }
+    bool hasPerDataSetHotSpots(const char*) override { return perDataSetHotSpots; }
     int plotLeft() const { return left_; }
     int plotTop() const { return top_; }
     int paintCalls = 0;
@@ -40,6 +50,9 @@ public:
     int fill[4] = {0, 0, 0, 0};
     bool paintLabels = false;
     int labelMaxHeight = -1, labelMaxWidth = -1;
+    // (data set, index) -> x, y pairs; data set -1 for a whole x position.
+    std::map<std::pair<int, int>, std::vector<int32_t>> hotSpots;
+    bool perDataSetHotSpots = true;
 };
 
 // A layer made and added as a factory would.
