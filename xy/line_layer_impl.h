@@ -33,6 +33,11 @@ public:
     void paint() override;
     void paintLate() override {}
 
+    // Legend keys: a short line in the data set's colour and width with its
+    // symbol.
+    void addDataSetLegend(int dataSet) override;
+    void addDataSetLegend2(int dataSet) override;
+    int createLegendIcon(int dataSet) override;
     std::vector<int32_t> getHotSpot(int dataSet, int i) override;
     bool labelsOverlap(IntArray a, IntArray b) override;
     void substituteField(ulm::LabelTemplate* labelTemplate, const char* field, int dataSet, int i,
@@ -73,6 +78,7 @@ private:
     };
 
     void layoutDataSet(int i, MultiLine* line, bool fast);
+    void addLegendKey(int dataSet, int position, bool withText);
     void paintLines(SwappedCanvas& canvas);
     void paintDataSetLine(SwappedCanvas& canvas, int i, const double lighting[4], bool lit,
                           int halfGapColor);

@@ -11,6 +11,7 @@
 
 #include "axis/axis.h"
 #include "chart/chart_check.h"
+#include "chart/legend_box.h"
 #include "xy/data_set.h"
 #include "xy/line_layer_impl.h"
 #include "xy/test_layer.h"
@@ -332,4 +333,68 @@ TEST(LineLayerLabels, HotSpotComparisonAllowsHalfTheSmallerExtent) {
         EXPECT_EQ(layer->labelsOverlap(IntArray(c.a.data(), int(c.a.size())), IntArray(c.b.data(), int(c.b.size()))),
                   c.inside);
     }
+}
+
+TEST(LineLayerLabels, ZFieldsAnswerFromTheSymbolScale) {
+    auto chart = smallChart();
+    auto* layer = dynamic_cast<LineLayerImpl*>(chart->addLineLayer(arr({10, 20, 30}), 0xff0000, "a", 0));
+    ASSERT_NE(layer, nullptr);
+    layer->setSymbolScale(arr({4, 8}), PixelScale, arr({5, 6, 7}), PixelScale);
+    struct Case {
+        const char* format;
+        int index;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"{z}|{zx}|{zy}", 0, "4|4|5"},
+        {"{z}|{zx}|{zy}", 2, "7|0|7"},
+        {"{z}|{zx}|{zy}", 5, "0|0|0"},
+        {"{zy|2}", 1, "6.00"},
+        {"{value}", 1, "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.format << " at " << c.index);
+        EXPECT_EQ(layer->formatLabelField(c.format, 0, c.index, layer->getValue(0, c.index), 0), c.expected);
+    }
+}
+
+TEST(LineLayerLabels, LabelsSitAboveTheirPointsClearOfTheSymbol) {
+    // One point at (120, 70) with a 21 px symbol: the label's bottom edge
+    // rests half the symbol (10 px) above the point.
+    auto chart = smallChart();
+    LineLayer* layer = chart->addLineLayer(arr({kNoValue, kNoValue, kNoValue, kNoValue, kNoValue, 50}),
+                                           0x00c000, "a", 0);
+    layer->getDataSet(0)->setDataSymbol(1, 21, 0x00c000, 0x00c000, 1);
+    layer->setDataLabelStyle("", 10, 0x000000, 0);
+    layer->setDataLabelFormat("88");
+    const Picture pic = render(chart.get());
+    auto darkRows = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 105; x < 135; ++x) n += pic.rgb(x, y) == 0u || channelDistance(pic.rgb(x, y), 0) < 80;
+        return n;
+    };
+    EXPECT_GT(darkRows(40, 60), 5) << "text above the symbol";
+    EXPECT_EQ(darkRows(62, 80), 0) << "nothing dark over the symbol";
+    EXPECT_EQ(darkRows(82, 110), 0) << "nothing below";
+}
+
+TEST(LineLayerLegend, KeysShowTheLineAndTheSymbol) {
+    auto chart = newChart(240, 160);
+    chart->setPlotArea(20, 60, 200, 80, 0xffffff, -1, kNone, kNone, kNone);
+    chart->addLegend(10, 5, false, "", 8)->setBackground(kNone, kNone, 0);
+    LineLayer* layer = chart->addLineLayer(arr({20, 40}), 0xcc0000, "first", 0);
+    layer->getDataSet(0)->setLineWidth(3);
+    layer->getDataSet(0)->setDataSymbol(1, 7, 0x0000cc, 0x0000cc, 1);
+    chart->addLineLayer(arr({60, 80}), 0x00aa00, "", 0);  // no name: no key
+    const Picture pic = render(chart.get());
+    auto countIn = [&](uint32_t rgb) {
+        int n = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 240; ++x) n += channelDistance(pic.rgb(x, y), rgb) < 40;
+        return n;
+    };
+    EXPECT_GT(countIn(0xcc0000), 6) << "the key's line";
+    EXPECT_GT(countIn(0x0000cc), 12) << "the key's symbol";
+    EXPECT_EQ(countIn(0x00aa00), 0) << "an unnamed data set has no key";
 }
