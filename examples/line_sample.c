@@ -58,6 +58,7 @@ static XYChart* mainChart(void) {
     const double* none = NULL;
     LineLayer* deals = CXYChart_addScatterLayer(c, dealX, 6, dealY, 6, "Deals", 7, 11, 0x8066aa33, 0x336611);
     CLineLayer_setSymbolScale(deals, dealSize, 6, 0, none, 0, 0);
+    CLayer_setDataLabelFormat(LineLayer2Layer(deals), "{z}k");
 
     /* Added last, so drawn under the lines: green where North leads. */
     CXYChart_addInterLineLayer(c, CLineLayer_getLine(lines, 0), CLineLayer_getLine(lines, 1), 0x8033cc33,
