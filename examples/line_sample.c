@@ -102,6 +102,8 @@ static XYChart* denseChart(void) {
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 100, 25, 0);
     LineLayer* l = CXYChart_addLineLayer(c, v, 20000, 0x227744, "level", 0);
     CLineLayer_setFastLineMode(l, true);
+    /* 20,000 areas would only weigh the page down. */
+    CLayer_setHTMLImageMap(LineLayer2Layer(l), "{disable}", "", "");
     return c;
 }
 
