@@ -6,7 +6,10 @@
 #include <string>
 
 #include "axis/axis_impl.h"
+#include "axis/label_table_value.h"
+#include "chart/pwml_table.h"
 #include "chart/saturate.h"
+#include "chart/text_box.h"
 #include "core/area_text.h"
 #include "core/label_template.h"
 #include "core/text_escape.h"
@@ -46,6 +49,26 @@ static const char* finish(ulm::ostrstream& out) {
     return out.data() ? out.data() : "";
 }
 
+// One area per value column (row) of the label table: the cell where the
+// columns (rows) meet the first marked row (column), whose mark needs no
+// number.
+static void writeLabelTableAreas(ulm::ostrstream& out, AxisImpl& self, PWMLTable& table, bool horizontal,
+                                 const std::string& link, const char* extraAttr, int offsetX, int offsetY) {
+    const int lines = horizontal ? table.getColCount() : table.getRowCount();
+    const int across = horizontal ? table.getRowCount() : table.getColCount();
+    int r = 0;
+    while (r < across && !labelTableMarked(horizontal ? table.getRowStyle(r) : table.getColStyle(r))) ++r;
+    if (r == across) return;
+    double value = 0;
+    for (int i = 0; i < lines; ++i) {
+        if (!labelTableValue(horizontal ? table.getColStyle(i) : table.getRowStyle(i), &value)) continue;
+        TextBox* cell = horizontal ? table.getCell(i, r) : table.getCell(r, i);
+        if (cell == nullptr) continue;
+        const AxisAreaTexts t = fillAreaTexts(self, link, extraAttr, value);
+        ulm::writeCoordsAreaTag(out, cell->getOutlineCoords(), offsetX, offsetY, t.href, t.attributes);
+    }
+}
+
 const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                       int offsetY) const {
     // A disabled map is empty; the text of an earlier call stays valid.
@@ -54,6 +77,10 @@ const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, 
     AxisImpl& self = const_cast<AxisImpl&>(*this);
     const std::string link = linkTemplateOf(url, queryFormat);
     imageMap.rewind();
+    if (PWMLTable* table = self.getLabelTable()) {
+        writeLabelTableAreas(imageMap, self, *table, !painter.isVertical(), link, extraAttr, offsetX, offsetY);
+        return finish(imageMap);
+    }
     DoubleArray view = getTicks();
     const std::vector<double> ticks(view.data, view.data + view.len);
     for (double v : ticks) {

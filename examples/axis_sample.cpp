@@ -1,8 +1,8 @@
 // Axis scales and ticks, printed: fixed linear, logarithmic and date scales,
 // automatic scaling from data ranges, and an axis synchronised to another.
 // Then four painted axes around a frame (linear, logarithmic, date and
-// category scales, titles, slanted labels), written as axis_sample.png,
-// axis_sample.svg and axis_sample.html with their image map.
+// category scales, titles, slanted labels, a label table), written as
+// axis_sample.png, axis_sample.svg and axis_sample.html with their image map.
 // The axes come from an XY chart, which owns them; the automatic cases feed
 // data ranges directly (C++ until layers can bring data from C programs).
 #include <cstdio>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "axis/axis.h"
+#include "chart/pwml_table.h"
+#include "chart/text_box.h"
 #include "core/chart_time.h"
 #include "plotwr.h"
 
@@ -91,6 +93,8 @@ bool paintAxes() {
     if (d == nullptr) return false;
     place(bottom, 2, left, top + height, width);
     place(topAxis, 8, left, top, width);
+    // The categories as a label table: one cell per category, shaded.
+    if (PWMLTable* table = topAxis->makeLabelTable()) table->getStyle()->setBackground(0xe8eef8, 0x808080, 0);
     place(leftAxis, 4, left, top + height, height);
     place(right, 6, left + width, top + height, height);
     // What the chart's layout will do from its layers' data: scale the

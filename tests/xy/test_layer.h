@@ -1,10 +1,12 @@
 // A minimal layer type for the layer-base and XY chart tests: it counts
 // its paints, may fill a rectangle of the canvas, may paint the data label
-// of every point at the point, writes its id as its JSON model and answers
-// hot spots from a table the test fills.
+// of every point at the point, writes its id as its JSON model, answers hot
+// spots from a table the test fills and, when given a name, writes one
+// image-map area naming it and the offsets it was asked for.
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,12 @@ public:
         return it == hotSpots.end() ? std::vector<int32_t>() : it->second;
     }
     bool hasPerDataSetHotSpots(const char*) override { return perDataSetHotSpots; }
+    const char* getHTMLImageMap(const char* url, const char*, const char*, int offsetX, int offsetY) override {
+        if (mapName.empty()) return LayerImpl::getHTMLImageMap(url, "", "", offsetX, offsetY);
+        mapText = "<area title=\"" + mapName + "\" href=\"" + url + "\" coords=\"" + std::to_string(offsetX) +
+                  "," + std::to_string(offsetY) + "\">\n";
+        return mapText.c_str();
+    }
     int plotLeft() const { return left_; }
     int plotTop() const { return top_; }
     int paintCalls = 0;
@@ -53,6 +61,7 @@ public:
     // (data set, index) -> x, y pairs; data set -1 for a whole x position.
     std::map<std::pair<int, int>, std::vector<int32_t>> hotSpots;
     bool perDataSetHotSpots = true;
+    std::string mapName, mapText;
 };
 
 // A layer made and added as a factory would.

@@ -3,9 +3,11 @@
 // symmetric ranges), axes moved to the origin, nearest x after a layout.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "axis/axis.h"
+#include "axis/axis_impl.h"
 #include "xy/data_set.h"
 #include "xy/plot_area.h"
 #include "xy/test_layer.h"
@@ -61,6 +63,25 @@ TEST(XYLayout, PackPlotAreaFitsInsideTheBounds) {
         EXPECT_EQ(p->getWidth(), c.width);
         EXPECT_EQ(p->getHeight(), c.height);
     }
+}
+
+TEST(XYLayout, PackPlotAreaSharesTheShortfallByAxisThickness) {
+    // Ticks 30 px long on the left axis and 10 px on the right, labels
+    // hidden, so the axes are exactly that thick.
+    auto chart = newChart();
+    for (auto [axis, length] : {std::pair{chart->yAxis(), 30}, std::pair{chart->yAxis2(), 10}}) {
+        axis->setLinearScale(0, 100, 50, 0);
+        axis->setTickLength2(length, length);
+        axis->setColors(0x000000, int(0xFF000000u), -1, -1);
+    }
+    addTestLayer(chart.get())->addDataSet(arr({0, 100}), -1, "a");
+    ASSERT_EQ(chart->yAxis()->getThickness(), 30);
+    ASSERT_EQ(chart->yAxis2()->getThickness(), 10);
+    // Bounds 0..100 for a width of 200 between 40 px of axes: 140 short,
+    // shared 3:1, so the bounds become -105..135.
+    chart->packPlotArea(0, 0, 100, 100, 200, 10);
+    EXPECT_EQ(chart->getPlotArea()->getLeftX(), -75);
+    EXPECT_EQ(chart->getPlotArea()->getWidth(), 200);
 }
 
 TEST(XYLayout, PercentageLayerSuppliesTheRangeAlone) {
@@ -147,6 +168,50 @@ TEST(XYLayout, AxesAtTheOrigin) {
         chart->layoutAxes();
         EXPECT_EQ(chart->xAxis()->getY(), c.xAxisY);
         EXPECT_EQ(chart->xAxis()->getAlignment(), c.xAlignment);
+    }
+}
+
+TEST(XYLayout, AxesAtTheOriginGetPaintLimits) {
+    // Plot area 50..350 x 40..240, both scales -50..50: the origin is at
+    // pixel (200, 140). The limits name where the crossing axis and the
+    // far edge axis stand.
+    constexpr int kNone = 0x7FFFFFFF;
+    struct Case {
+        const char* name;
+        int originMode;
+        double yLow;
+        bool farAxesUsed;
+        int xAxisY, xLimit1, xLimit2, yAxisX, yLimit1, yLimit2;
+    } cases[] = {
+        {"both move: they cross each other", 3, -50, false, 140, 200, kNone, 200, 140, kNone},
+        {"both move, far axes used", 3, -50, true, 140, 200, 350, 200, 140, 40},
+        {"x axis alone: crosses the left axis", 1, -50, true, 140, 50, 350, 50, kNone, kNone},
+        {"y axis alone: crosses the bottom axis", 2, -50, true, 240, kNone, kNone, 200, 240, 40},
+        {"x axis at the bottom edge: no limits", 1, 10, false, 240, kNone, kNone, 50, kNone, kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chart = newChart();
+        chart->setPlotArea(50, 40, 300, 200, 0xffffff, -1, -1, -1, -1);
+        chart->xAxis()->setLinearScale(-50, 50, 25, 0);
+        chart->yAxis()->setLinearScale(c.yLow, 50, 25, 0);
+        chart->setAxisAtOrigin(c.originMode, 0);
+        addTestLayer(chart.get())->addDataSet(arr({c.yLow, 50}), -1, "a");
+        if (c.farAxesUsed) {
+            chart->xAxis2()->setLinearScale(-50, 50, 25, 0);
+            auto* right = addTestLayer(chart.get());
+            right->setUseYAxis2(true);
+            right->addDataSet(arr({1, 2}), -1, "b");
+        }
+        chart->layoutAxes();
+        const AxisPainter& x = dynamic_cast<AxisImpl*>(chart->xAxis())->getPainter();
+        const AxisPainter& y = dynamic_cast<AxisImpl*>(chart->yAxis())->getPainter();
+        EXPECT_EQ(chart->xAxis()->getY(), c.xAxisY);
+        EXPECT_EQ(x.crossing1, c.xLimit1);
+        EXPECT_EQ(x.crossing2, c.xLimit2);
+        EXPECT_EQ(chart->yAxis()->getX(), c.yAxisX);
+        EXPECT_EQ(y.crossing1, c.yLimit1);
+        EXPECT_EQ(y.crossing2, c.yLimit2);
     }
 }
 
