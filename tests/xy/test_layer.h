@@ -45,8 +45,9 @@ public:
         return it == hotSpots.end() ? std::vector<int32_t>() : it->second;
     }
     bool hasPerDataSetHotSpots(const char*) override { return perDataSetHotSpots; }
-    const char* getHTMLImageMap(const char* url, const char*, const char*, int offsetX, int offsetY) override {
-        if (mapName.empty()) return LayerImpl::getHTMLImageMap(url, "", "", offsetX, offsetY);
+    const char* getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
+                                int offsetY) override {
+        if (mapName.empty()) return LayerImpl::getHTMLImageMap(url, queryFormat, extraAttr, offsetX, offsetY);
         mapText = "<area title=\"" + mapName + "\" href=\"" + url + "\" coords=\"" + std::to_string(offsetX) +
                   "," + std::to_string(offsetY) + "\">\n";
         return mapText.c_str();
