@@ -12,6 +12,7 @@
 
 #include "graphics/text/char_record.h"
 #include "graphics/text/pwml_markup.h"
+#include "graphics/text/run_style_store.h"
 #include "graphics/ttf_text.h"
 
 class DrawArea;
@@ -23,11 +24,13 @@ class DataSymbol;
 }
 
 // A run of characters, or a part of one after a line break. Parts share the
-// first part's records.
+// first part's records; the records' styles live in the text's store.
 class TTFTextImpl : public TTFText {
 public:
-    // Builds the run from the style's position to the end of the piece.
-    TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical, bool tightLast);
+    // Builds the run from the style's position to the end of the piece; the
+    // store must outlive the run.
+    TTFTextImpl(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::InlineStyle& style, int32_t direction,
+                bool vertical, bool tightLast);
     ~TTFTextImpl() override;
 
     void destroy() override { delete this; }
@@ -43,10 +46,10 @@ public:
     void draw(int x, int y, int color, int alignment) override { draw(canvas_, x, y, color, alignment); }
     void draw(DrawArea* canvas, int x, int y, int color, int alignment) override;
 
-    std::vector<ulm::CharRecord>& records() { return *records_; }
+    std::vector<ulm::CharRecord>& records() { return owner_->ownRecords_; }
     // Bidi embedding levels, one per record; empty when the run is all
     // left to right.
-    std::vector<int32_t>& levels() { return *levels_; }
+    std::vector<int32_t>& levels() { return owner_->extras().levels; }
     int32_t start() const { return start_; }
     int32_t end() const { return end_; }
     bool hasRtl() const { return hasRtl_; }
@@ -56,16 +59,17 @@ public:
     static bool changeChar(ulm::CharRecord& r, uint16_t ch);
     // The logical index of each of the part's records in drawing order,
     // while the part is reordered (empty otherwise).
-    const std::vector<int32_t>& visualOrderOfPart() const { return visualOrder_; }
-    void setVisualOrder(std::vector<int32_t> order) { visualOrder_ = std::move(order); }
+    const std::vector<int32_t>& visualOrderOfPart() const;
+    void setVisualOrder(std::vector<int32_t> order);
 
 private:
     struct Part {};
     TTFTextImpl(Part, TTFTextImpl& owner, int32_t start);
-    void addChar(ulm::InlineStyle& style, uint32_t c);
-    void addSpacing(ulm::InlineStyle& style);
+    void addChar(ulm::RunStyleStore& styles, ulm::InlineStyle& style, uint32_t c);
+    void addSpacing(ulm::RunStyleStore& styles, ulm::InlineStyle& style);
     bool fetchFace(ulm::InlineStyle& style);
-    void place(ulm::CharRecord& r, double x, double y, double startX) const;
+    // Returns the pen's vertical position after the character.
+    double place(ulm::CharRecord& r, double x, double y, double startX) const;
     int32_t findBreak(int startX, int maxWidth, bool truncate);
     void undoTruncation();
     void layoutVertical();
@@ -73,16 +77,20 @@ private:
     DrawArea* canvas_;
     TTFTextImpl* owner_;  // the first part, which owns the records
     std::unique_ptr<TTFTextImpl> next_;
-    // Filled in the first part only; later parts point at the first's.
+    // Filled in the first part only; later parts use the first's.
     std::vector<ulm::CharRecord> ownRecords_;
-    std::vector<int32_t> ownLevels_;
-    std::vector<ulm::CharRecord>* records_;
-    std::vector<int32_t>* levels_;
-    // Characters the ellipsis overwrote, and the run's length before it, so
-    // that a later wrap starts from the text itself.
-    std::vector<std::pair<int32_t, uint16_t>> truncated_;
-    int32_t recordsBeforeTruncation_ = -1;
-    std::vector<int32_t> visualOrder_;
+    // What few runs need, made on first use: a text of many short lines
+    // holds one run per line.
+    struct Extras {
+        // Characters the ellipsis overwrote, and the run's length before it,
+        // so that a later wrap starts from the text itself.
+        std::vector<std::pair<int32_t, uint16_t>> truncated;
+        int32_t recordsBeforeTruncation = -1;
+        std::vector<int32_t> visualOrder;
+        std::vector<int32_t> levels;  // the first part's
+    };
+    Extras& extras();
+    std::unique_ptr<Extras> extras_;
     int32_t start_ = 0, end_ = 0;
     int32_t width_ = 0, height_ = 0, ascent_ = 0, descent_ = 0, lineDistance_ = 0;
     bool vertical_;
@@ -139,8 +147,10 @@ private:
         int32_t x, y, line;
     };
     // A nested block.
-    TTFBlocks(DrawArea* canvas, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth);
-    void build(ulm::BlockParser& parser, ulm::InlineStyle& style, int depth, bool tightLast);
+    TTFBlocks(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm::InlineStyle& style,
+              int depth);
+    void build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth,
+               bool tightLast);
     bool layout(int maxWidth, int maxLines);
     void drawUnrotated(DrawArea* canvas, int x, int y, int color, int alignment);
     void drawRotatedWindow(DrawArea* canvas, int x, int y, int32_t w, int32_t h, int color, int alignment);
@@ -150,7 +160,8 @@ private:
     bool topLevel_;
     bool vertical_ = false;
     ulm::BlockAttributes attributes_;
-    std::u16string text_;  // the top-level block's copy, cut by the scanner
+    // The top-level block's, for every run of the text: freed after the items.
+    std::unique_ptr<ulm::RunStyleStore> styles_;
     std::vector<Item> items_;
     std::vector<Placed> lines_;
     std::vector<int32_t> lineWidths_;

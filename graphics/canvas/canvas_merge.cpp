@@ -3,6 +3,7 @@
 // transparent by a common amount.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "graphics/align_offset.h"
@@ -35,7 +36,8 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int alignment, int tran
     const int64_t y0 = int64_t(y) - ulm::alignOffsetY(sh, alignment);
     auto* src = dynamic_cast<DrawAreaImpl*>(source);
     if (svgSink) {
-        svgSink->merge(src ? src->svgSink.get() : nullptr, ulm::clampToInt(x0),
+        std::unique_ptr<DrawSVG> spare;
+        svgSink->merge(src ? src->placementRecord(spare) : nullptr, ulm::clampToInt(x0),
                        ulm::clampToInt(y0), sw, sh, transparency);
     }
     const BlockRange range{std::max<int64_t>(store_.clipLeft() - x0, 0),

@@ -42,7 +42,11 @@ DrawAreaImpl::~DrawAreaImpl() {
 void DrawAreaImpl::destroy() { delete this; }
 
 void DrawAreaImpl::enableVectorOutput() {
-    if (!svgSink) svgSink.reset(createDrawSVG(this));
+    if (svgSink) return;
+    svgSink.reset(createDrawSVG(this));
+    // A canvas sized before recording began: the document takes its size and
+    // background as if they had been set afterwards.
+    if (svgSink) svgSink->setSize(store_.width(), store_.height(), lastBgColor);
 }
 
 bool DrawAreaImpl::hasVectorOutput() { return svgSink != nullptr; }
@@ -51,7 +55,10 @@ bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color, bool tellSink) {
     const int oldW = store_.width(), oldH = store_.height();
     if (!store_.resize(w, h)) return false;
     // The sink hears of the size only once the pixels for it exist.
-    if (tellSink && svgSink) svgSink->setSize(w, h, int(color));
+    if (tellSink) {
+        lastBgColor = int32_t(color);
+        if (svgSink) svgSink->setSize(w, h, int(color));
+    }
     if (oldW == 1 && oldH == 1) {
         setBgColor(int(color));
         return true;
@@ -83,6 +90,7 @@ void DrawAreaImpl::setClipRect(int left, int top, int right, int bottom) {
 DrawArea::ClipRect DrawAreaImpl::getClipRect() { return {store_.clipLeft(), store_.clipTop(), store_.clipRight(), store_.clipBottom()}; }
 
 void DrawAreaImpl::setBgColor(int color) {
+    lastBgColor = color;
     if (svgSink) svgSink->setBgColor(color);
     paintBackground(uint32_t(getARGBColor(color)));
 }

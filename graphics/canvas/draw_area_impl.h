@@ -268,6 +268,11 @@ public:
     // ---- Settings and state that other stages read ----
     // The vector sink, or null when vector output is off.
     DrawSVG* vectorSink() const { return svgSink.get(); }
+    // What another canvas's record embeds when this canvas is merged or
+    // cloned into it: the vector record, or for a canvas that keeps none a
+    // new record of its pixels, held in spare, so the document still shows
+    // what the raster shows.
+    DrawSVG* placementRecord(std::unique_ptr<DrawSVG>& spare);
     // What the encoders need to know besides the pixels.
     ulm::ImageSettings imageSettings() const;
     bool shapesAntiAliased() const { return antiAlias; }
@@ -436,6 +441,8 @@ private:
     bool interlace = false;
     uint32_t transparentColor = kTransparent;
     bool hasTransparency = false;
+    // The last background given to the picture, for a record that starts late.
+    int32_t lastBgColor = 0xffffff;
     int32_t textAntiAlias = 2;
     bool antiAlias = true;
     // Off for canvases that draw texts written by untrusted users: their

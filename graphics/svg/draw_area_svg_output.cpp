@@ -1,12 +1,15 @@
 // The canvas's SVG and compressed SVG output. A canvas that records vector
 // output writes its record; any other canvas writes its raster picture as
-// one embedded PNG image.
+// one embedded PNG image, which is also what it leaves in another canvas's
+// record when merged or cloned there.
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "core/gzip_writer.h"
 #include "graphics/canvas/draw_area_impl.h"
+#include "graphics/canvas/plain_picture.h"
 #include "graphics/codecs/image_output.h"
 
 namespace {
@@ -34,18 +37,30 @@ bool encodeSVG(DrawAreaImpl& d, ulm::ostream* stream, const char* options) {
         stream->write(plain.data(), n);
         return false;
     }
-    if (d.vectorSink()) return d.vectorSink()->writeDocument(*stream);
-    std::unique_ptr<DrawSVG> sink(createDrawSVG(&d));
-    if (!sink) return false;
-    d.flattenAntiAlias();
-    sink->setSize(d.store().width(), d.store().height(), int(DrawAreaImpl::kTransparent));
-    sink->putPixels(IntArray(reinterpret_cast<const int32_t*>(d.store().words()),
-                             int32_t(size_t(d.store().width()) * size_t(d.store().height()))),
-                    d.store().width(), 0, 0);
-    return sink->writeDocument(*stream);
+    if (!d.vectorSink()) d.flattenAntiAlias();
+    std::unique_ptr<DrawSVG> picture;
+    DrawSVG* record = d.placementRecord(picture);
+    return record && record->writeDocument(*stream);
 }
 
 }  // namespace
+
+DrawSVG* DrawAreaImpl::placementRecord(std::unique_ptr<DrawSVG>& spare) {
+    if (svgSink) return svgSink.get();
+    try {
+        const ulm::PlainPicture picture(*this, false);
+        spare.reset(createDrawSVG(this));
+        if (!spare) return nullptr;
+        const int w = store_.width(), h = store_.height();
+        spare->setSize(w, h, int(kTransparent));
+        spare->putPixels(IntArray(reinterpret_cast<const int32_t*>(picture.words()),
+                                  int32_t(size_t(w) * size_t(h))),
+                         w, 0, 0);
+    } catch (const std::bad_alloc&) {
+        spare.reset();
+    }
+    return spare.get();
+}
 
 bool DrawAreaImpl::outSVG(const char* fileName, const char* options) {
     return ulm::writeImageFile(fileName,

@@ -77,6 +77,8 @@ bool isRightToLeftLetter(uint16_t ch) {
     return ulm::needsBidi(ch) || (ch >= 0xFB1D && ch <= 0xFDFF) || (ch >= 0xFE70 && ch <= 0xFEFF);
 }
 
+const ulm::FontFace* faceOf(const ulm::CharRecord& r) { return r.style ? r.style->face : nullptr; }
+
 int32_t runColour(const ulm::CharRecord& r, int drawing) {
     if (!r.glyph) return kTransparent;
     return r.color == 0xffffffffu ? drawing : int32_t(r.color);
@@ -103,7 +105,7 @@ void DrawSVGImpl::drawGlyphs(const ulm::CharRecord* records, int first, int end,
     w.openElement("text", 'b', n);
     auto writeRun = [&](int start, int stop, int runColor) {
         const ulm::CharRecord& r = records[start];
-        const ulm::FontFace* f = r.face;
+        const ulm::FontFace* f = faceOf(r);
         w.openElement("tspan");
         w.raw(" style='font:");
         if (f && f->isItalic()) w.raw("italic ");
@@ -119,7 +121,7 @@ void DrawSVGImpl::drawGlyphs(const ulm::CharRecord* records, int first, int end,
         }
         w.raw(";'");
         w.attributeInt("x", int64_t(originX) + int64_t(std::floor(r.x + r.xOffset + 0.5)));
-        w.attributeInt("y", int64_t(originY) - int64_t(std::floor(r.y + r.yOffset + 0.5)));
+        w.attributeInt("y", int64_t(originY) - int64_t(std::floor(double(r.y) + r.yOffset + 0.5)));
         if (runColor != -1) writeColourAttribute(w, "fill", runColor);
         std::vector<uint16_t> units;
         bool rightToLeft = false;
@@ -136,20 +138,20 @@ void DrawSVGImpl::drawGlyphs(const ulm::CharRecord* records, int first, int end,
     };
     int start = first;
     int32_t colour = runColour(records[first], color);
-    const ulm::FontFace* face = records[first].face;
+    const ulm::FontFace* face = faceOf(records[first]);
     int32_t xOffset = records[first].xOffset;
-    double level = records[first].y + records[first].yOffset;
+    double level = double(records[first].y) + records[first].yOffset;
     for (int i = first + 1; i < end; ++i) {
         const ulm::CharRecord& r = records[i];
-        if (r.glyph && runColour(r, color) == colour && r.face == face && r.xOffset == xOffset &&
-            r.y + r.yOffset == level)
+        if (r.glyph && runColour(r, color) == colour && faceOf(r) == face && r.xOffset == xOffset &&
+            double(r.y) + r.yOffset == level)
             continue;
         if (colour != kTransparent) writeRun(start, i, colour);
         start = i;
         colour = runColour(r, color);
-        face = r.face;
+        face = faceOf(r);
         xOffset = r.xOffset;
-        level = r.y + r.yOffset;
+        level = double(r.y) + r.yOffset;
     }
     if (start < end && colour != kTransparent) writeRun(start, end, colour == color ? -1 : colour);
     w.closeAll();

@@ -39,7 +39,7 @@ void DrawAreaImpl::drawGlyphs(const ulm::CharRecord* records, int start, int end
         if (c == kTransparent || !r.glyph) continue;
         const ulm::FontGlyph& g = *r.glyph;
         int px, py;
-        if (!toPixel(r.xOffset + r.x, px) || !toPixel(r.yOffset + r.y, py)) continue;
+        if (!toPixel(r.xOffset + r.x, px) || !toPixel(r.yOffset + double(r.y), py)) continue;
         const int64_t top = int64_t(originY) - py - g.top;
         const int64_t left = int64_t(originX) + px + g.left;
         const bool colour = g.kind == ulm::kRenderClearTypeColor;

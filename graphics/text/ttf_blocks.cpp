@@ -23,14 +23,15 @@ double radians(double degrees) { return degrees * M_PI / 180; }
 
 TTFBlocks::TTFBlocks(DrawArea* canvas, std::u16string text, const char* font, int32_t faceIndex, double height,
                      double width, double angle, bool vertical, int32_t renderKind)
-    : canvas_(canvas), topLevel_(true), vertical_(vertical), text_(std::move(text)) {
+    : canvas_(canvas), topLevel_(true), vertical_(vertical), styles_(std::make_unique<ulm::RunStyleStore>()) {
     ulm::ScopedLock hold(ulm::fontLock());
     double a = std::fmod(angle, 360.0);
     if (a < 0) a += 360.0;
     if (renderKind == ulm::kRenderAuto && std::fmod(a, 90.0) != 0) renderKind = ulm::kRenderGrey;
     if (renderKind == ulm::kRenderClearTypeColor && a != 0) renderKind = ulm::kRenderClearTypeMono;
+    // The scanner cuts the text in place; runs keep no pointer into it.
     ulm::BlockParser parser;
-    parser.position = text_.data();
+    parser.position = text.data();
     parser.attributes.reset(a);
     ulm::InlineStyle style;
     style.fontName = font ? font : "";
@@ -39,14 +40,16 @@ TTFBlocks::TTFBlocks(DrawArea* canvas, std::u16string text, const char* font, in
     style.width = width;
     style.renderKind = renderKind;
     attributes_ = parser.attributes;
-    build(parser, style, 0, std::fmod(a, 90.0) > 0.1);
+    build(*styles_, parser, style, 0, std::fmod(a, 90.0) > 0.1);
+    items_.shrink_to_fit();  // a text of many short lines holds an item per line
 }
 
-TTFBlocks::TTFBlocks(DrawArea* canvas, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth)
+TTFBlocks::TTFBlocks(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::BlockParser& parser,
+                     ulm::InlineStyle& style, int depth)
     : canvas_(canvas), topLevel_(false), attributes_(parser.attributes) {
     double a = std::fmod(attributes_.angle, 360.0);
     attributes_.angle = a < 0 ? a + 360.0 : a;
-    build(parser, style, depth, false);
+    build(styles, parser, style, depth, false);
 }
 
 TTFBlocks::~TTFBlocks() {
@@ -54,9 +57,11 @@ TTFBlocks::~TTFBlocks() {
     if (!topLevel_) return;
     ulm::ScopedLock hold(ulm::fontLock());
     items_.clear();
+    styles_.reset();
 }
 
-void TTFBlocks::build(ulm::BlockParser& parser, ulm::InlineStyle& style, int depth, bool tightLast) {
+void TTFBlocks::build(ulm::RunStyleStore& styles, ulm::BlockParser& parser, ulm::InlineStyle& style, int depth,
+                      bool tightLast) {
     int32_t line = 1;
     bool lineHasItem = false;
     int flattened = 0;  // block tags past the depth limit, read as part of this block
@@ -66,7 +71,7 @@ void TTFBlocks::build(ulm::BlockParser& parser, ulm::InlineStyle& style, int dep
         bool last = ended == ulm::kEndedBlock && (flattened == 0 || !parser.position);
         if (*piece) {
             style.position = piece;
-            items_.push_back({std::make_unique<TTFTextImpl>(canvas_, style, attributes_.direction, vertical_,
+            items_.push_back({std::make_unique<TTFTextImpl>(canvas_, styles, style, attributes_.direction, vertical_,
                                                             tightLast && last && topLevel_),
                               line});
             lineHasItem = true;
@@ -77,7 +82,7 @@ void TTFBlocks::build(ulm::BlockParser& parser, ulm::InlineStyle& style, int dep
                 continue;
             }
             ulm::InlineStyle copy(style);
-            auto nested = std::unique_ptr<TTFBlocks>(new TTFBlocks(canvas_, parser, copy, depth + 1));
+            auto nested = std::unique_ptr<TTFBlocks>(new TTFBlocks(canvas_, styles, parser, copy, depth + 1));
             nested->vertical_ = vertical_;
             items_.push_back({std::move(nested), line});
             lineHasItem = true;
@@ -92,7 +97,7 @@ void TTFBlocks::build(ulm::BlockParser& parser, ulm::InlineStyle& style, int dep
             if (!lineHasItem) {
                 std::u16string space = u" ";
                 style.position = space.c_str();
-                items_.push_back({std::make_unique<TTFTextImpl>(canvas_, style, attributes_.direction, vertical_,
+                items_.push_back({std::make_unique<TTFTextImpl>(canvas_, styles, style, attributes_.direction, vertical_,
                                                                 false),
                                   line});
             }
@@ -162,6 +167,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
             }
         }
     } else {
+        lines_.reserve(items_.size());
         int32_t parseLine = -1, x = 0;
         for (Item& item : items_) {
             if (item.line != parseLine) {
@@ -212,6 +218,7 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
         descent_ = at.valign == ulm::kAlignBaseline ? bottom : 0;
         first = last;
     }
+    lineWidths_.shrink_to_fit();
 
     int32_t w = at.width > 0 ? at.width : 0, h = at.height > 0 ? at.height : 0;
     if (at.width >= 0) {

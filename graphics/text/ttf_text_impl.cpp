@@ -18,17 +18,21 @@ bool isBlank(uint16_t c) { return c == 9 || c == 32 || (c >= 0x2000 && c <= 0x20
 
 void releaseRecord(CharRecord& r) {
     if (r.glyph) r.glyph->release();
-    if (r.face) r.face->release();
     r.glyph = nullptr;
-    r.face = nullptr;
+}
+
+void addMetrics(const CharRecord& r, int32_t& ascent, int32_t& descent, int32_t& gap) {
+    const ulm::FontFace* f = r.style ? r.style->face : nullptr;
+    ascent = std::max(ascent, f ? f->ascent : 0);
+    descent = std::max(descent, f ? f->descent : 0);
+    gap = std::max(gap, f ? f->lineHeight - f->ascent : 0);
 }
 
 }  // namespace
 
-TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t direction, bool vertical,
-                         bool tightLast)
-    : canvas_(canvas), owner_(this), records_(&ownRecords_), levels_(&ownLevels_), vertical_(vertical),
-      tightLast_(tightLast) {
+TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::InlineStyle& style,
+                         int32_t direction, bool vertical, bool tightLast)
+    : canvas_(canvas), owner_(this), vertical_(vertical), tightLast_(tightLast) {
     while (char16_t c = *style.position) {
         const char16_t* p = style.position;
         if (c == u'<' && p[1] == u'*') {
@@ -36,8 +40,8 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
             continue;
         }
         if (c == u'<' && p[1] == u'<' && p[2] == u'*') {
-            addChar(style, u'<');
-            addChar(style, u'*');
+            addChar(styles, style, u'<');
+            addChar(styles, style, u'*');
             style.position += 3;
             continue;
         }
@@ -48,9 +52,9 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
             code = 0x10000 + ((c - 0xD800u) << 10) + (*style.position - 0xDC00u);
             style.position += 1;
         }
-        addChar(style, code);
+        addChar(styles, style, code);
     }
-    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(style);
+    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(styles, style);
     hasRtl_ = style.hasRtl;
     if (hasRtl_) {
         ulm::resolveBidiLevels(*this, direction);
@@ -58,13 +62,13 @@ TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::InlineStyle& style, int32_t dire
         ulm::joinArabicRuns(*this);
     }
     // Texts of many short lines hold one run per line: no slack in each.
-    records_->shrink_to_fit();
-    end_ = int32_t(records_->size());
+    ownRecords_.shrink_to_fit();
+    end_ = int32_t(ownRecords_.size());
 }
 
 TTFTextImpl::TTFTextImpl(Part, TTFTextImpl& owner, int32_t start)
-    : canvas_(owner.canvas_), owner_(&owner), records_(owner.records_), levels_(owner.levels_), start_(start),
-      end_(int32_t(owner.records_->size())), vertical_(owner.vertical_), tightLast_(false), hasRtl_(owner.hasRtl_) {}
+    : canvas_(owner.canvas_), owner_(&owner), start_(start), end_(int32_t(owner.ownRecords_.size())),
+      vertical_(owner.vertical_), tightLast_(false), hasRtl_(owner.hasRtl_) {}
 
 TTFTextImpl::~TTFTextImpl() {
     // Parts of a long wrapped run form a long chain: free it without recursion.
@@ -84,25 +88,21 @@ bool TTFTextImpl::fetchFace(ulm::InlineStyle& style) {
     return style.face != nullptr;
 }
 
-void TTFTextImpl::addSpacing(ulm::InlineStyle& style) {
+void TTFTextImpl::addSpacing(ulm::RunStyleStore& styles, ulm::InlineStyle& style) {
     CharRecord r;
     fetchFace(style);
-    if (style.face) {
-        r.face = style.face;
-        r.face->addRef();
-        r.ascent = r.face->ascent;
-        r.descent = r.face->descent;
-        r.lineGap = r.face->lineHeight - r.face->ascent;
-    }
+    // Spacing neither renders, underlines nor paints a background; its face
+    // gives the line metrics.
+    r.style = styles.styleFor({style.face, 0, 0, 0xff000000u});
     r.ch = CharRecord::kSpacing;
     r.xOffset = style.advance;
     r.yOffset = style.advanceTo;
     style.advance = style.advanceTo = 0;
-    records_->push_back(r);
+    ownRecords_.push_back(r);
 }
 
-void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
-    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(style);
+void TTFTextImpl::addChar(ulm::RunStyleStore& styles, ulm::InlineStyle& style, uint32_t c) {
+    if (style.advance >= 1 || style.advanceTo >= 1) addSpacing(styles, style);
     if (ulm::needsBidi(c)) style.hasRtl = true;
     if (!fetchFace(style)) return;
     CharRecord r;
@@ -112,18 +112,11 @@ void TTFTextImpl::addChar(ulm::InlineStyle& style, uint32_t c) {
     r.glyph = style.face->getGlyph(c, style.renderKind);
     if (!r.glyph) r.glyph = style.face->getGlyph(0, style.renderKind);
     if (!r.glyph) return;
-    r.face = style.face;
-    r.face->addRef();
-    r.renderKind = style.renderKind;
-    r.ascent = r.face->ascent;
-    r.descent = r.face->descent;
-    r.lineGap = r.face->lineHeight - r.face->ascent;
+    r.style = styles.styleFor({style.face, style.renderKind, style.underline, style.bgColor});
     r.color = style.color;
-    r.bgColor = style.bgColor;
-    r.underline = style.underline;
     r.xOffset = style.xOffset;
     r.yOffset = style.yOffset;
-    records_->push_back(r);
+    ownRecords_.push_back(r);
 }
 
 bool TTFTextImpl::changeChar(CharRecord& r, uint16_t ch) {
@@ -135,40 +128,57 @@ bool TTFTextImpl::changeChar(CharRecord& r, uint16_t ch) {
         r.xOffset = r.yOffset = 0;  // no advance
         return true;
     }
-    if (!r.face) return false;
-    r.glyph = r.face->getGlyph(ch, r.renderKind);
-    if (!r.glyph) r.glyph = r.face->getGlyph(0, r.renderKind);
+    if (!r.style || !r.style->face) return false;
+    r.glyph = r.style->face->getGlyph(ch, r.style->renderKind);
+    if (!r.glyph) r.glyph = r.style->face->getGlyph(0, r.style->renderKind);
     return r.glyph != nullptr;
 }
 
-void TTFTextImpl::place(CharRecord& r, double x, double y, double startX) const {
+double TTFTextImpl::place(CharRecord& r, double x, double y, double startX) const {
     r.x = x;
-    r.y = y;
+    r.y = float(y);
     if (r.glyph) {
-        r.xEnd = x + r.glyph->advance;
-        r.yEnd = y + r.glyph->cellHeight;
-    } else if (r.ch == CharRecord::kSpacing) {
-        r.xEnd = std::max(x + r.xOffset, double(r.yOffset) - startX);
-        r.yEnd = std::max(y + r.xOffset, double(r.yOffset));
-    } else {
-        r.xEnd = x;
-        r.yEnd = y;
+        r.advance = float(r.glyph->advance);
+        return y + r.glyph->cellHeight;
     }
+    if (r.ch == CharRecord::kSpacing) {
+        r.advance = float(std::max(double(r.xOffset), double(r.yOffset) - startX - x));
+        return std::max(y + r.xOffset, double(r.yOffset));
+    }
+    r.advance = 0;
+    return y;
+}
+
+TTFTextImpl::Extras& TTFTextImpl::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+const std::vector<int32_t>& TTFTextImpl::visualOrderOfPart() const {
+    static const std::vector<int32_t> none;
+    return extras_ ? extras_->visualOrder : none;
+}
+
+void TTFTextImpl::setVisualOrder(std::vector<int32_t> order) {
+    if (order.empty() && !extras_) return;
+    extras().visualOrder = std::move(order);
 }
 
 void TTFTextImpl::undoTruncation() {
-    std::vector<CharRecord>& recs = *records_;
-    if (recordsBeforeTruncation_ >= 0) {
-        for (size_t i = size_t(recordsBeforeTruncation_); i < recs.size(); ++i) releaseRecord(recs[i]);
-        recs.resize(size_t(recordsBeforeTruncation_));
-        recordsBeforeTruncation_ = -1;
+    if (!extras_) return;
+    Extras& e = *extras_;
+    std::vector<CharRecord>& recs = records();
+    if (e.recordsBeforeTruncation >= 0) {
+        for (size_t i = size_t(e.recordsBeforeTruncation); i < recs.size(); ++i) releaseRecord(recs[i]);
+        recs.resize(size_t(e.recordsBeforeTruncation));
+        e.recordsBeforeTruncation = -1;
     }
-    for (auto it = truncated_.rbegin(); it != truncated_.rend(); ++it) changeChar(recs[size_t(it->first)], it->second);
-    truncated_.clear();
+    for (auto it = e.truncated.rbegin(); it != e.truncated.rend(); ++it) changeChar(recs[size_t(it->first)], it->second);
+    e.truncated.clear();
 }
 
 int32_t TTFTextImpl::findBreak(int startX, int maxWidth, bool truncate) {
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     const int32_t n = int32_t(recs.size());
     if (vertical_) return n;
     const double limit = double(maxWidth) - startX;
@@ -179,33 +189,32 @@ int32_t TTFTextImpl::findBreak(int startX, int maxWidth, bool truncate) {
         bool blank = isBlank(recs[size_t(i)].ch);
         if (blank && i > start_ && !isBlank(recs[size_t(i - 1)].ch)) breakAt = i;
         if (blank) restartAt = i + 1;
-        if (recs[size_t(i)].xEnd > limit) {
+        if (recs[size_t(i)].xEnd() > limit) {
             overflow = i;
             break;
         }
-        x = recs[size_t(i)].xEnd;
+        x = recs[size_t(i)].xEnd();
     }
     if (overflow < 0) return n;
 
     if (truncate) {
-        TTFTextImpl& owner = *owner_;
+        Extras& undo = owner_->extras();
         for (int32_t j = overflow; j >= start_ + 1; --j) {
             CharRecord& r = recs[size_t(j)];
-            owner.truncated_.push_back({j, r.ch});
+            undo.truncated.push_back({j, r.ch});
             if (!changeChar(r, '.')) return j;
             double dot = r.glyph->advance;
             if (r.x + 3 * dot <= limit) {
                 // A copy: r moves when the run grows.
                 const CharRecord dotRecord = r;
                 for (int32_t k = j + 1; k <= j + 2; ++k) {
-                    dotRecord.face->addRef();
                     dotRecord.glyph->addRef();
                     if (k < int32_t(recs.size())) {
-                        owner.truncated_.push_back({k, recs[size_t(k)].ch});
+                        undo.truncated.push_back({k, recs[size_t(k)].ch});
                         releaseRecord(recs[size_t(k)]);
                         recs[size_t(k)] = dotRecord;
                     } else {
-                        if (owner.recordsBeforeTruncation_ < 0) owner.recordsBeforeTruncation_ = int32_t(recs.size());
+                        if (undo.recordsBeforeTruncation < 0) undo.recordsBeforeTruncation = int32_t(recs.size());
                         recs.push_back(dotRecord);
                     }
                 }
@@ -227,7 +236,7 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
     width_ = height_ = ascent_ = descent_ = lineDistance_ = 0;
     next_.reset();
     end_ = findBreak(startX, maxWidth, maxLines <= 1);
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     const int32_t n = int32_t(recs.size());
     if (vertical_) {
         layoutVertical();
@@ -239,9 +248,7 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
     for (int32_t i = start_; i < end_; ++i) {
         CharRecord& r = recs[size_t(i)];
         place(r, x, 0, startX);
-        ascent_ = std::max(ascent_, r.ascent);
-        descent_ = std::max(descent_, r.descent);
-        gap = std::max(gap, r.lineGap);
+        addMetrics(r, ascent_, descent_, gap);
         if (r.glyph) {
             int32_t gx = int32_t(std::floor(r.x)) + r.glyph->left;
             left = std::min(left, gx);
@@ -249,10 +256,10 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
             top = std::max(top, r.glyph->top);
             bottom = std::min(bottom, r.glyph->top - r.glyph->rows);
         } else {
-            left = std::min(left, int32_t(r.xEnd));
-            right = std::max(right, int32_t(r.xEnd));
+            left = std::min(left, int32_t(r.xEnd()));
+            right = std::max(right, int32_t(r.xEnd()));
         }
-        x = r.xEnd;
+        x = r.xEnd();
     }
     bool onlyBlanksFollow = true;
     for (int32_t i = end_; i < n && onlyBlanksFollow; ++i) onlyBlanksFollow = isBlank(recs[size_t(i)].ch);
@@ -269,36 +276,31 @@ bool TTFTextImpl::wrap(int startX, int maxWidth, int maxLines) {
         lineDistance_ = ascent_ + gap;
         baseline = ascent_;
     }
-    if (!levels_->empty()) {
+    if (hasRtl_ && !levels().empty()) {
         ulm::reorderPart(*this);
         double at = 0;
         for (int32_t i = start_; i < end_; ++i) {
             CharRecord& r = recs[size_t(i)];
-            const double advance = r.xEnd - r.x;
             r.x = at;
-            r.xEnd = at += advance;
+            at += double(r.advance);
         }
     }
-    for (int32_t i = start_; i < end_; ++i) recs[size_t(i)].y -= baseline;
+    for (int32_t i = start_; i < end_; ++i) recs[size_t(i)].y -= float(baseline);
     return end_ < n && maxLines <= 1;
 }
 
 // Characters stacked downwards, each a line height below the last, their
 // ink starting at x = 0.
 void TTFTextImpl::layoutVertical() {
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     int32_t left = 32000, right = -32000, gap = 0, ascent = 0;
     double y = 0;
     for (int32_t i = start_; i < end_; ++i) {
         CharRecord& r = recs[size_t(i)];
-        place(r, 0, y, 0);
-        double step = r.yEnd - y;
-        r.y = -y;  // positive y is up in the records
-        r.yEnd = r.y - step;
+        double step = place(r, 0, y, 0) - y;
+        r.y = float(-y);  // positive y is up in the records
         y += step;
-        descent_ = std::max(descent_, r.descent);
-        ascent = std::max(ascent, r.ascent);
-        gap = std::max(gap, r.lineGap);
+        addMetrics(r, ascent, descent_, gap);
         if (r.glyph) {
             left = std::min(left, r.glyph->left);
             right = std::max(right, r.glyph->left + r.glyph->rowBytes);
@@ -307,8 +309,8 @@ void TTFTextImpl::layoutVertical() {
     if (right < left) left = right = 0;
     for (int32_t i = start_; i < end_; ++i) {
         recs[size_t(i)].x = -left;
-        recs[size_t(i)].xEnd = recs[size_t(i)].glyph ? -left + recs[size_t(i)].glyph->advance : -left;
-        recs[size_t(i)].y -= ascent;
+        recs[size_t(i)].advance = recs[size_t(i)].glyph ? float(recs[size_t(i)].glyph->advance) : 0.0f;
+        recs[size_t(i)].y -= float(ascent);
     }
     width_ = right - left;
     height_ = int32_t(std::floor(y + 0.5));
@@ -318,7 +320,7 @@ void TTFTextImpl::layoutVertical() {
 
 TTFText* TTFTextImpl::nextPart() {
     if (next_) return next_.get();
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     int32_t at = end_;
     while (at < int32_t(recs.size()) && isBlank(recs[size_t(at)].ch)) ++at;
     if (at >= int32_t(recs.size())) return nullptr;
@@ -328,15 +330,16 @@ TTFText* TTFTextImpl::nextPart() {
 
 void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment) {
     if (end_ <= start_ || !canvas) return;
-    std::vector<CharRecord>& recs = *records_;
+    std::vector<CharRecord>& recs = records();
     int drawColor = canvas->getARGBColor(color);
     int ox, oy;
     if (!ulm::alignedCorner(x, y, width_, height_, alignment, ox, oy)) return;
     for (int32_t i = start_; i < end_; ++i) {
         const CharRecord& r = recs[size_t(i)];
-        if (r.bgColor == 0xff000000u) continue;
-        int x0 = ox + int(std::floor(r.x + 0.5)), x1 = ox + int(std::floor(r.xEnd + 0.5)) - 1;
-        if (x1 >= x0) canvas->rect(x0, oy, x1, oy + height_ - 1, int(r.bgColor), int(r.bgColor), 0);
+        const uint32_t bg = r.style ? r.style->bgColor : 0xff000000u;
+        if (bg == 0xff000000u) continue;
+        int x0 = ox + int(std::floor(r.x + 0.5)), x1 = ox + int(std::floor(r.xEnd() + 0.5)) - 1;
+        if (x1 >= x0) canvas->rect(x0, oy, x1, oy + height_ - 1, int(bg), int(bg), 0);
     }
     canvas->drawGlyphs(recs.data(), start_, end_, ox, oy, drawColor);
 
@@ -351,9 +354,10 @@ void TTFTextImpl::draw(DrawArea* canvas, int x, int y, int color, int alignment)
     };
     for (int32_t i = start_; i < end_; ++i) {
         const CharRecord& r = recs[size_t(i)];
-        if (r.underline <= 0) continue;
-        Segment s{ox + int(std::floor(r.x + 0.5)), ox + int(std::floor(r.xEnd + 0.5)) - 1,
-                  oy + height_ - descent_ + r.underline / 2 + 1, r.underline,
+        const int32_t underline = r.style ? r.style->underline : 0;
+        if (underline <= 0) continue;
+        Segment s{ox + int(std::floor(r.x + 0.5)), ox + int(std::floor(r.xEnd() + 0.5)) - 1,
+                  oy + height_ - descent_ + underline / 2 + 1, underline,
                   r.color == 0xffffffffu ? uint32_t(drawColor) : r.color};
         if (s.x0 == run.x1 + 1 && s.color == run.color && s.y == run.y && s.thickness == run.thickness) {
             run.x1 = s.x1;

@@ -1,6 +1,7 @@
 // Scaling the picture: resize in place and clone onto another canvas, both
 // through the separable resampler.
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -87,7 +88,8 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int alignment, int newW
     }
     auto* targetImpl = dynamic_cast<DrawAreaImpl*>(target);
     if (targetImpl && targetImpl->svgSink) {
-        targetImpl->svgSink->merge(svgSink.get(), ulm::clampToInt(x0), ulm::clampToInt(y0),
+        std::unique_ptr<DrawSVG> spare;
+        targetImpl->svgSink->merge(placementRecord(spare), ulm::clampToInt(x0), ulm::clampToInt(y0),
                                    newWidth, newHeight, 0);
     }
 }

@@ -60,6 +60,16 @@ Receiver xyChartRecipe(ScriptHost& host) {
     return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
 }
 
+// A line on a chart: the receiver for both Line and its DrawObj base.
+Receiver lineRecipe(ScriptHost& host) {
+    Receiver chart = chartRecipe(host);
+    std::string line = host.handle("BaseChart.addLine",
+                                   {HostValue::ofText(chart.handle), HostValue::ofNumber(1), HostValue::ofNumber(2),
+                                    HostValue::ofNumber(30), HostValue::ofNumber(40), HostValue::ofNumber(0),
+                                    HostValue::ofNumber(1)});
+    return Receiver{line, chart.release};
+}
+
 // No landed row makes a layer yet: the test layer on a chart made here,
 // handed out as the bridge would; its data set when asked.
 Receiver layerRecipe(bool dataSet) {
@@ -104,24 +114,8 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
         {"Layer", [](ScriptHost&) { return layerRecipe(false); }},
         {"DataSet", [](ScriptHost&) { return layerRecipe(true); }},
         {"MultiChart", chartRecipe},
-        {"Line",
-         [](ScriptHost& host) {
-             Receiver chart = chartRecipe(host);
-             std::string line = host.handle("BaseChart.addLine", {HostValue::ofText(chart.handle), HostValue::ofNumber(1),
-                                                                  HostValue::ofNumber(2), HostValue::ofNumber(30),
-                                                                  HostValue::ofNumber(40), HostValue::ofNumber(0),
-                                                                  HostValue::ofNumber(1)});
-             return Receiver{line, chart.release};
-         }},
-        {"DrawObj",
-         [](ScriptHost& host) {
-             Receiver chart = chartRecipe(host);
-             std::string line = host.handle("BaseChart.addLine", {HostValue::ofText(chart.handle), HostValue::ofNumber(1),
-                                                                  HostValue::ofNumber(2), HostValue::ofNumber(30),
-                                                                  HostValue::ofNumber(40), HostValue::ofNumber(0),
-                                                                  HostValue::ofNumber(1)});
-             return Receiver{line, chart.release};
-         }},
+        {"Line", lineRecipe},
+        {"DrawObj", lineRecipe},
         {"Box",
          [](ScriptHost&) {
              // No landed row hands out a box yet: one made here, handed out

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
+#include <sstream>
 #include <string>
 
 #include "chart/chart_check.h"
@@ -148,6 +152,88 @@ TEST(LegendBox, LineAndIconKeysAreTwiceAsWide) {
     for (int y = first.y0 + lh / 2 - 2; y <= first.y0 + lh / 2 + 2; ++y) redRows += p.rgb(first.x0 + 5, y) == uint32_t(kRed);
     EXPECT_GE(redRows, 1);
     EXPECT_EQ(uint32_t(chart->getColor(int(0xffff0007u))), uint32_t(kGreen));  // the last key's colour
+    chart->destroy();
+}
+
+// Where the pixels of one colour lie inside a rectangle: x, y, width,
+// height, or all 0 when none do.
+struct Box {
+    int x, y, w, h;
+    bool operator==(const Box&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Box& b) {
+    return o << b.x << "," << b.y << " " << b.w << "x" << b.h;
+}
+Box boxOf(const chartcheck::Picture& p, uint32_t rgb, const Rect& in) {
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+    for (int y = in.y0; y <= in.y1; ++y)
+        for (int x = in.x0; x <= in.x1; ++x)
+            if (p.alpha(x, y) == 255 && p.rgb(x, y) == rgb)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    return x1 < 0 ? Box{0, 0, 0, 0} : Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Icons drawn from a plain canvas reach the chart's SVG too, on their keys
+// and on a line key's line, where the raster picture has them.
+TEST(LegendBox, IconKeysAppearInTheVectorDocument) {
+    REQUIRE_FONTS();
+    DrawArea* icon = createDrawArea();
+    icon->setSize(8, 8, kBlue);
+    BaseChart* chart = newChart();
+    chart->enableVectorOutput();
+    LegendBox* legend = chart->addLegend(10, 10, true, test_fonts::kSans.c_str(), 10);
+    legend->addKey("plain", kGreen, 0, nullptr);
+    legend->addKey("icon", kGreen, 0, icon);
+    legend->addKey("marked", kRed, 2, icon);
+    icon->destroy();
+    const MemBlock block = chart->makeChart2(5);
+    const std::string svg(block.data ? block.data : "", size_t(block.len));
+    const chartcheck::Picture raster = chartcheck::render(chart);
+    ASSERT_TRUE(raster.image.ok);
+
+    // Each placed picture: the use's box and the embedded PNG's own size.
+    bool ok = false;
+    const std::string placed = testsupport::runPython(
+        "import sys, base64, struct, xml.etree.ElementTree as ET\n"
+        "S = '{http://www.w3.org/2000/svg}'; H = '{http://www.w3.org/1999/xlink}href'\n"
+        "root = ET.parse(sys.argv[1]).getroot()\n"
+        "symbols = {s.get('id'): s for s in root.iter(S + 'symbol')}\n"
+        "for u in root.iter(S + 'use'):\n"
+        "    s = symbols.get(u.get(H, '')[1:])\n"
+        "    image = None if s is None else s.find('.//' + S + 'image')\n"
+        "    if image is None: continue\n"
+        "    png = base64.b64decode(image.get(H).split(',', 1)[1])\n"
+        "    assert png[:8] == b'\\x89PNG\\r\\n\\x1a\\n' and png[12:16] == b'IHDR'\n"
+        "    print(u.get('x'), u.get('y'), u.get('width'), u.get('height'), *struct.unpack('>II', png[16:24]))\n",
+        svg, &ok);
+    ASSERT_TRUE(ok) << placed << svg.substr(0, 2000);
+
+    const std::string svgPath = testsupport::testPath("legend.svg"), pngPath = testsupport::testPath("legend.png");
+    imagecheck::writeFile(svgPath, svg);
+    std::string out;
+    ASSERT_TRUE(imagecheck::runCommand("rsvg-convert " + svgPath + " -o " + pngPath, out)) << out;
+    const chartcheck::Picture rendered{imagecheck::readPngWithLibpng(imagecheck::readFile(pngPath))};
+    ASSERT_TRUE(rendered.image.ok);
+
+    std::istringstream lines(placed);
+    for (int key : {1, 2}) {
+        SCOPED_TRACE(key);
+        const Rect area = coords(legend->getImageCoor(key, 0, 0));
+        const Box icon = boxOf(raster, kBlue, area);
+        ASSERT_EQ(icon.w * icon.h, 64) << icon;
+        Box use{};
+        int pngW = 0, pngH = 0;
+        ASSERT_TRUE(lines >> use.x >> use.y >> use.w >> use.h >> pngW >> pngH) << placed;
+        EXPECT_EQ(use, icon);
+        EXPECT_EQ(pngW * 100 + pngH, 808);
+        EXPECT_EQ(boxOf(rendered, kBlue, area), icon);
+    }
+    std::string extra;
+    EXPECT_FALSE(lines >> extra) << placed;
+    // The line key's line runs through the icon's middle on both pictures.
+    const Box marked = boxOf(raster, kBlue, coords(legend->getImageCoor(2, 0, 0)));
+    for (const chartcheck::Picture* p : {&raster, &rendered})
+        EXPECT_EQ(p->rgb(marked.x - 2, marked.y + 4), uint32_t(kRed));
     chart->destroy();
 }
 

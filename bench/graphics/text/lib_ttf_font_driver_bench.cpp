@@ -51,7 +51,6 @@ void layOutAndDraw(ulm::FontDriver& driver, DrawArea* canvas, const std::vector<
         for (unsigned char ch : labels[i]) {
             ulm::CharRecord r;
             r.ch = ch;
-            r.face = face;
             r.glyph = face->getGlyph(ch, kind);
             if (!r.glyph) r.glyph = face->getGlyph(0, kind);
             r.x = x;

@@ -11,6 +11,7 @@
 #include "graphics/svg/svg_number_text.h"
 #include "tests/core/comma_locale.h"
 #include "graphics/svg/svg_check.h"
+#include "support/run_python.h"
 
 namespace {
 
@@ -43,6 +44,52 @@ TEST(SvgDocument, EmptyCanvasWritesTheSkeletonAndBackground) {
               "stroke-linecap='square'><rect id='bN' x='0' y='0' width='200' height='100'/>"
               "<use xlink:href='#bN' fill='#ffffff'/></g></svg>");
     EXPECT_WELL_FORMED(svg);
+}
+
+// The frame as python's XML parser reads it: the viewBox, then each
+// rectangle drawn through a use as "width height fill".
+std::string frameOf(const std::string& svg) {
+    bool ok = false;
+    const std::string out = testsupport::runPython(
+        "import sys, xml.etree.ElementTree as ET\n"
+        "S = '{http://www.w3.org/2000/svg}'\n"
+        "root = ET.parse(sys.argv[1]).getroot()\n"
+        "rects = {r.get('id'): r for r in root.iter(S + 'rect')}\n"
+        "print(root.get('viewBox'))\n"
+        "for u in root.iter(S + 'use'):\n"
+        "    r = rects.get(u.get('{http://www.w3.org/1999/xlink}href', '')[1:])\n"
+        "    if r is not None: print(r.get('width'), r.get('height'), u.get('fill'))\n",
+        svg, &ok);
+    EXPECT_TRUE(ok) << out;
+    return out;
+}
+
+// Recording may start before or after the canvas is sized or coloured: the
+// document takes the canvas's last size and background either way.
+TEST(SvgDocument, FrameFollowsTheCanvasWhicheverCallComesFirst) {
+    enum Order { RecordFirst, SizeFirst, SizeColourThenRecord, RecordBetweenTwoSizes };
+    struct Case {
+        const char* name;
+        Order order;
+        const char* frame;
+    };
+    const Case cases[] = {
+        {"record, then size", RecordFirst, "0 0 320 150\n320 150 #336699\n"},
+        {"size, then record", SizeFirst, "0 0 320 150\n320 150 #336699\n"},
+        {"size and colour, then record", SizeColourThenRecord, "0 0 320 150\n320 150 #ffcc00\n"},
+        {"size, record, size again", RecordBetweenTwoSizes, "0 0 64 480\n64 480 #112233\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawArea* d = createDrawArea();
+        if (c.order == RecordFirst) d->enableVectorOutput();
+        d->setSize(320, 150, 0x336699);
+        if (c.order == SizeColourThenRecord) d->setBgColor(0xffcc00);
+        if (c.order != RecordFirst) d->enableVectorOutput();
+        if (c.order == RecordBetweenTwoSizes) d->setSize(64, 480, 0x112233);
+        EXPECT_EQ(frameOf(svgcheck::svgOf(d)), c.frame);
+        d->destroy();
+    }
 }
 
 TEST(SvgDocument, IdentifiersNeverRepeatAcrossDocuments) {

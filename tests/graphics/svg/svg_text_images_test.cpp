@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,15 @@ struct TextFixture : ::testing::Test {
     FakeFace face{"Liberation Sans"};
     FakeGlyph glyph;
     std::vector<ulm::CharRecord> records;
+    std::vector<std::unique_ptr<ulm::RunStyle>> styles;
     ~TextFixture() override { canvas->destroy(); }
 
     void add(uint16_t ch, uint32_t colour = 0xffffffffu, int yOffset = 0, ulm::FontFace* f = nullptr) {
         ulm::CharRecord r;
         r.ch = ch;
-        r.face = f ? f : &face;
+        styles.push_back(std::make_unique<ulm::RunStyle>());
+        styles.back()->face = f ? f : &face;
+        r.style = styles.back().get();
         r.glyph = &glyph;
         r.color = colour;
         r.x = 8.0 * double(records.size());

@@ -45,8 +45,8 @@ void expectPensInOrder(TTFTextImpl& part) {
     for (int32_t i = part.start(); i < part.end(); ++i) {
         const ulm::CharRecord& r = part.records()[size_t(i)];
         EXPECT_DOUBLE_EQ(r.x, x) << "record " << i;
-        EXPECT_GE(r.xEnd, r.x);
-        x = r.xEnd;
+        EXPECT_GE(r.xEnd(), r.x);
+        x = r.xEnd();
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(BidiLayout, ArabicRecordsTakeTheirForms) {
     for (const ulm::CharRecord& r : run.run().records())
         if (r.ch == ulm::CharRecord::kSpacing) {
             ++removed;
-            EXPECT_EQ(r.xEnd, r.x);
+            EXPECT_EQ(r.xEnd(), r.x);
         }
     EXPECT_EQ(removed, 1);
 }

@@ -51,13 +51,14 @@ public:
         style.fontName = test_fonts::kDejaVuSans;
         style.height = style.width = size;
         style.renderKind = 1;
-        run_.reset(new TTFTextImpl(canvas_, style, direction, false, false));
+        run_.reset(new TTFTextImpl(canvas_, styles_, style, direction, false, false));
         style.dropFace();
     }
     ~TextRun() {
         {
             ulm::ScopedLock hold(ulm::fontLock());
             run_.reset();
+            styles_.clear();
         }
         canvas_->destroy();
     }
@@ -90,6 +91,7 @@ public:
 private:
     DrawArea* canvas_;
     std::u16string text_;
+    ulm::RunStyleStore styles_;
     std::unique_ptr<TTFTextImpl> run_;
     int lastWidth_ = INT_MAX;
 };

@@ -141,8 +141,14 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
     struct Case {
         const char* name;
         std::string unit;
+        double maxPerChar;
     };
-    const Case cases[] = {{"short lines", "ab\n"}, {"break tags", "a<*br*>"}, {"one line", "abcdefgh"}};
+    // Lines of a text still hold a run object, an item and a placement each:
+    // short lines cost more.
+    const Case cases[] = {{"short lines", "ab\n", 85},
+                          {"empty lines", "\n", 200},
+                          {"break tags", "a<*br*>", 32},
+                          {"one line", "abcdefgh", 52}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         std::string text;
@@ -152,7 +158,7 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
         ASSERT_NE(t, nullptr);
         const double perChar = double(heapBytes() - before) / double(text.size());
         std::printf("[ figures  ] 1 MB of %s: %.1f bytes per character\n", k.name, perChar);
-        EXPECT_LT(perChar, 200);
+        EXPECT_LT(perChar, k.maxPerChar);
         c->close(t);
     }
 }
