@@ -53,6 +53,14 @@ public:
         if (f > 0) plot(x, y, (c & 0x00ffffffu) | (255 - f) << 24);
     }
 
+    // A hint that the pixels x1..x2 of row y (inside the clip) are about to
+    // be written.
+    void prefetchRun(int x1, int x2, int y) {
+        const uint32_t* p = d_.store().row(y);
+        for (int x = x1; x <= x2; x += 16) prefetch(p + x);
+        prefetch(p + x2);
+    }
+
     // Plain colours straight to the store: polylines paint a run per segment.
     void fillRun(int x1, int x2, int y, uint32_t c) {
         if (c < DrawAreaImpl::kTransparent)
@@ -68,6 +76,16 @@ public:
     }
 
 private:
+    // GCC takes __builtin_prefetch for a function without effects and drops
+    // calls to whatever only prefetches; an asm statement stays.
+    static void prefetch(const uint32_t* p) {
+#if defined(__x86_64__)
+        asm volatile("prefetcht0 %0" : : "m"(*p));
+#else
+        __builtin_prefetch(p);
+#endif
+    }
+
     DrawAreaImpl& d_;
 };
 

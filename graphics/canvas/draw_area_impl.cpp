@@ -9,6 +9,7 @@
 #include <new>
 
 #include "core/regular_file.h"
+#include "graphics/raster/aa_shape_buffers.h"
 #include "graphics/transform/resample_filters.h"
 #include "graphics/canvas/sub_draw_area.h"
 #include "graphics/text_layout.h"

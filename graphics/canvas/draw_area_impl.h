@@ -29,6 +29,7 @@
 #include "graphics/canvas/shape.h"
 
 namespace ulm {
+class AAShapeBuffers;
 struct ResampleFilter;
 class XYTransform;
 }  // namespace ulm
@@ -328,6 +329,8 @@ public:
     class AAShape;
     struct Crossing;
     EdgeShape* createShape(int capacity);
+    // Lent to one antialiased shape at a time; null when memory is short.
+    ulm::AAShapeBuffers* aaShapeBuffers();
     void fillAASpan(int y, const Crossing& left, const Crossing& right, uint32_t color, bool half,
                     bool transposed);
     void ringCore(int cx, int cy, int rx, int ry, int rx2, int ry2, int outerEdge, int innerEdge,
@@ -432,6 +435,7 @@ private:
     int32_t joinWidth = 0;
     std::vector<std::unique_ptr<ulm::Shape>> shapes;
     std::unique_ptr<DrawSVG> svgSink;
+    std::unique_ptr<ulm::AAShapeBuffers> aaBuffers;
     ulm::ostrstream output;
     ulm::PixelStore store_;
     bool inDynamicLayer = false;

@@ -59,9 +59,55 @@ struct PngWriteSpec {
     const png_color_16* key;   // tRNS colour key of an RGB image
     bool pack;
     bool flat;  // one filter for every row, see isFlatPicture
-    png_bytepp rows;
+    png_bytepp rows;            // paletted images: the index rows
+    const PixelRows* pixels;    // true colour: packed a row at a time
+    bool alpha;                 // true colour with an alpha channel
+    png_bytep rowBuffer;        // one packed row
     ostream* stream;
 };
+
+// A row of words as the file's bytes (RGB or RGBA), so that the library's
+// byte-order and filler steps need not run on every row. Each pixel is one
+// byte-swapped 32-bit store; for RGB the next pixel overwrites its fourth
+// byte, so the buffer has one byte to spare.
+void packRow(const uint32_t* in, png_uint_32 width, bool alpha, png_bytep out) {
+    if (alpha) {
+        for (png_uint_32 x = 0; x < width; ++x, out += 4) {
+            const uint32_t w = in[x];
+            const uint32_t bytes = __builtin_bswap32(w << 8 | (~w >> 24));  // transparency to opacity
+            memcpy(out, &bytes, 4);
+        }
+        return;
+    }
+    for (png_uint_32 x = 0; x < width; ++x, out += 3) {
+        const uint32_t bytes = __builtin_bswap32(in[x] << 8);
+        memcpy(out, &bytes, 4);
+    }
+}
+
+// True-colour rows are packed one at a time into a buffer that stays in
+// cache, instead of a packed copy of the whole picture; a row equal to the
+// one before (most rows of a chart) is already there. An interlaced file
+// takes every row once per pass; the library keeps those it needs.
+void writeTrueColorRows(png_structp png, const PngWriteSpec* spec) {
+    const int passes = png_set_interlace_handling(png);
+    const size_t wordBytes = size_t(spec->width) * 4;
+    for (int pass = 0; pass < passes; ++pass) {
+        const uint32_t* packed = nullptr;
+        for (png_uint_32 y = 0; y < spec->height; ++y) {
+            const uint32_t* in = spec->pixels->row(static_cast<int32_t>(y));
+            if (packed == nullptr || memcmp(in, packed, wordBytes) != 0)
+                packRow(in, spec->width, spec->alpha, spec->rowBuffer);
+            packed = in;
+            png_write_row(png, spec->rowBuffer);
+        }
+    }
+}
+
+// zlib's memory level for flat pictures (its default is 8). A smaller hash
+// table and symbol buffer keep deflate's working set in the closest cache:
+// the same level, faster, and on charts a slightly smaller file.
+constexpr int kFlatMemLevel = 5;
 
 bool writePngImage(png_structp png, png_infop info, const PngWriteSpec* spec) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -74,10 +120,14 @@ bool writePngImage(png_structp png, png_infop info, const PngWriteSpec* spec) {
     if (spec->flat) {
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
         png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+        png_set_compression_mem_level(png, kFlatMemLevel);
     }
     png_write_info(png, info);
     if (spec->pack) png_set_packing(png);
-    png_write_image(png, spec->rows);
+    if (spec->rows != nullptr)
+        png_write_image(png, spec->rows);
+    else
+        writeTrueColorRows(png, spec);
     png_write_end(png, info);
     return true;
 }
@@ -121,9 +171,10 @@ bool writePaletted(const PixelRows& pixels, const ImageSettings& settings, const
 
 // Chart pictures are flat areas and thin lines: most pixels repeat the one
 // to their left or above. For them the Up filter alone, with zlib's plain
-// strategy, writes a file no larger than trying every filter on every row,
-// in about half the time. Pictures with gradients or noise keep the
-// library's per-row choice. Every fourth row is enough to tell them apart.
+// strategy and a smaller memory level, writes a file no larger than trying
+// every filter on every row, in about half the time. Pictures with
+// gradients or noise keep the library's per-row choice. Every fourth row is
+// enough to tell them apart.
 bool isFlatPicture(const PixelRows& pixels) {
     const int32_t width = pixels.width(), height = pixels.height();
     uint64_t repeats = 0, seen = 0;
@@ -141,32 +192,7 @@ bool writeTrueColor(const PixelRows& pixels, const ImageSettings& settings, bool
     PngWriteHandles h;
     if (!h.ok()) return false;
     const int32_t width = pixels.width(), height = pixels.height();
-    // Packed bytes in file order, made here in one pass rather than by the
-    // library's byte-order and filler steps on every row.
-    const size_t channels = alpha ? 4 : 3, rowBytes = static_cast<size_t>(width) * channels;
-    std::vector<png_byte> packed(rowBytes * static_cast<size_t>(height));
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int32_t y = 0; y < height; ++y) {
-        const uint32_t* in = pixels.row(y);
-        png_bytep out = packed.data() + static_cast<size_t>(y) * rowBytes;
-        rows[static_cast<size_t>(y)] = out;
-        if (alpha) {
-            for (int32_t x = 0; x < width; ++x, out += 4) {
-                const uint32_t w = in[x];
-                out[0] = static_cast<png_byte>(w >> 16);
-                out[1] = static_cast<png_byte>(w >> 8);
-                out[2] = static_cast<png_byte>(w);
-                out[3] = static_cast<png_byte>(~w >> 24);  // transparency to opacity
-            }
-        } else {
-            for (int32_t x = 0; x < width; ++x, out += 3) {
-                const uint32_t w = in[x];
-                out[0] = static_cast<png_byte>(w >> 16);
-                out[1] = static_cast<png_byte>(w >> 8);
-                out[2] = static_cast<png_byte>(w);
-            }
-        }
-    }
+    std::vector<png_byte> rowBuffer(static_cast<size_t>(width) * (alpha ? 4 : 3) + 1);  // see packRow
     png_color_16 key{};
     if (!alpha && settings.hasTransparentColor()) {
         key.red = static_cast<png_uint_16>((settings.transparentColor >> 16) & 0xff);
@@ -182,7 +208,9 @@ bool writeTrueColor(const PixelRows& pixels, const ImageSettings& settings, bool
     spec.interlace = settings.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE;
     spec.key = !alpha && settings.hasTransparentColor() ? &key : nullptr;
     spec.flat = isFlatPicture(pixels);
-    spec.rows = rows.data();
+    spec.pixels = &pixels;
+    spec.alpha = alpha;
+    spec.rowBuffer = rowBuffer.data();
     spec.stream = stream;
     return writePngImage(h.png, h.info, &spec);
 }

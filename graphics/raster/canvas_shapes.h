@@ -38,7 +38,7 @@ class DrawAreaImpl::AAShape final
 
 public:
     explicit AAShape(DrawAreaImpl& canvas, int edgeHint = 0)
-        : TargetHolder(canvas), Raster(target, edgeHint), canvas_(canvas) {
+        : TargetHolder(canvas), Raster(target, edgeHint, canvas.aaShapeBuffers()), canvas_(canvas) {
         if (canvas.svgSink && canvas.antiAlias) svg_ = ulm::newCanvasSvgShape(canvas.svgSink.get());
     }
 

@@ -15,6 +15,22 @@ namespace ulm {
 // Crossings up to this many per row go through std::sort unchanged.
 constexpr size_t kPlainSortCrossings = 64;
 
+// Up to this many elements std::sort is a plain insertion sort, which keeps
+// equal keys in order; insertionSort gives the same order.
+constexpr size_t kInsertionSortSize = 16;
+
+// Stable insertion sort by key(element), in place: for the few elements of
+// a small shape, without the library's call per shift.
+template <typename T, typename Key>
+void insertionSort(T* first, T* last, Key key) {
+    for (T* i = first + (first != last); i < last; ++i) {
+        const T v = *i;
+        T* j = i;
+        for (; j > first && key(v) < key(*(j - 1)); --j) *j = *(j - 1);
+        *j = v;
+    }
+}
+
 template <typename Crossing>
 class CrossingSort {
 public:
@@ -23,6 +39,10 @@ public:
 
     void sort(std::vector<Crossing>& c) {
         const auto byX = [](const Crossing& a, const Crossing& b) { return a.x < b.x; };
+        if (c.size() <= kInsertionSortSize) {
+            insertionSort(c.data(), c.data() + c.size(), [](const Crossing& k) { return k.x; });
+            return;
+        }
         if (c.size() <= kPlainSortCrossings) {
             std::sort(c.begin(), c.end(), byX);
             return;

@@ -56,7 +56,7 @@ constexpr double kCoordinateLimit = 1073741823.0;
 
 // floor without a library call: baseline x86-64 has no rounding
 // instruction, and every whole-pixel segment rounds four ends.
-inline double floorFast(double v) {
+[[gnu::always_inline]] inline double floorFast(double v) {
     if (!(std::fabs(v) < 4503599627370496.0)) return std::floor(v);  // 2^52 and above are whole; NaN
     const double t = static_cast<double>(static_cast<int64_t>(v));
     return t - static_cast<double>(t > v);  // no branch: the sign is the data's

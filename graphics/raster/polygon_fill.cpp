@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "graphics/raster/canvas_shapes.h"
@@ -49,6 +50,11 @@ DrawAreaImpl::EdgeShape* DrawAreaImpl::createShape(int capacity) {
     return new IShape(*this, capacity);
 }
 
+ulm::AAShapeBuffers* DrawAreaImpl::aaShapeBuffers() {
+    if (!aaBuffers) aaBuffers.reset(new (std::nothrow) ulm::AAShapeBuffers());
+    return aaBuffers.get();
+}
+
 void DrawAreaImpl::fillAASpan(int y, const Crossing& left, const Crossing& right, uint32_t color,
                               bool half, bool transposed) {
     ulm::CanvasTarget t(*this);
@@ -63,10 +69,19 @@ void DrawAreaImpl::polygon(DoubleArray x, DoubleArray y, int edgeColor, int fill
     // One bad vertex would leave its neighbours' edges unpaired: draw none.
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
-    std::unique_ptr<EdgeShape> shape(createShape(n));
-    shape->addLine(x[n - 1], y[n - 1], x[0], y[0], edge, false);
-    for (int i = 1; i < n; ++i) shape->addLine(x[i - 1], y[i - 1], x[i], y[i], edge, false);
-    shape->fillShape(fill, false, false);
+    // The shape lives on the stack: a scatter chart fills thousands of them.
+    auto draw = [&](auto& shape) {
+        shape.addLine(x[n - 1], y[n - 1], x[0], y[0], edge, false);
+        for (int i = 1; i < n; ++i) shape.addLine(x[i - 1], y[i - 1], x[i], y[i], edge, false);
+        shape.fillShape(fill, false, false);
+    };
+    if (antiAlias) {
+        AAShape shape(*this, n);
+        draw(shape);
+    } else {
+        IShape shape(*this, n);
+        draw(shape);
+    }
 }
 
 void DrawAreaImpl::transformedPolygon(IntArray shape, double x, double y, double angle,

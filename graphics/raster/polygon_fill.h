@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/raster/aa_shape_buffers.h"
 #include "graphics/raster/bresenham_rows.h"
 #include "graphics/raster/crossing_sort.h"
 #include "graphics/raster/dense_row_coverage.h"
@@ -288,13 +289,6 @@ private:
 // ---------------------------------------------------------------------------
 // Antialiased shape.
 
-// Where an edge crosses a row's centre line: x, the cosine c between the
-// edge's normal and the x axis, and the x extent of the whole edge, which
-// bounds how far its fringe may reach.
-struct Crossing {
-    double x, c, xmin, xmax;
-};
-
 // Paints the pixels of row y between two crossings: the fringe pixels get
 // the coverage of the area right of L and left of R, the interior a run.
 // half moves both crossings half a pixel inwards; transposed exchanges x
@@ -349,9 +343,22 @@ template <typename Target, typename Base = EdgeShape>
 class AAShape : public Base {
 public:
     // edgeHint: the edges expected, so that a small polygon allocates once.
-    explicit AAShape(Target& t, int edgeHint = 0) : t_(t) {
+    // shared: buffers lent by the canvas, unless another shape holds them.
+    explicit AAShape(Target& t, int edgeHint = 0, AAShapeBuffers* shared = nullptr)
+        : t_(t), buffers_(shared != nullptr && !shared->lent ? *shared : own_) {
+        if (&buffers_ == shared) {
+            buffers_.clear();
+            buffers_.lent = true;
+        }
         edges_.reserve(static_cast<size_t>(std::clamp(edgeHint, 0, kMaxEdgeHint)));
     }
+    ~AAShape() override {
+        if (&buffers_ == &own_) return;
+        buffers_.trim();
+        buffers_.lent = false;
+    }
+    AAShape(const AAShape&) = delete;
+    AAShape& operator=(const AAShape&) = delete;
 
     void addLine(double x1, double y1, double x2, double y2, uint32_t color, bool exact) override {
         if (!shape_detail::finite4(x1, y1, x2, y2)) return;
@@ -367,7 +374,7 @@ public:
             // Vertices computed in floating point land a hair off whole
             // pixels; snap them so neighbouring shapes share edges exactly.
             auto snap = [](double v) {
-                double r = std::round(v);
+                double r = floorFast(v + 0.5);  // nearest; ties never snap
                 return std::fabs(v - r) <= 0.001 ? r : v;
             };
             x1 = snap(x1), y1 = snap(y1), x2 = snap(x2), y2 = snap(y2);
@@ -378,14 +385,9 @@ public:
         e.ymax = std::max(y1, y2);
         e.xmin = std::min(x1, x2);
         e.xmax = std::max(x1, x2);
-        if (y1 == y2) {
-            e.ymax = e.ymin;  // level: covers no row
-            e.k = 0, e.x0 = x1, e.c = 0;
-        } else {
-            e.k = (x2 - x1) / (y2 - y1);
-            e.x0 = x1 - e.k * y1;
-            e.c = 1 / std::sqrt(1 + e.k * e.k);
-        }
+        // The line itself (two divisions and a root) is made by prepareLines,
+        // for all edges in one loop; until then k, x0, c hold dx, x1, y1.
+        e.k = x2 - x1, e.x0 = x1, e.c = y1;
         edges_.push_back(e);
     }
 
@@ -411,25 +413,10 @@ public:
     }
 
 private:
-    // A polygon's edges are nearly all straight: the elliptic data lives in
-    // its own records so that a straight edge stays small.
-    struct Edge {
-        double ymin, ymax, xmin, xmax;
-        // straight edge: x = k y + x0; c the cosine of its normal
-        double k, x0, c;
-        // the ends as given, for the outline
-        double ox1, oy1, ox2, oy2;
-        uint32_t color;
-        uint32_t arc;   // elliptic edge: index into arcs_
-        bool ellipse;
-        bool right;     // elliptic edge on the right half
-        bool reversed;  // outline runs from the second point to the first
-    };
-    struct Arc {
-        int cx, cy, rx, ry;
-        double rx2, q, q2;
-        double xTop;
-    };
+    using Edge = aa_shape_detail::Edge;
+    using Arc = aa_shape_detail::Arc;
+    using Start = aa_shape_detail::Start;
+    using LiveEdge = aa_shape_detail::LiveEdge;
 
     void addEllipse(int cx, int cy, int rx, int ry, double dx1, double dy1, double dx2,
                     double dy2, shape_detail::Half half, uint32_t color, bool reversed) {
@@ -470,11 +457,36 @@ private:
         c = den > 0 ? std::sqrt(h / den) : 1;
     }
 
-    struct LiveEdge {
-        double k, x0, ymax;
-        uint32_t edge;
-        bool ellipse;
-    };
+    // x = k y + x0 and the cosine of the normal of every straight edge that
+    // covers rows, from the dx, x1, y1 that addLine left. The edges do not
+    // depend on each other, so their divisions overlap.
+    void prepareLines() {
+        if (linesReady_) return;
+        linesReady_ = true;
+        for (Edge& e : edges_) {
+            if (e.ellipse || !(e.ymin < e.ymax)) continue;
+            const double x1 = e.x0, y1 = e.c;
+            const double y2 = y1 == e.ymin ? e.ymax : e.ymin;
+            e.k = e.k / (y2 - y1);
+            e.x0 = x1 - e.k * y1;
+            e.c = 1 / std::sqrt(1 + e.k * e.k);
+        }
+    }
+
+    // A mark a few pixels across lands on rows that are not in cache: ask
+    // for them while the edges are sorted and set up. Larger shapes spend
+    // long enough on each row for the first miss not to matter.
+    void prefetchSmallBox(double left, double right, int y0, int y1) {
+        if constexpr (requires { t_.prefetchRun(0, 0, 0); }) {
+            constexpr double kSmallColumns = 64;
+            constexpr int kSmallRows = 16;
+            if (!(right - left <= kSmallColumns) || y1 - y0 >= kSmallRows) return;
+            const int x1 = std::max(t_.clipLeft(), shape_detail::clampIndex(std::floor(left)));
+            const int x2 = std::min(t_.clipRight(), shape_detail::clampIndex(std::ceil(right)));
+            if (x1 > x2) return;
+            for (int y = y0; y <= y1; ++y) t_.prefetchRun(x1, x2, y);
+        }
+    }
 
     // Where a straight edge crosses row y, snapped like its vertices.
     static double lineX(double k, double x0, int y) {
@@ -495,32 +507,37 @@ private:
     void fill(uint32_t color, bool excludeEdgePixels) {
         if (edges_.empty() || t_.clipLeft() > t_.clipRight()) return;
         // Edges by their top, copied out so that the sort reads them in order.
-        struct Start {
-            double ymin;
-            uint32_t edge;
-        };
-        std::vector<Start> order;
+        std::vector<Start>& order = buffers_.order;
+        order.clear();
         order.reserve(edges_.size());
-        double top = INFINITY, bottom = -INFINITY;
+        double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
+        prepareLines();
         for (size_t i = 0; i < edges_.size(); ++i) {
             if (!(edges_[i].ymin < edges_[i].ymax)) continue;
             order.push_back(Start{edges_[i].ymin, uint32_t(i)});
             top = std::min(top, edges_[i].ymin);
             bottom = std::max(bottom, edges_[i].ymax);
+            left = std::min(left, edges_[i].xmin);
+            right = std::max(right, edges_[i].xmax);
         }
         if (order.empty()) return;
         double first = std::ceil(top) + (excludeEdgePixels ? 1 : 0);
         double last = std::floor(bottom);
         int y0 = std::max(t_.clipTop(), shape_detail::clampIndex(first));
         int y1 = std::min(t_.clipBottom(), shape_detail::clampIndex(last));
-        std::sort(order.begin(), order.end(), [](const Start& a, const Start& b) { return a.ymin < b.ymin; });
+        prefetchSmallBox(left, right, y0, y1);
+        if (order.size() <= kInsertionSortSize)
+            insertionSort(order.data(), order.data() + order.size(), [](const Start& a) { return a.ymin; });
+        else
+            std::sort(order.begin(), order.end(), [](const Start& a, const Start& b) { return a.ymin < b.ymin; });
         // The edges whose rows include the current one (ymin <= y < ymax),
         // each added and dropped once as the scan moves down; a straight
         // edge's line is copied in, so that a row reads its edges in order.
-        std::vector<LiveEdge> live;
+        std::vector<LiveEdge>& live = buffers_.live;
+        live.clear();
         live.reserve(std::min<size_t>(order.size(), kMaxEdgeHint));
         size_t next = 0;
-        std::vector<Crossing> crossings;
+        std::vector<Crossing>& crossings = buffers_.crossings;
         CrossingSort<Crossing> sorter(t_.clipLeft(), t_.clipRight());
         // Rows with several crossings per column are painted by coverage
         // counts instead of pairs.
@@ -528,13 +545,15 @@ private:
         const size_t denseRow = std::max(kDenseRowCrossings, 4 * width);
         DenseRowCoverage dense(t_.clipLeft(), t_.clipRight());
         for (int y = y0; y <= y1; ++y) {
+            // An edge's bottom row is left to the next edge (or the outline),
+            // so a vertex between two edges counts once. Ended edges go before
+            // new ones come, so that the compaction reads no freshly written
+            // record (a small shape drops and adds edges on every row).
+            std::erase_if(live, [y](const LiveEdge& e) { return e.ymax <= y; });
             for (; next < order.size() && order[next].ymin <= y; ++next) {
                 const Edge& e = edges_[order[next].edge];
-                live.push_back(LiveEdge{e.k, e.x0, e.ymax, order[next].edge, e.ellipse});
+                if (e.ymax > y) live.push_back(LiveEdge{e.k, e.x0, e.ymax, order[next].edge, e.ellipse});
             }
-            // An edge's bottom row is left to the next edge (or the outline),
-            // so a vertex between two edges counts once.
-            std::erase_if(live, [y](const LiveEdge& e) { return e.ymax <= y; });
             if (live.size() < 2) continue;
             if (live.size() > denseRow) {
                 for (const LiveEdge& e : live)
@@ -619,8 +638,11 @@ private:
     }
 
     Target& t_;
-    std::vector<Edge> edges_;
-    std::vector<Arc> arcs_;
+    AAShapeBuffers own_;  // before buffers_, which may refer to it
+    AAShapeBuffers& buffers_;
+    std::vector<Edge>& edges_ = buffers_.edges;
+    std::vector<Arc>& arcs_ = buffers_.arcs;
+    bool linesReady_ = false;
 };
 
 }  // namespace ulm

@@ -229,21 +229,28 @@ std::string plainLibpng(const std::vector<uint32_t>& pixels, int w, bool alpha) 
 
 // True-colour pictures choose their row filters: a chart takes the Up filter
 // on every row and comes out no larger than libpng's per-row choice; a
-// photograph keeps that choice. Either way the file is valid and decodes to
-// the same pixels.
+// photograph keeps that choice. Either way, interlaced or not, the file is
+// valid and decodes to the same pixels.
 TEST(PngEncode, RowFiltersSuitThePicture) {
     const int w = 240, h = 160;
     std::vector<uint32_t> photograph = photo(w, h);
     std::vector<uint32_t> translucentChart = chartLike(w, h);
     for (size_t i = 0; i < translucentChart.size(); i += 7) translucentChart[i] |= 0x40000000u;
+    std::vector<uint32_t> translucentPhoto = photograph;
+    for (size_t i = 0; i < translucentPhoto.size(); i += 3) translucentPhoto[i] |= uint32_t(i % 251) << 24;
+    enum Filters { kUpEverywhere, kAsLibpng, kUnchecked };
     struct Case {
         const char* name;
         std::vector<uint32_t> pixels;
-        bool alpha, flat;
+        bool alpha, interlace;
+        Filters filters;
     };
-    const Case cases[] = {{"chart", chartLike(w, h), false, true},
-                          {"chart with alpha", translucentChart, true, true},
-                          {"photograph", photograph, false, false}};
+    const Case cases[] = {{"chart", chartLike(w, h), false, false, kUpEverywhere},
+                          {"chart with alpha", translucentChart, true, false, kUpEverywhere},
+                          {"photograph", photograph, false, false, kAsLibpng},
+                          {"photograph with alpha", translucentPhoto, true, false, kAsLibpng},
+                          {"interlaced chart", chartLike(w, h), false, true, kUnchecked},
+                          {"interlaced photograph with alpha", translucentPhoto, true, true, kUnchecked}};
     ASSERT_TRUE(imagecheck::havePngcheck());
     const std::string path = imagecheck::tempPath("filters.png");
     for (const Case& c : cases) {
@@ -251,18 +258,22 @@ TEST(PngEncode, RowFiltersSuitThePicture) {
         std::vector<uint32_t> pixels = c.pixels;
         ImageSettings s;
         s.paletteMode = 2;
+        s.interlace = c.interlace;
         if (c.alpha) s.transparentColor = 0xffffffffu;
         std::string png = encode(pixels, w, s);
         ASSERT_FALSE(png.empty());
+        EXPECT_EQ(pixels, c.pixels);
+        EXPECT_EQ(imagecheck::readPngChunks(png).interlace, c.interlace ? 1 : 0);
         EXPECT_EQ(decodeIndependently(png), c.pixels);
         imagecheck::writeFile(path, png);
         std::string out;
         EXPECT_TRUE(imagecheck::runCommand("pngcheck -q " + path, out)) << out;
+        if (c.filters == kUnchecked) continue;
 
         const std::string plain = plainLibpng(c.pixels, w, c.alpha);
         std::vector<int> filters = rowFilters(png, size_t(w) * (c.alpha ? 4 : 3));
         ASSERT_EQ(filters.size(), size_t(h));
-        if (c.flat) {
+        if (c.filters == kUpEverywhere) {
             EXPECT_EQ(filters, std::vector<int>(size_t(h), 2));
             EXPECT_LE(png.size(), plain.size());
         } else {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "graphics/raster/aa_shape_buffers.h"
 #include "graphics/raster/crossing_sort.h"
 #include "graphics/raster/ellipse_quadrant_cache.h"
 #include "graphics/raster/polygon_fill.h"
@@ -46,9 +47,14 @@ void drawScene(ulm::EdgeShape& shape, const Scene& s) {
     shape.fillShape(s.fill, s.exclude, false);
 }
 
-Target render(const Scene& s, bool aa, bool reference) {
+Target blankTarget(const Scene& s) {
     Target t(48, 40);
     t.cl = s.cl, t.ct = s.ct, t.cr = s.cr, t.cb = s.cb;
+    return t;
+}
+
+Target render(const Scene& s, bool aa, bool reference) {
+    Target t = blankTarget(s);
     std::unique_ptr<ulm::EdgeShape> shape;
     if (reference)
         shape = aa ? std::unique_ptr<ulm::EdgeShape>(new polygon_reference::AAShape<Target>(t))
@@ -122,6 +128,53 @@ TEST(PolygonFillReference, RandomShapesPaintAsBefore) {
                 ASSERT_EQ(got.px, want.px) << "reference:\n" << want.picture() << "new:\n" << got.picture();
                 ASSERT_EQ(got.writes, want.writes);
             }
+        }
+    }
+}
+
+// A canvas lends one set of buffers to shape after shape: whatever the
+// shapes before left in them (a huge polygon, many small marks), each
+// paints what a shape with buffers of its own paints (which the test above
+// holds to the earlier form). A shape made while another holds the buffers
+// uses its own, and a huge shape's memory is not kept.
+TEST(PolygonFillReference, SharedBuffersPaintAsFreshOnes) {
+    const Family families[] = {
+        {"small", 3, 16, -6, 54, false, false},
+        {"small marks", 3, 16, 10, 16, false, false},
+        {"with rings", 3, 8, -6, 54, true, true},
+        {"many vertices", 150, 900, -4, 52, false, false},
+        {"huge", 5000, 6000, -4, 52, false, false},
+    };
+    std::mt19937 rng(55);
+    ulm::AAShapeBuffers buffers;
+    for (int k = 0; k < 40; ++k) {
+        const Family& f = families[size_t(k) % std::size(families)];
+        const Scene s = randomScene(f, rng), other = randomScene(families[0], rng);
+        SCOPED_TRACE(std::string(f.name) + " #" + std::to_string(k));
+        Target got = blankTarget(s), nested = blankTarget(other);
+        {
+            ulm::AAShape<Target> shape(got, 0, &buffers);
+            ASSERT_TRUE(buffers.lent);
+            for (const ShapeEdge& e : s.edges) {
+                if (e.ellipse)
+                    shape.addEllipseEdge(e.cx, e.cy, e.rx, e.ry, e.x1, e.y1, e.x2, e.y2, e.color);
+                else
+                    shape.addLine(e.x1, e.y1, e.x2, e.y2, e.color, false);
+            }
+            if (k % 3 == 0) {
+                ulm::AAShape<Target> inner(nested, 0, &buffers);
+                drawScene(inner, other);
+            }
+            shape.fillShape(s.fill, s.exclude, false);
+        }
+        EXPECT_FALSE(buffers.lent);
+        EXPECT_LE(buffers.edges.capacity(), ulm::AAShapeBuffers::kKeptEdges);
+        const Target want = render(s, true, false);
+        ASSERT_EQ(got.px, want.px) << "own buffers:\n" << want.picture() << "shared:\n" << got.picture();
+        ASSERT_EQ(got.writes, want.writes);
+        if (k % 3 == 0) {
+            const Target wantNested = render(other, true, false);
+            ASSERT_EQ(nested.px, wantNested.px) << "nested shape";
         }
     }
 }
@@ -205,7 +258,9 @@ TEST(PolygonFillReference, CrossingSortOrdersByXKeepingTies) {
         int n;
         double lo, hi, grid;  // grid > 0 rounds x to multiples, making ties
     };
-    const Case cases[] = {{"few", 12, -5, 60, 0},       {"few with ties", 16, -5, 60, 1},
+    const Case cases[] = {{"none", 0, -5, 60, 0},       {"one", 1, -5, 60, 0},
+                          {"two tied", 2, 3.1, 3.2, 1},    {"few", 12, -5, 60, 0},
+                          {"few with ties", 16, -5, 60, 1},
                           {"many", 3000, -5, 60, 0},    {"many with ties", 5000, 0, 50, 0.25},
                           {"far off the clip", 4000, -1e9, 1e9, 0}, {"one column", 2000, 7, 8, 0}};
     std::mt19937 rng(7);
