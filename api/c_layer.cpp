@@ -68,6 +68,43 @@ PLOTWR_API double CLayer_getNearestXValue(Layer* l, double xPixel) {
 PLOTWR_API int CLayer_getXIndexOf(Layer* l, double x, double tolerance) {
     return PLOTWR_GUARD(-1, l->getXIndexOf(x, tolerance));
 }
+PLOTWR_API void CLayer_setDataLabelFormat(Layer* l, const char* format) {
+    PLOTWR_GUARD_VOID(l->setDataLabelFormat(format));
+}
+PLOTWR_API TextBox* CLayer_setDataLabelStyle(Layer* l, const char* font, double fontSize,
+                                             int fontColor, double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->setDataLabelStyle(font, fontSize, fontColor, fontAngle));
+}
+PLOTWR_API void CLayer_setAggregateLabelFormat(Layer* l, const char* format) {
+    PLOTWR_GUARD_VOID(l->setAggregateLabelFormat(format));
+}
+PLOTWR_API TextBox* CLayer_setAggregateLabelStyle(Layer* l, const char* font, double fontSize,
+                                                  int fontColor, double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->setAggregateLabelStyle(font, fontSize, fontColor, fontAngle));
+}
+PLOTWR_API TextBox* CLayer_addCustomDataLabel(Layer* l, int dataSet, int i, const char* format,
+                                              const char* font, double fontSize, int fontColor,
+                                              double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->addCustomDataLabel(dataSet, i, format, font, fontSize, fontColor,
+                                              fontAngle));
+}
+PLOTWR_API TextBox* CLayer_addCustomAggregateLabel(Layer* l, int i, const char* format,
+                                                   const char* font, double fontSize,
+                                                   int fontColor, double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->addCustomAggregateLabel(i, format, font, fontSize, fontColor,
+                                                   fontAngle));
+}
+PLOTWR_API TextBox* CLayer_addCustomGroupLabel(Layer* l, int group, int i, const char* format,
+                                               const char* font, double fontSize, int fontColor,
+                                               double fontAngle) {
+    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
+                        l->addCustomGroupLabel(group, i, format, font, fontSize, fontColor,
+                                               fontAngle));
+}
 PLOTWR_API const char* CLayer_getLegendIcon(Layer* l, int dataSet) {
     return PLOTWR_GUARD(static_cast<const char*>(nullptr), l->getLegendIcon(dataSet));
 }
@@ -85,34 +122,4 @@ PLOTWR_API const char* CLayer_getHTMLImageMap(Layer* l, const char* url, const c
 PLOTWR_API void CLayer_setHTMLImageMap(Layer* l, const char* url, const char* queryFormat,
                                        const char* extraAttr) {
     PLOTWR_GUARD_VOID(l->setHTMLImageMap(url, queryFormat, extraAttr));
-}
-PLOTWR_API void CLayer_setDataLabelFormat(Layer* l, const char* format) {
-    PLOTWR_GUARD_VOID(l->setDataLabelFormat(format));
-}
-PLOTWR_API TextBox* CLayer_setDataLabelStyle(Layer* l, const char* font, double fontSize, int fontColor,
-                                             double fontAngle) {
-    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr), l->setDataLabelStyle(font, fontSize, fontColor, fontAngle));
-}
-PLOTWR_API void CLayer_setAggregateLabelFormat(Layer* l, const char* format) {
-    PLOTWR_GUARD_VOID(l->setAggregateLabelFormat(format));
-}
-PLOTWR_API TextBox* CLayer_setAggregateLabelStyle(Layer* l, const char* font, double fontSize, int fontColor,
-                                                  double fontAngle) {
-    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
-                        l->setAggregateLabelStyle(font, fontSize, fontColor, fontAngle));
-}
-PLOTWR_API TextBox* CLayer_addCustomDataLabel(Layer* l, int dataSet, int i, const char* format, const char* font,
-                                              double fontSize, int fontColor, double fontAngle) {
-    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
-                        l->addCustomDataLabel(dataSet, i, format, font, fontSize, fontColor, fontAngle));
-}
-PLOTWR_API TextBox* CLayer_addCustomAggregateLabel(Layer* l, int i, const char* format, const char* font,
-                                                   double fontSize, int fontColor, double fontAngle) {
-    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
-                        l->addCustomAggregateLabel(i, format, font, fontSize, fontColor, fontAngle));
-}
-PLOTWR_API TextBox* CLayer_addCustomGroupLabel(Layer* l, int group, int i, const char* format, const char* font,
-                                               double fontSize, int fontColor, double fontAngle) {
-    return PLOTWR_GUARD(static_cast<TextBox*>(nullptr),
-                        l->addCustomGroupLabel(group, i, format, font, fontSize, fontColor, fontAngle));
 }

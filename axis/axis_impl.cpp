@@ -134,10 +134,3 @@ void AxisImpl::setColors(int axisColor, int labelColor, int titleColor, int tick
     painter.title.setFontColor(titleColor == -1 ? labelColor : titleColor);
     painter.majorTickColor = tickColor == -1 ? axisColor : tickColor;
 }
-
-// Operations of the 3D parts of
-// the axis, which later parts of the library supply.
-AxisExtent AxisImpl::paint3D(ulm::Scene3D*, DrawArea*, int) {
-    return AxisExtent{0x7fffffff, 0x7fffffff, int32_t(0x80000001), int32_t(0x80000001)};
-}
-void AxisImpl::paint3DAxisLine(ulm::Scene3D*, DrawArea*) {}

@@ -18,6 +18,8 @@
 #include "axis/label_format_record.h"
 #include "core/ostream.h"
 
+struct Axis3DFrame;
+
 class AxisImpl : public virtual Axis {
 public:
     // Scale type codes: how the current scale was set.
@@ -189,6 +191,12 @@ protected:
     // Whether the title of an axis placed at the origin goes at its start.
     bool titleAtStart() const;
     AxisExtent paintLabelTable(DrawArea* d, bool horizontal);
+    // The routines of axes at a free angle and of 3D axes.
+    void paintAngled(DrawArea* d);
+    // Places (does not paint) the title of a 3D axis beyond its labels.
+    void placeTitle3D(const Axis3DFrame& f, int32_t reach);
+    // The anchor the 3D layout gave the title; 0 while it has none.
+    int title3DAnchor = 0;
 
     // The mark steps of the painting routine; the axis marks fill them in.
     bool hasMarks() const;

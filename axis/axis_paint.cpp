@@ -17,7 +17,10 @@ constexpr int32_t kTransparent = int32_t(0xff000000);
 void AxisImpl::paint(DrawArea* d) {
     if (d == nullptr) return;
     // Axes drawn at a free angle have their own routine.
-    if (painter.alignment == 5) return;
+    if (painter.alignment == 5) {
+        paintAngled(d);
+        return;
+    }
     layOutAxis(d, !painter.isVertical());
 }
 

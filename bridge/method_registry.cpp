@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "axis/angular_axis.h"
 #include "axis/axis.h"
 #include "axis/mark.h"
 #include "chart/box.h"
@@ -42,7 +43,7 @@ constexpr RegistrationStep kSteps[] = {
     {"PieChart", "BaseChart", nullptr, {registerPieChartRows}},
     {"Mark", "TextBox", [] { addCast<TextBox, Mark>(); }, {registerMarkRows}},
     {"Axis", "const Axis", [] { addCast<const Axis, Axis>(); }, {registerAxisRows}},
-    {"AngularAxis", "const AngularAxis", nullptr, {registerAngularAxisRows}},
+    {"AngularAxis", "const AngularAxis", [] { addCast<const AngularAxis, AngularAxis>(); }, {registerAngularAxisRows}},
     {"ColorAxis", "Axis", nullptr, {}},
     {"ColorAxis", "const ColorAxis", nullptr, {registerColorAxisRows}},
     {"DataSet", "const DataSet", [] { addCast<const DataSet, DataSet>(); }, {registerDataSetRows}},

@@ -2,7 +2,8 @@
 // automatic scaling from data ranges, and an axis synchronised to another.
 // Then four painted axes around a frame (linear, logarithmic, date and
 // category scales, titles, slanted labels, a label table), written as
-// axis_sample.png, axis_sample.svg and axis_sample.html with their image map.
+// axis_sample.png, axis_sample.svg and axis_sample.html with their image map;
+// then the polar and 3D axis panels (polar_axes_panel.cpp).
 // The axes come from an XY chart, which owns them; the automatic cases feed
 // data ranges directly (C++ until layers can bring data from C programs).
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "chart/text_box.h"
 #include "core/chart_time.h"
 #include "plotwr.h"
+#include "polar_axes_panel.h"
 
 namespace {
 
@@ -165,5 +167,6 @@ int main() {
     y2->updateFromSyncedAxis();
     printTicks("synchronised: y2 = 2 * y + 10", y2);
     CBaseChart_destroy(XYChart2BaseChart(chart));
-    return paintAxes() ? 0 : 1;
+    const bool painted = paintAxes();
+    return painted && paintPolarAndThreeDAxes() ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 
 PLOTWR_OPAQUE(Axis)
 PLOTWR_OPAQUE(Mark)
+PLOTWR_OPAQUE(AngularAxis)
 PLOTWR_OPAQUE(LineObj)
 
 PLOTWR_EXTERN_C_BEGIN
@@ -144,6 +145,36 @@ PLOTWR_API const char* CAxis_getFormattedLabel(Axis* a, double value, const char
  * one replaces it. The axis is indented with ticks between the labels. */
 PLOTWR_API PWMLTable* CAxis_makeLabelTable(Axis* a);
 PLOTWR_API PWMLTable* CAxis_getLabelTable(Axis* a);
+
+/* AngularAxis: the axis around a polar chart, a value range on one full
+ * turn from the start angle (degrees clockwise from 12 o'clock). Label
+ * texts carry markers: "^" a major tick labelled by the label style's
+ * template, a leading '-' a minor tick, '~' no tick, "-~" or "~~" hidden
+ * text, a backslash before '-' or '~' a major tick showing that character.
+ * setLinearScale puts no label at the end of the range (the start again on
+ * a full turn). Zones are sectors or, on a polygon grid, polygon bands;
+ * NoValue radii mean the centre and the full radius, an edge colour of -1
+ * the fill colour. The image-map texts belong to the axis until its next
+ * image-map call; getHTMLImageMap reads the labels of the last paint. */
+PLOTWR_API TextBox* CAngularAxis_setLabelStyle(AngularAxis* a, const char* font, double fontSize, int fontColor,
+                                               double fontAngle);
+PLOTWR_API void CAngularAxis_setLabelGap(AngularAxis* a, int gap);
+PLOTWR_API TextBox* CAngularAxis_setLabels(AngularAxis* a, const char* const* labels, int count);
+PLOTWR_API TextBox* CAngularAxis_setLabels2(AngularAxis* a, const double* values, int count, const char* format);
+PLOTWR_API void CAngularAxis_setLinearScale(AngularAxis* a, double minValue, double maxValue, double majorStep,
+                                            double minorStep);
+PLOTWR_API void CAngularAxis_setLinearScale2(AngularAxis* a, double minValue, double maxValue,
+                                             const char* const* labels, int count);
+PLOTWR_API void CAngularAxis_addLabel(AngularAxis* a, double value, const char* text);
+PLOTWR_API void CAngularAxis_addZone(AngularAxis* a, double startValue, double endValue, double innerRadius,
+                                     double outerRadius, int fillColor, int edgeColor);
+PLOTWR_API void CAngularAxis_addZone2(AngularAxis* a, double startValue, double endValue, int fillColor,
+                                      int edgeColor);
+PLOTWR_API const char* CAngularAxis_getAxisImageMap(AngularAxis* a, int noOfSegments, int mapWidth, const char* url,
+                                                    const char* queryFormat, const char* extraAttr, int offsetX,
+                                                    int offsetY);
+PLOTWR_API const char* CAngularAxis_getHTMLImageMap(AngularAxis* a, const char* url, const char* queryFormat,
+                                                    const char* extraAttr, int offsetX, int offsetY);
 
 PLOTWR_EXTERN_C_END
 

@@ -127,6 +127,19 @@ PLOTWR_API int CLayer_yZoneColor(Layer* l, double threshold, int belowColor, int
 PLOTWR_API double CLayer_getNearestXValue(Layer* l, double xPixel);
 /* The index of x within the tolerance, or -1. */
 PLOTWR_API int CLayer_getXIndexOf(Layer* l, double x, double tolerance);
+/* Label styles; the returned text boxes belong to the layer. */
+PLOTWR_API void CLayer_setDataLabelFormat(Layer* l, const char* format);
+PLOTWR_API TextBox* CLayer_setDataLabelStyle(Layer* l, const char* font, double fontSize, int fontColor,
+                                             double fontAngle);
+PLOTWR_API void CLayer_setAggregateLabelFormat(Layer* l, const char* format);
+PLOTWR_API TextBox* CLayer_setAggregateLabelStyle(Layer* l, const char* font, double fontSize, int fontColor,
+                                                  double fontAngle);
+PLOTWR_API TextBox* CLayer_addCustomDataLabel(Layer* l, int dataSet, int i, const char* format, const char* font,
+                                              double fontSize, int fontColor, double fontAngle);
+PLOTWR_API TextBox* CLayer_addCustomAggregateLabel(Layer* l, int i, const char* format, const char* font,
+                                                   double fontSize, int fontColor, double fontAngle);
+PLOTWR_API TextBox* CLayer_addCustomGroupLabel(Layer* l, int group, int i, const char* format, const char* font,
+                                               double fontSize, int fontColor, double fontAngle);
 /* Mark-up "<*img=@@n*>" that draws the data set's legend key inside a text;
  * null outside the data sets. */
 PLOTWR_API const char* CLayer_getLegendIcon(Layer* l, int dataSet);
@@ -141,19 +154,6 @@ PLOTWR_API const char* CLayer_getHTMLImageMap(Layer* l, const char* url, const c
 /* Stored texts may hold "{default}" (the texts given to getHTMLImageMap)
  * and "{none}" (removed). */
 PLOTWR_API void CLayer_setHTMLImageMap(Layer* l, const char* url, const char* queryFormat, const char* extraAttr);
-/* Label styles; the returned text boxes belong to the layer. */
-PLOTWR_API void CLayer_setDataLabelFormat(Layer* l, const char* format);
-PLOTWR_API TextBox* CLayer_setDataLabelStyle(Layer* l, const char* font, double fontSize, int fontColor,
-                                             double fontAngle);
-PLOTWR_API void CLayer_setAggregateLabelFormat(Layer* l, const char* format);
-PLOTWR_API TextBox* CLayer_setAggregateLabelStyle(Layer* l, const char* font, double fontSize, int fontColor,
-                                                  double fontAngle);
-PLOTWR_API TextBox* CLayer_addCustomDataLabel(Layer* l, int dataSet, int i, const char* format, const char* font,
-                                              double fontSize, int fontColor, double fontAngle);
-PLOTWR_API TextBox* CLayer_addCustomAggregateLabel(Layer* l, int i, const char* format, const char* font,
-                                                   double fontSize, int fontColor, double fontAngle);
-PLOTWR_API TextBox* CLayer_addCustomGroupLabel(Layer* l, int group, int i, const char* format, const char* font,
-                                               double fontSize, int fontColor, double fontAngle);
 
 PLOTWR_API void CDataSet_setData(DataSet* d, const double* data, int count);
 PLOTWR_API double CDataSet_getValue(DataSet* d, int i);

@@ -83,6 +83,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& entry : casts) entries.emplace_back(entry.first, entry.second->targetTypeName());
     const std::vector<std::pair<std::string, std::string>> expected = {
+        {"class AngularAxis * __ptr64", "class AngularAxis const * __ptr64"},
         {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
         {"class Axis * __ptr64", "class Axis const * __ptr64"},
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},

@@ -10,6 +10,7 @@
 #include "api/object_handle.h"
 #include "api/script_host.h"
 #include "bridge/script_class_names.h"
+#include "axis/angular_axis.h"
 #include "axis/axis.h"
 #include "chart/box.h"
 #include "bridge/script_rows.h"
@@ -173,6 +174,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                                              HostValue::ofNumber(0xff0000), HostValue::ofText("M"),
                                                              HostValue::ofText(""), HostValue::ofNumber(8)});
              return Receiver{mark, [axis] { axis->destroy(); }};
+         }},
+        {"AngularAxis",
+         [](ScriptHost&) {
+             // No landed row hands out an angular axis yet (the polar chart
+             // will): one made here, handed out as the bridge would.
+             AngularAxis* axis = createAngularAxis(nullptr, nullptr, nullptr);
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<AngularAxis*>(), axis, axis);
+             return Receiver{text, [axis] { axis->destroy(); }};
          }},
         {"ImageMapHandler",
          [](ScriptHost& host) {

@@ -78,6 +78,23 @@ TEST(XYRows, ChartPlotAreaLayerAndDataSetThroughTheBridge) {
     ASSERT_TRUE(host.call("DataSet.getDataName", {txt(data)}, &name));
     EXPECT_EQ(name.text, "a");
 
+    // Legend icon and image map rows reach the layer's own operations.
+    auto* firstLayer = dynamic_cast<xytest::TestLayer*>(
+        reinterpret_cast<Layer*>(std::stoull(first.substr(first.rfind('@') + 1), nullptr, 16)));
+    ASSERT_NE(firstLayer, nullptr);
+    firstLayer->hotSpots[{0, 2}] = {1, 2, 3, 4};
+    HostResult icon, sameIcon, map, coor;
+    ASSERT_TRUE(host.call("DataSet.getLegendIcon", {txt(data)}, &icon)) << host.error();
+    EXPECT_EQ(icon.text, "<*img=@@0*>");
+    ASSERT_TRUE(host.call("Layer.getLegendIcon", {txt(first), num(0)}, &sameIcon)) << host.error();
+    EXPECT_EQ(sameIcon.text, icon.text);
+    ASSERT_TRUE(host.call("Layer.getHTMLImageMap", {txt(first), txt("a.htm"), txt("{none}"), txt(""), num(10), num(0)},
+                          &map))
+        << host.error();
+    EXPECT_EQ(map.text, "<area shape=\"rect\" coords=\"11,2,13,4\" href=\"a.htm\">\n");
+    ASSERT_TRUE(host.call("Layer.getImageCoor", {txt(first), num(0), num(2), num(0), num(0)}, &coor)) << host.error();
+    EXPECT_EQ(coor.text, "shape=\"rect\" coords=\"1,2,3,4\"");
+
     // The read-only axis a data set answers passes where a const axis is
     // expected and nowhere else.
     const std::string useAxis = host.handle("DataSet.getUseYAxis", {txt(data)});

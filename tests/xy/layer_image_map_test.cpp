@@ -167,6 +167,38 @@ First().feed(text)
     }
 }
 
+// Fields filled per area, escaped for the link and for the attributes, and
+// read back as a browser decodes them.
+TEST(LayerImageMap, LinksAndAttributesCarryEachPointsFields) {
+    auto chart = newChart();
+    auto* layer = addTestLayer(chart.get());
+    layer->addDataSet(arr({1.5, 2.5}), -1, "a\"b &c='d'");
+    layer->addDataSet(arr({3, NoValue}), -1, "B");
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < 2; ++i) layer->hotSpots[{d, i}] = {10 * i, 10 * d, 10 * i + 5, 10 * d + 5};
+    const char* map = layer->getHTMLImageMap("p.htm", nullptr, "title='{dataSetName}: {value}'", 0, 0);
+    bool ok = false;
+    const std::string out = testsupport::runPython(R"(
+import sys
+from html.parser import HTMLParser
+from urllib.parse import urlsplit, parse_qs
+class Areas(HTMLParser):
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        u = urlsplit(a['href'])
+        q = parse_qs(u.query, keep_blank_values=True)
+        print(u.path, q['dataSet'][0], q['x'][0], q['value'][0], q['dataSetName'][0], a['title'], sep='|')
+Areas().feed(open(sys.argv[1], encoding='utf-8').read())
+)", map, &ok);
+    EXPECT_TRUE(ok) << out;
+    EXPECT_EQ(out,
+              "p.htm|0|1|2.5|a\"b &c='d'|a\"b &c='d': 2.5\n"
+              "p.htm|1|1||B|B: \n"
+              "p.htm|0|0|1.5|a\"b &c='d'|a\"b &c='d': 1.5\n"
+              "p.htm|1|0|3|B|B: 3\n")
+        << map;
+}
+
 TEST(LayerImageMap, HotSpotShapes) {
     struct Case {
         const char* name;

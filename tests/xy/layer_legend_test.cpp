@@ -70,6 +70,31 @@ TEST(LayerLegend, KeysOfNamedDataSetsOnly) {
     }
 }
 
+// The legend's key texts, filled with each data set's fields, in list order.
+TEST(LayerLegend, KeyTextsInLegendOrder) {
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"in order", 0, {"A 0", "B 1", "C 2"}},
+        {"reversed", 1, {"C 2", "B 1", "A 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chart = newChart();
+        LegendBox* legend = chart->addLegend(10, 10, true, nullptr, 10);
+        legend->setText("{dataSetName} {dataSet}");
+        auto* layer = addTestLayer(chart.get());
+        for (const char* name : {"A", "B", "C"}) layer->addDataSet(arr({1, 2}), -1, name);
+        layer->setLegend(c.mode);
+        chart->layout();
+        std::vector<std::string> texts;
+        for (int i = 0; i < legendOf(chart.get())->keyCount(); ++i) texts.push_back(legendOf(chart.get())->keyText(i));
+        EXPECT_EQ(texts, c.expected);
+    }
+}
+
 TEST(LayerLegend, IconMadeOnceAndRegisteredOnce) {
     auto chart = newChart();
     auto* layer = addTestLayer(chart.get());
