@@ -2,7 +2,9 @@
 #include "api/c_guard.h"
 #include "axis/axis.h"
 #include "plotwr.h"
+#include "xy/inter_line_layer.h"
 #include "xy/layer.h"
+#include "xy/line_layer.h"
 #include "xy/plot_area.h"
 #include "xy/xy_chart.h"
 
@@ -66,4 +68,25 @@ PLOTWR_API void CXYChart_layoutAxes(XYChart* c) { PLOTWR_GUARD_VOID(c->layoutAxe
 PLOTWR_API void CXYChart_packPlotArea(XYChart* c, int leftX, int topY, int rightX, int bottomY,
                                       int minWidth, int minHeight) {
     PLOTWR_GUARD_VOID(c->packPlotArea(leftX, topY, rightX, bottomY, minWidth, minHeight));
+}
+
+PLOTWR_API LineLayer* CXYChart_addLineLayer2(XYChart* c, int dataCombineMethod, int depth) {
+    return PLOTWR_GUARD(static_cast<LineLayer*>(nullptr), c->addLineLayer2(dataCombineMethod, depth));
+}
+PLOTWR_API LineLayer* CXYChart_addLineLayer(XYChart* c, const double* data, int count, int color,
+                                            const char* name, int depth) {
+    return PLOTWR_GUARD(static_cast<LineLayer*>(nullptr),
+                        c->addLineLayer(DoubleArray(data, count), color, name, depth));
+}
+PLOTWR_API LineLayer* CXYChart_addScatterLayer(XYChart* c, const double* xData, int xCount,
+                                               const double* yData, int yCount, const char* name,
+                                               int symbol, int symbolSize, int fillColor, int edgeColor) {
+    return PLOTWR_GUARD(static_cast<LineLayer*>(nullptr),
+                        c->addScatterLayer(DoubleArray(xData, xCount), DoubleArray(yData, yCount), name,
+                                           SymbolType(symbol), symbolSize, fillColor, edgeColor));
+}
+PLOTWR_API InterLineLayer* CXYChart_addInterLineLayer(XYChart* c, LineObj* line1, LineObj* line2,
+                                                      int color1, int color2) {
+    return PLOTWR_GUARD(static_cast<InterLineLayer*>(nullptr),
+                        c->addInterLineLayer(line1, line2, color1, color2));
 }

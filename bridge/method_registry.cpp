@@ -16,7 +16,9 @@
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
 #include "xy/data_set.h"
+#include "xy/inter_line_layer.h"
 #include "xy/layer.h"
+#include "xy/line_layer.h"
 #include "xy/plot_area.h"
 #include "xy/xy_chart.h"
 
@@ -47,12 +49,12 @@ constexpr RegistrationStep kSteps[] = {
     {"DataSet", "const DataSet", [] { addCast<const DataSet, DataSet>(); }, {registerDataSetRows}},
     {"Layer", "const Layer", [] { addCast<const Layer, Layer>(); }, {registerLayerRows}},
     {"BarLayer", "Layer", nullptr, {registerBarLayerRows}},
-    {"LineLayer", "Layer", nullptr, {registerLineLayerRows}},
+    {"LineLayer", "Layer", [] { addCast<Layer, LineLayer>(); }, {registerLineLayerRows}},
     {"SplineLayer", "LineLayer", nullptr, {registerSplineLayerRows}},
     {"StepLineLayer", "LineLayer", nullptr, {registerStepLineLayerRows}},
     // A second script name of LineLayer: an edge, no cast entry.
     {"ScatterLayer", "LineLayer", nullptr, {}},
-    {"InterLineLayer", "Layer", nullptr, {registerInterLineLayerRows}},
+    {"InterLineLayer", "Layer", [] { addCast<Layer, InterLineLayer>(); }, {registerInterLineLayerRows}},
     {"AreaLayer", "Layer", nullptr, {registerAreaLayerRows}},
     {"BaseBoxLayer", "Layer", nullptr, {registerBaseBoxLayerRows}},
     {"HLOCLayer", "BaseBoxLayer", nullptr, {registerHLOCLayerRows}},

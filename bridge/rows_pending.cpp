@@ -8,10 +8,8 @@ void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerColorAxisRows() {}
 void registerBarLayerRows() {}
-void registerLineLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
-void registerInterLineLayerRows() {}
 void registerAreaLayerRows() {}
 void registerBaseBoxLayerRows() {}
 void registerHLOCLayerRows() {}

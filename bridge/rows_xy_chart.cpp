@@ -2,7 +2,10 @@
 // land.
 #include "bridge/method_registry.h"
 #include "axis/axis.h"
+#include "chart/line_obj.h"
+#include "xy/inter_line_layer.h"
 #include "xy/layer.h"
+#include "xy/line_layer.h"
 #include "xy/plot_area.h"
 #include "xy/xy_chart.h"
 
@@ -18,7 +21,12 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.xAxis2", &XYChart::xAxis2);
     addMethod<XYChart>("XYChart.setPlotArea", &XYChart::setPlotArea);
     addMethod<XYChart>("XYChart.setClipping", &XYChart::setClipping);
+    addMethod<XYChart, LineLayer*(DoubleArray, int, const char*, int)>("XYChart.addLineLayer",
+                                                                       &XYChart::addLineLayer);
+    addMethod<XYChart>("XYChart.addLineLayer2", &XYChart::addLineLayer2);
     addMethod<XYChart>("XYChart.swapXY", &XYChart::swapXY);
+    addMethod<XYChart>("XYChart.addScatterLayer", &XYChart::addScatterLayer);
+    addMethod<XYChart>("XYChart.addInterLineLayer", &XYChart::addInterLineLayer);
     addMethod<XYChart>("XYChart.setXAxisOnTop", &XYChart::setXAxisOnTop);
     addMethod<XYChart>("XYChart.addAxis", &XYChart::addAxis);
     addMethod<XYChart>("XYChart.setAxisAtOrigin", &XYChart::setAxisAtOrigin);

@@ -20,3 +20,9 @@ PLOTWR_SCRIPT_CLASSES(PLOTWR_DECLARE_SCRIPT_CLASS)
 #undef PLOTWR_DECLARE_SCRIPT_CLASS
 
 PLOTWR_SCRIPT_CLASSES(PLOTWR_SCRIPT_CLASS)
+
+// Enumerations that travel as their number.
+enum ScaleType : int;
+enum SymbolType : int;
+PLOTWR_SCRIPT_CLASS(ScaleType)
+PLOTWR_SCRIPT_CLASS(SymbolType)

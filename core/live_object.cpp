@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "core/live_ref.h"
+
 namespace ulm {
 
 namespace {
@@ -13,6 +15,7 @@ DeathListener LiveObject::setDeathListener(DeathListener listener) {
 }
 
 LiveObject::~LiveObject() {
+    notifyLiveRefs(this);
     if (DeathListener listener = deathListener.load()) listener(this);
 }
 

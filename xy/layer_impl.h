@@ -124,6 +124,8 @@ public:
     int yOffset3D() const { return yOffset3D_; }
     int lineWidth() const { return lineWidth_; }
     int combineMethod() const { return combineMethod_; }
+    // The second value of setBorderColor: a raised effect or a lighting code.
+    int borderEffect() const { return borderEffect_; }
 
     // Label, legend and image-map hooks. The layer types call them while
     // painting and replace the ones marked as theirs.

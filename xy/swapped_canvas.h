@@ -15,6 +15,10 @@ public:
     void line(double x1, double y1, double x2, double y2, int color, int width);
     void joinedLine(double x1, double y1, double x2, double y2, int color, int width);
     void clearLineJoin() { d_->clearLineJoin(); }
+    DrawArea* drawArea() const { return d_; }
+    bool isSwapped() const { return swapXY_; }
+    // The canvas size along the x axis of the axis frame.
+    int extentAlongX() const { return swapXY_ ? d_->getHeight() : d_->getWidth(); }
     // The side face of a 3D segment: outline first, fill second.
     void surface(double x1, double y1, double x2, double y2, int edgeColor, int fillColor);
     // The side face shaded from brightness b1 at the first end to b2 at the

@@ -8,8 +8,14 @@
 #include "chart/base_chart.h"
 
 class Axis;
+class InterLineLayer;
 class Layer;
+class LineLayer;
+class LineObj;
 class PlotArea;
+
+// The built-in symbol shapes of scatter layers, passed as their number.
+enum SymbolType : int {};
 
 class XYChart : public virtual BaseChart {
 public:
@@ -47,6 +53,16 @@ public:
     virtual void setTrimData(int startIndex, int length) = 0;
     // Takes over a layer made by a layer factory.
     virtual Layer* addLayer(Layer* layer) = 0;
+    virtual LineLayer* addLineLayer2(int dataCombineMethod, int depth) = 0;
+    virtual LineLayer* addLineLayer(DoubleArray data, int color, const char* name, int depth) = 0;
+    virtual LineLayer* addLineLayer(int count, const double* data, int color, const char* name,
+                                    int depth) = 0;
+    virtual LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name,
+                                       SymbolType symbol, int symbolSize, int fillColor,
+                                       int edgeColor) = 0;
+    // Fills between two lines; color2 -1 is color1.
+    virtual InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color1,
+                                              int color2) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.

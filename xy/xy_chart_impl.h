@@ -37,6 +37,17 @@ public:
     void setClipping(int margin) override { plotArea_->clipMargin = margin; }
     void setTrimData(int startIndex, int length) override;
     Layer* addLayer(Layer* layer) override;
+    LineLayer* addLineLayer2(int dataCombineMethod, int depth) override;
+    LineLayer* addLineLayer(DoubleArray data, int color, const char* name, int depth) override;
+    LineLayer* addLineLayer(int count, const double* data, int color, const char* name,
+                            int depth) override {
+        return addLineLayer(DoubleArray(data, count), color, name, depth);
+    }
+    LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name,
+                               SymbolType symbol, int symbolSize, int fillColor,
+                               int edgeColor) override;
+    InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color1,
+                                      int color2) override;
     Layer* getLayer(int i) override;
     Layer* getLayerByZ(int i) override;
     int getLayerCount() const override { return int(plotArea_->paintList.size()); }

@@ -94,8 +94,9 @@ void DrawAreaImpl::fanPolygon(DoubleArray x, DoubleArray y, int color) {
     if (c == kTransparent || !x.data || !y.data) return;
     const int n = std::min(x.len, y.len);
     if (n < 1) return;
-    if (svgSink) svgSink->polygon(DoubleArray(x.data, n), DoubleArray(y.data, n), int(c),
-                                  int(kTransparent));
+    // A filled face without an outline, as on the raster.
+    if (svgSink) svgSink->polygon(DoubleArray(x.data, n), DoubleArray(y.data, n), int(kTransparent),
+                                  int(c));
     for (int i = 2; i < n; ++i) {
         fillTriangle(x[0], y[0], 1, x[i - 1], y[i - 1], 1, x[i], y[i], 1, int(c));
     }

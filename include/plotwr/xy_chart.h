@@ -15,6 +15,8 @@ PLOTWR_OPAQUE(XYChart)
 PLOTWR_OPAQUE(PlotArea)
 PLOTWR_OPAQUE(Layer)
 PLOTWR_OPAQUE(DataSet)
+PLOTWR_OPAQUE(LineLayer)
+PLOTWR_OPAQUE(InterLineLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -50,6 +52,17 @@ PLOTWR_API PlotArea* CXYChart_getPlotArea(XYChart* c);
 PLOTWR_API void CXYChart_setClipping(XYChart* c, int margin);
 /* Data arrays given afterwards keep length elements from startIndex. */
 PLOTWR_API void CXYChart_setTrimData(XYChart* c, int startIndex, int length);
+/* Layers: combine method and 3D depth (a line layer never stacks). */
+PLOTWR_API LineLayer* CXYChart_addLineLayer2(XYChart* c, int dataCombineMethod, int depth);
+PLOTWR_API LineLayer* CXYChart_addLineLayer(XYChart* c, const double* data, int count, int color,
+                                            const char* name, int depth);
+/* Symbols only: x values (empty: 0, 1, 2 ...), y values, symbol shape and size. */
+PLOTWR_API LineLayer* CXYChart_addScatterLayer(XYChart* c, const double* xData, int xCount,
+                                               const double* yData, int yCount, const char* name,
+                                               int symbol, int symbolSize, int fillColor, int edgeColor);
+/* Fills between two lines (CLineLayer_getLine, CMark_getLine); color2 -1 is color1. */
+PLOTWR_API InterLineLayer* CXYChart_addInterLineLayer(XYChart* c, LineObj* line1, LineObj* line2,
+                                                      int color1, int color2);
 PLOTWR_API Layer* CXYChart_getLayer(XYChart* c, int i);
 PLOTWR_API Layer* CXYChart_getLayerByZ(XYChart* c, int i);
 PLOTWR_API int CXYChart_getLayerCount(XYChart* c);
@@ -166,6 +179,22 @@ PLOTWR_API TextBox* CDataSet_setDataLabelStyle(DataSet* d, const char* font, dou
 PLOTWR_API void CDataSet_setUseYAxis2(DataSet* d, bool useYAxis2);
 PLOTWR_API void CDataSet_setUseYAxis(DataSet* d, const Axis* axis);
 PLOTWR_API const Axis* CDataSet_getUseYAxis(DataSet* d);
+
+/* Line layers; Layer functions take them through LineLayer2Layer. */
+PLOTWR_API Layer* LineLayer2Layer(LineLayer* l);
+/* Scale types: 0 pixels, 1 x-axis units, 2 y-axis units. */
+PLOTWR_API void CLineLayer_setSymbolScale(LineLayer* l, const double* zDataX, int xCount, int scaleTypeX,
+                                          const double* zDataY, int yCount, int scaleTypeY);
+/* Segments over missing values; width -1 is the data set's width. */
+PLOTWR_API void CLineLayer_setGapColor(LineLayer* l, int lineColor, int lineWidth);
+PLOTWR_API void CLineLayer_setFastLineMode(LineLayer* l, bool b);
+PLOTWR_API void CLineLayer_setImageMapWidth(LineLayer* l, int width);
+/* Owned by the layer; null outside its data sets. */
+PLOTWR_API LineObj* CLineLayer_getLine(LineLayer* l, int dataSet);
+
+PLOTWR_API Layer* InterLineLayer2Layer(InterLineLayer* l);
+/* gapColor2 -1 is gapColor. */
+PLOTWR_API void CInterLineLayer_setGapColor(InterLineLayer* l, int gapColor, int gapColor2);
 
 PLOTWR_EXTERN_C_END
 

@@ -19,9 +19,12 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (LineLayer.getLine
-    // for LineLayer); rows naming a landed class are registered.
-    EXPECT_FALSE(expected.count("LineLayer.getLine"));
+    // Rows naming a class that has not landed wait for it (SplineLayer's);
+    // rows naming a landed class are registered.
+    EXPECT_FALSE(expected.count("SplineLayer.setTension"));
+    EXPECT_TRUE(expected.count("LineLayer.getLine"));
+    EXPECT_TRUE(expected.count("LineLayer.setFastLineMode"));
+    EXPECT_TRUE(expected.count("InterLineLayer.setGapColor"));
     EXPECT_TRUE(expected.count("BaseChart.addTable"));
     EXPECT_TRUE(expected.count("PWMLTable.setCell"));
     EXPECT_TRUE(expected.count("Axis.makeLabelTable"));
@@ -29,8 +32,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but its 22 layer factories; the C-only pair and the script-only
-    // getter of Layer have rows too.
+    // rows but the 18 factories of layers still to land; the C-only pair
+    // and the script-only getter of Layer have rows too.
     EXPECT_FALSE(expected.count("XYChart.addBarLayer"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
         EXPECT_TRUE(expected.count(name)) << name;
@@ -39,7 +42,9 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 27);
+    EXPECT_EQ(perClass["XYChart"], 31);
+    EXPECT_EQ(perClass["LineLayer"], 5);
+    EXPECT_EQ(perClass["InterLineLayer"], 1);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -86,9 +91,11 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class Box * __ptr64", "class Box const * __ptr64"},
         {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
+        {"class InterLineLayer * __ptr64", "class Layer * __ptr64"},
         {"class Layer * __ptr64", "class Layer const * __ptr64"},
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
+        {"class LineLayer * __ptr64", "class Layer * __ptr64"},
         {"class Mark * __ptr64", "class TextBox * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},

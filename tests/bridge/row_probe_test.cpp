@@ -191,6 +191,22 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                  {HostValue::ofText("<area shape=\"rect\" coords=\"0,0,10,10\" href=\"a.html\" title=\"A\">")});
              return Receiver{map, [&host, map] { host.call("ImageMapHandler.destroy", {HostValue::ofText(map)}); }};
          }},
+        {"LineLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle("XYChart.addLineLayer2", {HostValue::ofText(chart.handle),
+                                                                        HostValue::ofNumber(0), HostValue::ofNumber(0)});
+             return Receiver{layer, chart.release};
+         }},
+        {"InterLineLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle("XYChart.addInterLineLayer",
+                                             {HostValue::ofText(chart.handle), HostValue::ofText("$$pointer$$null"),
+                                              HostValue::ofText("$$pointer$$null"), HostValue::ofNumber(0xff0000),
+                                              HostValue::ofNumber(-1)});
+             return Receiver{layer, chart.release};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});

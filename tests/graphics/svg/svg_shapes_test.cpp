@@ -172,6 +172,19 @@ TEST(SvgCanvasShapes, AntialiasedShapesAreRecordedAndHardOnesAreNot) {
     }
 }
 
+TEST(SvgCanvasShapes, FanPolygonIsAFilledFace) {
+    DrawArea* d = createDrawArea();
+    d->enableVectorOutput();
+    d->setSize(100, 100, 0xffffff);
+    const double x[] = {10, 90, 50}, y[] = {10, 10, 90};
+    d->fanPolygon(DoubleArray(x, 3), DoubleArray(y, 3), kRed);
+    const std::string svg = svgcheck::svgOf(d);
+    EXPECT_EQ(svgcheck::count(svg, "fill='#ff0000'"), 1u) << svg;
+    EXPECT_EQ(svgcheck::count(svg, "stroke='#ff0000'"), 0u) << svg;
+    EXPECT_WELL_FORMED(svg);
+    d->destroy();
+}
+
 TEST(SvgCanvasShapes, RoundedBoxIsRecordedOnce) {
     DrawArea* d = createDrawArea();
     d->enableVectorOutput();
