@@ -116,15 +116,22 @@ void AxisImpl::paintAngled(DrawArea* d) {
     const int32_t minorWidth = painter.minorTickWidth == -1 ? painter.majorTickWidth : painter.minorTickWidth;
     const bool labelled = painter.labelStyle.getFontColor() != kTransparent;
     const int textAlignment = angledTextAlignment(painter, f, painter.labelStyle, painter.labelStyle.getAlignment());
+    const double to = getTickOffset(), lo = getLabelOffset(), edge = getEdgeTickValue();
+    auto majorTick = [&](double p) { tick(p, painter.majorTickLength, painter.majorTickColor, painter.majorTickWidth); };
     for (double v : ticks) {
         AxisLabelEntry* entry = getLabelAt(v);
         if (entry == nullptr) continue;
-        const double p = valueToPixel(v);
         if (!entry->has(AxisLabelEntry::NoTick)) {
-            if (entry->has(AxisLabelEntry::MinorTick)) tick(p, painter.minorTickLength, minorColor, minorWidth);
-            else tick(p, painter.majorTickLength, painter.majorTickColor, painter.majorTickWidth);
+            // An indented axis shifted by half a step gets a tick at its bare end too.
+            if (v == edge) majorTick(valueToPixel(v - to));
+            if (containsValue(v + to)) {
+                const double p = valueToPixel(v + to);
+                if (entry->has(AxisLabelEntry::MinorTick)) tick(p, painter.minorTickLength, minorColor, minorWidth);
+                else majorTick(p);
+            }
         }
-        if (!labelled || entry->has(AxisLabelEntry::NoLabel) || entry->text.empty()) continue;
+        if (!labelled || entry->has(AxisLabelEntry::NoLabel) || entry->text.empty() || !containsValue(v + lo)) continue;
+        const double p = valueToPixel(v + lo);
         std::unique_ptr<AxisLabelPrototype, BoxDeleter> box(new AxisLabelPrototype(painter.labelStyle));
         box->setText(entry->text.c_str());
         box->setAlignment(textAlignment);

@@ -164,17 +164,24 @@ AxisExtent AxisImpl::paint3D(ulm::Scene3D* scene, DrawArea* d, int extraTickLeng
     const int textAlignment =
         styleAlignment == -1 ? autoLabelAnchor(painter.labelStyle.getFontAngle(), true, true) : styleAlignment;
     const bool labelled = painter.labelStyle.getFontColor() != kTransparent;
+    const int64_t majorLength = int64_t(extraTickLength) + painter.majorTickLength;
+    const double to = getTickOffset(), lo = getLabelOffset(), edge = getEdgeTickValue();
     for (double v : ticks) {
         AxisLabelEntry* entry = getLabelAt(v);
         if (entry == nullptr) continue;
-        const double p = valueToPixel(v);
         if (!entry->has(AxisLabelEntry::NoTick)) {
-            if (entry->has(AxisLabelEntry::MinorTick))
-                tick(p, int64_t(extraTickLength) / 2 + painter.minorTickLength, minorColor, minorWidth);
-            else
-                tick(p, int64_t(extraTickLength) + painter.majorTickLength, painter.majorTickColor, painter.majorTickWidth);
+            // An indented axis shifted by half a step gets a tick at its bare end too.
+            if (v == edge) tick(valueToPixel(v - to), majorLength, painter.majorTickColor, painter.majorTickWidth);
+            if (containsValue(v + to)) {
+                const double p = valueToPixel(v + to);
+                if (entry->has(AxisLabelEntry::MinorTick))
+                    tick(p, int64_t(extraTickLength) / 2 + painter.minorTickLength, minorColor, minorWidth);
+                else
+                    tick(p, majorLength, painter.majorTickColor, painter.majorTickWidth);
+            }
         }
-        if (!labelled || entry->has(AxisLabelEntry::NoLabel) || entry->text.empty()) continue;
+        if (!labelled || entry->has(AxisLabelEntry::NoLabel) || entry->text.empty() || !containsValue(v + lo)) continue;
+        const double p = valueToPixel(v + lo);
         std::unique_ptr<AxisLabelPrototype, BoxDeleter> box(new AxisLabelPrototype(painter.labelStyle));
         box->setText(entry->text.c_str());
         box->setAlignment(textAlignment);
@@ -186,8 +193,11 @@ AxisExtent AxisImpl::paint3D(ulm::Scene3D* scene, DrawArea* d, int extraTickLeng
     }
     for (const auto& owned : painter.marks) {
         MarkImpl& m = *owned;
-        if (!m.isInAxisRange() || !hasLabel(m)) continue;
-        const int anchor = place3DLabel(painter, f, &m, valueToPixel(m.getValue()), extraTickLength);
+        if (!m.isInAxisRange()) continue;
+        const double p = valueToPixel(m.getValue());
+        tick(p, majorLength, m.getTickColor(), m.getLineWidth());
+        if (!hasLabel(m)) continue;
+        const int anchor = place3DLabel(painter, f, &m, p, extraTickLength);
         extendBy(extent, int64_t(reachOf(f, &m)), 0);
         if (d != nullptr) m.paintWithAlignment(d, m.isOnAxis() ? anchor : m.getAlignment());
     }

@@ -207,3 +207,59 @@ TEST(RadialAxis, BoxedCentredLabelsFromZero) {
     }
     EXPECT_GE(checked, 2);
 }
+
+TEST(AngledAxis, OffsetsMoveTicksAndLabelsAlongTheLine) {
+    REQUIRE_FONTS();
+    struct Case {
+        const char* name;
+        double angle;
+        int anchor;  // of the labels at their spot
+    };
+    const Case cases[] = {{"pointing right", 90, 8}, {"upright", 0, 4}, {"pointing down", 180, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(300, 300, true);
+        ulm::ValueFormatter formatter;
+        auto a = angledAxis(canvas.d, &formatter, c.angle, 3);
+        a->setColors(0x0000ff, 0x000000, -1, 0x00ff00);
+        // Five slots of 20 px: the value v sits at (v + 0.5) * 20.
+        a->setLinearScale(0, 4, 1, 0);
+        a->setIndent(true);
+        a->setTickOffset(0.5);
+        a->setLabelOffset(0.25);
+        a->setDataRange(0, 4);
+        a->paint(canvas.d);
+        const double t = c.angle * kPi / 180, s = std::sin(t), co = std::cos(t);
+        auto onLine = [&](double p, double across, int i) {
+            return i == 0 ? kOx + p * s + across * co : kOy - p * co + across * s;
+        };
+        // Ticks between the slots, the edge tick at the origin first.
+        std::vector<std::vector<double>> expected;
+        for (double p : {0, 20, 40, 60, 80, 100})
+            expected.push_back({onLine(p, 0, 0), onLine(p, 0, 1), onLine(p, 4, 0), onLine(p, 4, 1)});
+        bool ok = false;
+        const auto shapes = canvascheck::shapesOf(canvas.svg(), &ok);
+        ASSERT_TRUE(ok);
+        std::vector<std::vector<double>> ticks;
+        for (const auto& sh : shapes)
+            if (sh.tag == "line" && sh.stroke == "#00ff00") {
+                std::vector<double> n = sh.numbers;
+                for (double& v : n) v = std::round(v - 0.5);
+                ticks.push_back(n);
+            }
+        for (auto& line : expected)
+            for (double& v : line) v = std::round(v);
+        EXPECT_EQ(ticks, expected);
+        // Labels a quarter slot past their values: 7 px out (gap 3 + tick 4).
+        for (double v : {0.0, 1.0, 2.0, 3.0, 4.0}) {
+            SCOPED_TRACE(v);
+            const TextBoxImpl2* box = boxAt(*a, v);
+            ASSERT_NE(box, nullptr);
+            const double p = (v + 0.75) * 20;
+            double x = 0, y = 0;
+            anchorPoint(*box, c.anchor, &x, &y);
+            EXPECT_NEAR(x, onLine(p, 7, 0), 1.01);
+            EXPECT_NEAR(y, onLine(p, 7, 1), 1.01);
+        }
+    }
+}

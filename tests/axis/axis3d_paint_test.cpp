@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "axis/axis_impl.h"
+#include "axis/mark_impl.h"
 #include "axis_test_support.h"
 #include "canvas_check.h"
 #include "chart/text_box_impl2.h"
@@ -164,4 +165,96 @@ TEST(Axis3DPaint, TransparentLabelsLeaveOnlyTicks) {
     EXPECT_EQ(e.left, 0);
     EXPECT_EQ(e.right, 0);
     EXPECT_EQ(boxAt(*a, 50), nullptr);
+}
+
+TEST(Axis3DPaint, OffsetsAndMarksOnAFlatAxis) {
+    REQUIRE_FONTS();
+    Canvas canvas(400, 400, true);
+    ulm::ValueFormatter formatter;
+    Scene s;
+    auto a = axis3D(canvas.d, &formatter, 1);
+    a->setColors(0x0000ff, 0x000000, -1, 0x00ff00);
+    // Five slots of 40 px: the value v sits at canvas x 50 + (v + 0.5) * 40.
+    a->setLinearScale(0, 4, 1, 0);
+    a->setIndent(true);
+    a->setTickOffset(0.5);
+    a->setLabelOffset(0.25);
+    a->setDataRange(0, 4);
+    MarkImpl* m = dynamic_cast<MarkImpl*>(a->addMark(2, 0xff0000, "", test_fonts::kSans.c_str(), 10));
+    m->setMarkColor(0xff0000, 0x0000ff, 0xff00ff);
+    a->addMark(9, 0xff0000, "", test_fonts::kSans.c_str(), 10);  // off the axis: no tick
+    a->paint3D(&s.scene, canvas.d, 5);
+    bool ok = false;
+    const auto shapes = canvascheck::shapesOf(canvas.svg(), &ok);
+    ASSERT_TRUE(ok);
+    std::vector<std::vector<double>> ticks, markTicks;
+    for (const auto& sh : shapes) {
+        if (sh.tag != "line") continue;
+        if (sh.stroke == "#00ff00") ticks.push_back(sh.numbers);
+        if (sh.stroke == "#ff00ff") markTicks.push_back(sh.numbers);
+    }
+    // Ticks between the slots, 5 + 4 px down, the edge tick at the origin first.
+    std::vector<std::vector<double>> expected;
+    for (double x : {50, 90, 130, 170, 210, 250}) expected.push_back({x + 0.5, 250.5, x + 0.5, 259.5});
+    EXPECT_EQ(ticks, expected);
+    EXPECT_EQ(markTicks, (std::vector<std::vector<double>>{{150.5, 250.5, 150.5, 259.5}}));
+    // Labels a quarter slot past their values, centred under the tick ends.
+    for (double v : {0.0, 1.0, 2.0, 3.0, 4.0}) {
+        SCOPED_TRACE(v);
+        const TextBoxImpl2* box = boxAt(*a, v);
+        ASSERT_NE(box, nullptr);
+        double x = 0, y = 0;
+        anchorPoint(*box, 8, &x, &y);
+        EXPECT_NEAR(x, 50 + (v + 0.75) * 40, 1.01);
+        EXPECT_NEAR(y, 260, 1.01);
+    }
+}
+
+TEST(Axis3DPaint, TitlesOfUprightAndSlantedAxes) {
+    REQUIRE_FONTS();
+    struct Case {
+        const char* name;
+        int code, titleAlignment;
+        double turn;
+        int anchor;
+        double autoAngle;
+        // Expected anchor spot from the projected axis, the reach r plus
+        // the title gap, and the label font height h.
+        double (*x)(double r, double h);
+        double (*y)(double r, double h);
+    };
+    static const double kR = std::sqrt(0.5);
+    const Case cases[] = {
+        // Ticks point left: the title stands left of the axis middle.
+        {"y axis, title beside", 2, 4, 0, 6, 90, [](double r, double) { return 50 - r; },
+         [](double, double) { return 150.0; }},
+        // Over the far end (depth 0 counts as facing), two font heights up.
+        {"y axis, title on top", 2, -1, 0, 3, 0, [](double, double) { return 50.0; },
+         [](double, double h) { return 50 - 2 * h; }},
+        // Axis turned 45 degrees up-right, ticks down-right: the title
+        // leaves the middle (50 + 100 kR, 250 - 100 kR) along the tick.
+        {"slanted x axis", 1, -1, 45, 7, 0, [](double r, double) { return 50 + (100 + r) * kR; },
+         [](double r, double) { return 250 - (100 - r) * kR; }},
+        // Axis turned upright: the title moves sideways, to the right.
+        {"x axis turned upright", 1, -1, 90, 4, 0, [](double r, double) { return 50 + r; },
+         [](double, double) { return 150.0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas canvas(400, 400);
+        ulm::ValueFormatter formatter;
+        Scene s(c.turn);
+        auto a = axis3D(canvas.d, &formatter, c.code);
+        a->setTitle("Depth", test_fonts::kSans.c_str(), 10, 0x000000);
+        a->setTitlePos(c.titleAlignment, 3);
+        const AxisExtent e = a->paint3D(&s.scene, canvas.d, 5);
+        a->paint3DAxisLine(&s.scene, canvas.d);
+        const AxisTitle& title = a->getPainter().title;
+        EXPECT_EQ(title.getAutoAngle(), c.autoAngle);
+        const double r = e.right + 3, h = a->getPainter().labelStyle.getFontHeight();
+        double x = 0, y = 0;
+        anchorPoint(title, c.anchor, &x, &y);
+        EXPECT_NEAR(x, c.x(r, h), 1.01);
+        EXPECT_NEAR(y, c.y(r, h), 1.01);
+    }
 }
