@@ -67,7 +67,7 @@ TextBox* AngularAxisImpl::setLabels2(DoubleArray values, const char* format) {
         const char* filled = t.evaluateTemplateExpressions(formatter);
         std::string text = filled ? filled : "";
         // A negative number must not read as the minor-tick marker.
-        if (!text.empty() && text[0] == '-' && f[0] != '-') text.insert(0, "\\");
+        if (!text.empty() && text[0] == '-' && f[0] != '-') text = '\\' + text;
         labels[i] = text;
     }
     return &labelStyle;
@@ -86,11 +86,11 @@ void AngularAxisImpl::setLinearScale(double min, double max, double majorStep, d
     const double end = b - step * 1e-4;
     // The end gets no label: on a full turn it is the start again.
     for (double v = a; v < end;) {
-        labels[v] = "^";
+        labels[v].assign(1, '^');
         const double minorEnd = v + step - step * 1e-4;
         if (m > 0)
             for (double u = v + m; u < minorEnd;) {
-                labels[u] = "-";
+                labels[u].assign(1, '-');
                 const double next = u + m;
                 if (next == u) break;  // the step no longer moves the value
                 u = next;

@@ -21,9 +21,9 @@ cmake --build build/test -j "$jobs" -- -l "$jobs"
   ctest --test-dir build/test --output-on-failure -j "$jobs"
 )
 
-# The project's default build type, without sanitizers; only the library
-# and the host programs are built.
-cmake -S . -B build/plain -G Ninja -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON >/dev/null
+# The release build the gallery uses (-O3 warns where -O2 does not),
+# without sanitizers; only the library and the host programs are built.
+cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON >/dev/null
 cmake --build build/plain -j "$jobs" --target plotwr c_host_check load_unload_loop -- -l "$jobs"
 ctest --test-dir build/plain --output-on-failure -j "$jobs" -R '^host\.'
 
