@@ -11,40 +11,12 @@
 #include <new>
 #include <string>
 
+#include "bench/support/heap_counter.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/ttf_text.h"
 
-namespace {
-
-std::atomic<size_t> liveBytes{0}, peakBytes{0};
-
-void noteAlloc(size_t n) {
-    size_t now = liveBytes.fetch_add(n) + n;
-    size_t peak = peakBytes.load();
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
-    }
-}
-
-}  // namespace
-
-// Each block carries its size in front, so that delete can count it.
-void* operator new(size_t n) {
-    void* p = std::malloc(n + 16);
-    if (!p) throw std::bad_alloc();
-    *static_cast<size_t*>(p) = n;
-    noteAlloc(n);
-    return static_cast<char*>(p) + 16;
-}
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    char* base = static_cast<char*>(p) - 16;
-    liveBytes.fetch_sub(*reinterpret_cast<size_t*>(base));
-    std::free(base);
-}
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
-void* operator new[](size_t n) { return operator new(n); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete[](void* p, size_t) noexcept { operator delete(p); }
+using heapcount::liveBytes;
+using heapcount::peakBytes;
 
 namespace {
 
