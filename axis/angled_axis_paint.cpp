@@ -21,17 +21,6 @@ struct BoxDeleter {
     void operator()(TextBox* box) const { box->destroy(); }
 };
 
-int roundToInt(double v) { return saturateToInt(std::floor(v + 0.5)); }
-
-// A copy the next tick query leaves alone.
-std::vector<double> copyOf(DoubleArray values) {
-    std::vector<double> copy;
-    copy.reserve(size_t(values.len));
-    for (int32_t i = 0; i < values.len; ++i) copy.push_back(values[i]);
-    return copy;
-}
-
-bool hasLabel(const MarkImpl& m) { return m.getText()[0] != 0 && m.getFontColor() != kTransparent; }
 
 }  // namespace
 
@@ -86,7 +75,7 @@ static int angledTextAlignment(const AxisPainter& p, const AngledFrame& f, const
 }
 
 void AxisImpl::paintAngled(DrawArea* d) {
-    const std::vector<double> ticks = copyOf(getTicks());
+    const std::vector<double> ticks = ulm::copyDoubleArray(getTicks());
     if (ticks.empty() && !hasMarks()) return;
     for (double v : ticks)
         if (AxisLabelEntry* e = getLabelAt(v)) e->box.reset();
@@ -106,7 +95,7 @@ void AxisImpl::paintAngled(DrawArea* d) {
     markLabelSpans.clear();
     for (const auto& owned : painter.marks) {
         MarkImpl& m = *owned;
-        if (!m.isInAxisRange() || !m.isOnAxis() || !hasLabel(m)) continue;
+        if (!m.isInAxisRange() || !m.isOnAxis() || !markHasLabel(m)) continue;
         markLabelSpans.push_back(span(&m, placeAngledLabel(painter, length, f, &m, valueToPixel(m.getValue()))));
     }
 
@@ -146,7 +135,7 @@ void AxisImpl::paintAngled(DrawArea* d) {
         if (!m.isInAxisRange()) continue;
         const double p = valueToPixel(m.getValue());
         tick(p, painter.majorTickLength, m.getTickColor(), m.getLineWidth());
-        if (!hasLabel(m)) continue;
+        if (!markHasLabel(m)) continue;
         placeAngledLabel(painter, length, f, &m, p);
         m.paintWithAlignment(d, angledTextAlignment(painter, f, m, m.isOnAxis() ? -1 : m.getAlignment()));
     }

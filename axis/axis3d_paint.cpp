@@ -29,17 +29,6 @@ struct Screen {
     double x, y;
 };
 
-int roundToInt(double v) { return saturateToInt(std::floor(v + 0.5)); }
-
-// A copy the next tick query leaves alone.
-std::vector<double> copyOf(DoubleArray values) {
-    std::vector<double> copy;
-    copy.reserve(size_t(values.len));
-    for (int32_t i = 0; i < values.len; ++i) copy.push_back(values[i]);
-    return copy;
-}
-
-bool hasLabel(const MarkImpl& m) { return m.getText()[0] != 0 && m.getFontColor() != kTransparent; }
 
 }  // namespace
 
@@ -145,7 +134,7 @@ static double reachOf(const Axis3DFrame& f, const TextBoxImpl2* box) {
 AxisExtent AxisImpl::paint3D(ulm::Scene3D* scene, DrawArea* d, int extraTickLength) {
     const AxisExtent nothing{0x7fffffff, 0x7fffffff, int32_t(0x80000001), int32_t(0x80000001)};
     title3DAnchor = 0;
-    const std::vector<double> ticks = copyOf(getTicks());
+    const std::vector<double> ticks = ulm::copyDoubleArray(getTicks());
     const bool untitled = painter.title.getText()[0] == 0;
     if (scene == nullptr || (!painter.used && !hasMarks() && untitled && ticks.empty())) return nothing;
     for (double v : ticks)
@@ -196,7 +185,7 @@ AxisExtent AxisImpl::paint3D(ulm::Scene3D* scene, DrawArea* d, int extraTickLeng
         if (!m.isInAxisRange()) continue;
         const double p = valueToPixel(m.getValue());
         tick(p, majorLength, m.getTickColor(), m.getLineWidth());
-        if (!hasLabel(m)) continue;
+        if (!markHasLabel(m)) continue;
         const int anchor = place3DLabel(painter, f, &m, p, extraTickLength);
         extendBy(extent, int64_t(reachOf(f, &m)), 0);
         if (d != nullptr) m.paintWithAlignment(d, m.isOnAxis() ? anchor : m.getAlignment());

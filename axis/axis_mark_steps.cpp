@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr int32_t kTransparent = int32_t(0xff000000);
-
-bool hasLabel(const MarkImpl& m) { return m.getText()[0] != 0 && m.getFontColor() != kTransparent; }
-
 // Across-axis offset of a colour-scale mark label with its own alignment:
 // before the scale, on its middle, or past it.
 int64_t besideScaleOffset(int alignment, bool horizontal, int64_t t, int64_t w) {
@@ -59,7 +55,7 @@ void AxisImpl::placeMarkLabels(DrawArea*, bool horizontal, int64_t labelDistance
     const int64_t ox = int64_t(painter.x) + painter.offsetX, oy = int64_t(painter.y) + painter.offsetY;
     for (const auto& owned : painter.marks) {
         MarkImpl& m = *owned;
-        if (!markAtAxis(m) || !hasLabel(m)) continue;
+        if (!markAtAxis(m) || !markHasLabel(m)) continue;
         const int anchor = placeMarkLabel(m, horizontal, labelDistance, side);
         if (m.isOnAxis())
             markLabelSpans.push_back(horizontal ? labelSpanHorizontal(&m, anchor) : labelSpanVertical(&m, anchor));
@@ -80,7 +76,7 @@ void AxisImpl::paintMarksOnAxis(DrawArea* d, bool horizontal, int64_t labelDista
         if (!markAtAxis(m)) continue;
         if (m.getLineWidth() >= 1)
             drawTick(d, getCoor(m.getValue()), painter.majorTickLength, m.getTickColor(), m.getLineWidth());
-        if (!hasLabel(m)) continue;
+        if (!markHasLabel(m)) continue;
         const int anchor = placeMarkLabel(m, horizontal, labelDistance, side);
         m.paintWithAlignment(d, m.isOnAxis() ? anchor : m.getAlignment());
     }

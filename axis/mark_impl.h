@@ -55,3 +55,8 @@ private:
     bool onAxis_ = true;
     std::string imageCoor_;
 };
+
+// Whether the mark shows a label: a text in a colour that is not transparent.
+inline bool markHasLabel(const MarkImpl& m) {
+    return m.getText()[0] != 0 && m.getFontColor() != int32_t(0xff000000);
+}

@@ -13,6 +13,9 @@ inline int saturateToInt(double v) {
     return int(v);  // truncates toward zero
 }
 
+// Rounded half up, then saturated.
+inline int roundToInt(double v) { return saturateToInt(std::floor(v + 0.5)); }
+
 inline int saturateToInt(int64_t v) {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

@@ -6,6 +6,15 @@ IntArray makeIntArray(const std::vector<int32_t>& values) {
     return IntArray(values.data(), static_cast<int32_t>(values.size()));
 }
 
+std::vector<double> copyDoubleArray(DoubleArray values) {
+    // Element by element: GCC 12 misreads a range construction here as
+    // freeing a non-heap object.
+    std::vector<double> copy;
+    copy.reserve(size_t(values.len));
+    for (int32_t i = 0; i < values.len; ++i) copy.push_back(values[i]);
+    return copy;
+}
+
 DoubleArray makeDoubleArray(const std::vector<double>& values) {
     return DoubleArray(values.data(), static_cast<int32_t>(values.size()));
 }

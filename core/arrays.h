@@ -43,6 +43,8 @@ namespace ulm {
 
 IntArray makeIntArray(const std::vector<int32_t>& values);
 DoubleArray makeDoubleArray(const std::vector<double>& values);
+// An owned copy of the view, for work that outlives the viewed storage.
+std::vector<double> copyDoubleArray(DoubleArray values);
 double valueAt(const std::vector<double>& values, int32_t index, double fallback);
 double arrayValueAt(const DoubleArray& values, int32_t index, double fallback);
 bool isEmptyText(const char* text);
