@@ -17,18 +17,11 @@ using chartcheck::Picture;
 using chartcheck::render;
 using xytest::arr;
 using xytest::newChart;
+using xytest::smallChart;
 
 constexpr int kNone = int(0xFF000000u);
 constexpr double kNoValue = 1.7e308;
 
-// Plot area 20..220 x 20..120; index i at x 20 + 20 i, value v at y 120 - v.
-xytest::ChartPtr smallChart() {
-    auto chart = newChart(240, 140);
-    chart->setPlotArea(20, 20, 200, 100, 0xffffff, -1, kNone, kNone, kNone);
-    chart->xAxis()->setLinearScale(0, 10, 2, 0);
-    chart->yAxis()->setLinearScale(0, 100, 25, 0);
-    return chart;
-}
 
 }  // namespace
 

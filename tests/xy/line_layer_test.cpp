@@ -22,19 +22,11 @@ using chartcheck::Picture;
 using chartcheck::render;
 using xytest::arr;
 using xytest::newChart;
+using xytest::smallChart;
 
 constexpr int kNone = int(0xFF000000u);
 constexpr double kNoValue = 1.7e308;
 
-// Plot area 20..220 x 20..120; x 0..10 puts index i at 20 + 20 i, y 0..100
-// puts value v at 120 - v.
-xytest::ChartPtr smallChart() {
-    auto chart = newChart(240, 140);
-    chart->setPlotArea(20, 20, 200, 100, 0xffffff, -1, kNone, kNone, kNone);
-    chart->xAxis()->setLinearScale(0, 10, 2, 0);
-    chart->yAxis()->setLinearScale(0, 100, 25, 0);
-    return chart;
-}
 
 int channelDistance(uint32_t a, uint32_t b) {
     int d = 0;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "axis/axis.h"
 #include "core/json_writer.h"
 #include "graphics/draw_area.h"
 #include "xy/layer_impl.h"
@@ -80,6 +81,17 @@ using ChartPtr = std::unique_ptr<XYChart, ChartDeleter>;
 
 inline ChartPtr newChart(int w = 400, int h = 300) {
     return ChartPtr(XYChart::create(w, h, 0xffffff, -1, 0));
+}
+
+// A 240x140 chart with its plot area at 20..220 x 20..120 and no grid:
+// x 0..10 puts index i at 20 + 20 i, y 0..100 puts value v at 120 - v.
+inline ChartPtr smallChart() {
+    auto chart = newChart(240, 140);
+    const int none = int(0xff000000u);
+    chart->setPlotArea(20, 20, 200, 100, 0xffffff, -1, none, none, none);
+    chart->xAxis()->setLinearScale(0, 10, 2, 0);
+    chart->yAxis()->setLinearScale(0, 100, 25, 0);
+    return chart;
 }
 
 inline DoubleArray arr(const std::vector<double>& v) { return DoubleArray(v.data(), int(v.size())); }
