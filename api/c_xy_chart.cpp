@@ -6,6 +6,7 @@
 #include "xy/layer.h"
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
+#include "xy/trend_layer.h"
 #include "xy/xy_chart.h"
 
 PLOTWR_API XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor,
@@ -89,4 +90,15 @@ PLOTWR_API InterLineLayer* CXYChart_addInterLineLayer(XYChart* c, LineObj* line1
                                                       int color1, int color2) {
     return PLOTWR_GUARD(static_cast<InterLineLayer*>(nullptr),
                         c->addInterLineLayer(line1, line2, color1, color2));
+}
+PLOTWR_API TrendLayer* CXYChart_addTrendLayer(XYChart* c, const double* data, int count, int color,
+                                              const char* name, int depth) {
+    return PLOTWR_GUARD(static_cast<TrendLayer*>(nullptr),
+                        c->addTrendLayer(DoubleArray(data, count), color, name, depth));
+}
+PLOTWR_API TrendLayer* CXYChart_addTrendLayer2(XYChart* c, const double* xData, int xCount, const double* yData,
+                                               int yCount, int color, const char* name, int depth) {
+    return PLOTWR_GUARD(static_cast<TrendLayer*>(nullptr),
+                        c->addTrendLayer2(DoubleArray(xData, xCount), DoubleArray(yData, yCount), color, name,
+                                          depth));
 }

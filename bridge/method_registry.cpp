@@ -20,6 +20,7 @@
 #include "xy/layer.h"
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
+#include "xy/trend_layer.h"
 #include "xy/xy_chart.h"
 
 namespace ulm {
@@ -60,7 +61,7 @@ constexpr RegistrationStep kSteps[] = {
     {"HLOCLayer", "BaseBoxLayer", nullptr, {registerHLOCLayerRows}},
     {"CandleStickLayer", "BaseBoxLayer", nullptr, {}},
     {"BoxWhiskerLayer", "BaseBoxLayer", nullptr, {registerBoxWhiskerLayerRows}},
-    {"TrendLayer", "Layer", nullptr, {registerTrendLayerRows}},
+    {"TrendLayer", "Layer", [] { addCast<Layer, TrendLayer>(); }, {registerTrendLayerRows}},
     {"VectorLayer", "Layer", nullptr, {registerVectorLayerRows}},
     {"ContourLayer", "Layer", nullptr, {registerContourLayerRows}},
     {"PlotArea", "const PlotArea", [] { addCast<const PlotArea, PlotArea>(); }, {registerPlotAreaRows}},

@@ -14,7 +14,6 @@ void registerAreaLayerRows() {}
 void registerBaseBoxLayerRows() {}
 void registerHLOCLayerRows() {}
 void registerBoxWhiskerLayerRows() {}
-void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
 void registerThreeDChartRows() {}

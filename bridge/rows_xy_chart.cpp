@@ -7,6 +7,7 @@
 #include "xy/layer.h"
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
+#include "xy/trend_layer.h"
 #include "xy/xy_chart.h"
 
 namespace ulm {
@@ -27,6 +28,8 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.swapXY", &XYChart::swapXY);
     addMethod<XYChart>("XYChart.addScatterLayer", &XYChart::addScatterLayer);
     addMethod<XYChart>("XYChart.addInterLineLayer", &XYChart::addInterLineLayer);
+    addMethod<XYChart>("XYChart.addTrendLayer", &XYChart::addTrendLayer);
+    addMethod<XYChart>("XYChart.addTrendLayer2", &XYChart::addTrendLayer2);
     addMethod<XYChart>("XYChart.setXAxisOnTop", &XYChart::setXAxisOnTop);
     addMethod<XYChart>("XYChart.addAxis", &XYChart::addAxis);
     addMethod<XYChart>("XYChart.setAxisAtOrigin", &XYChart::setAxisAtOrigin);

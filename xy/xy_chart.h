@@ -13,6 +13,7 @@ class Layer;
 class LineLayer;
 class LineObj;
 class PlotArea;
+class TrendLayer;
 
 // The built-in symbol shapes of scatter layers, passed as their number.
 enum SymbolType : int {};
@@ -63,6 +64,10 @@ public:
     // Fills between two lines; color2 -1 is color1.
     virtual InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color1,
                                               int color2) = 0;
+    // Trend layers: the regression curve of the data, with optional bands.
+    virtual TrendLayer* addTrendLayer(DoubleArray data, int color, const char* name, int depth) = 0;
+    virtual TrendLayer* addTrendLayer2(DoubleArray xData, DoubleArray yData, int color, const char* name,
+                                       int depth) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.

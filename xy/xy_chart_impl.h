@@ -48,6 +48,9 @@ public:
                                int edgeColor) override;
     InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color1,
                                       int color2) override;
+    TrendLayer* addTrendLayer(DoubleArray data, int color, const char* name, int depth) override;
+    TrendLayer* addTrendLayer2(DoubleArray xData, DoubleArray yData, int color, const char* name,
+                               int depth) override;
     Layer* getLayer(int i) override;
     Layer* getLayerByZ(int i) override;
     int getLayerCount() const override { return int(plotArea_->paintList.size()); }

@@ -17,6 +17,7 @@ PLOTWR_OPAQUE(Layer)
 PLOTWR_OPAQUE(DataSet)
 PLOTWR_OPAQUE(LineLayer)
 PLOTWR_OPAQUE(InterLineLayer)
+PLOTWR_OPAQUE(TrendLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -195,6 +196,36 @@ PLOTWR_API LineObj* CLineLayer_getLine(LineLayer* l, int dataSet);
 PLOTWR_API Layer* InterLineLayer2Layer(InterLineLayer* l);
 /* gapColor2 -1 is gapColor. */
 PLOTWR_API void CInterLineLayer_setGapColor(InterLineLayer* l, int gapColor, int gapColor2);
+
+/* Trend layers: the regression curve of the data with confidence and
+ * prediction bands. Types: 1 linear, 0 through the origin, -1 exponential,
+ * -2 logarithmic, 2..255 polynomial of that order. Layer functions take
+ * them through TrendLayer2Layer. */
+PLOTWR_API TrendLayer* CXYChart_addTrendLayer(XYChart* c, const double* data, int count, int color,
+                                              const char* name, int depth);
+/* An empty x array keeps the point indexes as x values. */
+PLOTWR_API TrendLayer* CXYChart_addTrendLayer2(XYChart* c, const double* xData, int xCount, const double* yData,
+                                               int yCount, int color, const char* name, int depth);
+PLOTWR_API Layer* TrendLayer2Layer(TrendLayer* l);
+PLOTWR_API void CTrendLayer_setRegressionType(TrendLayer* l, int type);
+/* A level of 1 or more is a percentage (95 is 0.95); lower values of -1
+ * take the upper ones. */
+PLOTWR_API void CTrendLayer_addConfidenceBand(TrendLayer* l, double level, int upperFillColor, int upperEdgeColor,
+                                              int upperLineWidth, int lowerFillColor, int lowerEdgeColor,
+                                              int lowerLineWidth);
+PLOTWR_API void CTrendLayer_addPredictionBand(TrendLayer* l, double level, int upperFillColor, int upperEdgeColor,
+                                              int upperLineWidth, int lowerFillColor, int lowerEdgeColor,
+                                              int lowerLineWidth);
+/* The fit in data coordinates, made at the first query and then kept. */
+PLOTWR_API double CTrendLayer_getCoefficient(TrendLayer* l, int i);
+PLOTWR_API double CTrendLayer_getSlope(TrendLayer* l);
+PLOTWR_API double CTrendLayer_getIntercept(TrendLayer* l);
+PLOTWR_API double CTrendLayer_getCorrelation(TrendLayer* l);
+PLOTWR_API double CTrendLayer_getStdError(TrendLayer* l);
+/* Below 1: no image-map area. */
+PLOTWR_API void CTrendLayer_setImageMapWidth(TrendLayer* l, int width);
+/* Owned by the layer; the same line on every call. */
+PLOTWR_API LineObj* CTrendLayer_getLine(TrendLayer* l);
 
 PLOTWR_EXTERN_C_END
 

@@ -198,6 +198,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                                                         HostValue::ofNumber(0), HostValue::ofNumber(0)});
              return Receiver{layer, chart.release};
          }},
+        {"TrendLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle("XYChart.addTrendLayer",
+                                             {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 3, 2}),
+                                              HostValue::ofNumber(0xff0000), HostValue::ofText("t"),
+                                              HostValue::ofNumber(0)});
+             return Receiver{layer, chart.release};
+         }},
         {"InterLineLayer",
          [](ScriptHost& host) {
              Receiver chart = xyChartRecipe(host);
