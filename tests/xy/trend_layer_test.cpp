@@ -15,6 +15,7 @@
 #include "chart/legend_box.h"
 #include "support/run_python.h"
 #include "xy/data_set.h"
+#include "xy/line_layer.h"
 #include "xy/test_layer.h"
 #include "xy/trend_layer_impl.h"
 
@@ -166,11 +167,11 @@ TEST(TrendLayerPixels, StraightTrendsAreClippedToTheBox) {
         layer->getDataSet(0)->setDataSymbol(0, 0, kNone, kNone, 0);
         const Picture pic = render(chart.get());
         ASSERT_TRUE(pic.image.ok);
-        if (c.drawn) EXPECT_TRUE(near(pic, c.x, c.y, 0xff0000)) << c.x << "," << c.y;
+        EXPECT_EQ(near(pic, c.x, c.y, 0xff0000), c.drawn) << c.x << "," << c.y;
         EXPECT_FALSE(near(pic, c.offX, c.offY, 0xff0000)) << c.offX << "," << c.offY;
         EXPECT_EQ(countOf(pic, 0xff0000, 0, 0, 240, 20), 0) << "nothing above the box";
         EXPECT_EQ(countOf(pic, 0xff0000, 221, 0, 240, 140), 0) << "nothing right of the box";
-        if (!c.drawn) EXPECT_EQ(countOf(pic, 0xff0000, 0, 0, 240, 140), 0);
+        EXPECT_EQ(countOf(pic, 0xff0000, 0, 0, 240, 140) > 0, c.drawn);
     }
 }
 
