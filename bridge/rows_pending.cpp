@@ -11,9 +11,6 @@ void registerBarLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
 void registerAreaLayerRows() {}
-void registerBaseBoxLayerRows() {}
-void registerHLOCLayerRows() {}
-void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
