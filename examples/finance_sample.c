@@ -60,7 +60,7 @@ static XYChart* hlocByPreviousClose(void) {
                                           100);
     Layer* base = BaseBoxLayer2Layer(HLOCLayer2BaseBoxLayer(l));
     CLayer_setLineWidth(base, 2);
-    CLayer_setHTMLImageMap(base, "", "", "title='day {xLabel}: open {open}, close {close}'");
+    CLayer_setHTMLImageMap(base, "", "", "title='day {xLabel}: open {open|2}, close {close|2}'");
     return c;
 }
 
@@ -72,7 +72,7 @@ static XYChart* hlocByOpenClose(void) {
     CHLOCLayer_setColorMethod(l, 1, 0x2266cc, 0xee8800, -1.7e308);
     BaseBoxLayer* box = HLOCLayer2BaseBoxLayer(l);
     CBaseBoxLayer_setDataGap(box, 0.3);
-    CLayer_setHTMLImageMap(BaseBoxLayer2Layer(box), "", "", "title='day {xLabel}: {high} to {low}'");
+    CLayer_setHTMLImageMap(BaseBoxLayer2Layer(box), "", "", "title='day {xLabel}: {high|2} to {low|2}'");
     return c;
 }
 
@@ -82,7 +82,7 @@ static XYChart* candles(void) {
     CandleStickLayer* l =
         CXYChart_addCandleStickLayer(c, high, DAYS, low, DAYS, open, DAYS, close, DAYS, 0x22aa55, 0xdd3333, 0x333333);
     Layer* base = BaseBoxLayer2Layer(CandleStickLayer2BaseBoxLayer(l));
-    CLayer_setHTMLImageMap(base, "", "", "title='day {xLabel}: open {open}, close {close}'");
+    CLayer_setHTMLImageMap(base, "", "", "title='day {xLabel}: open {open|2}, close {close|2}'");
     return c;
 }
 
@@ -96,14 +96,17 @@ static XYChart* funds(void) {
     static const double minv[4] = {-9, -4, -1.5, 1.2};
     static const double med[4] = {3.5, 3.9, 2.6, 1.9};
     XYChart* c = newChart(370, 250, "Fund returns, % per quarter");
-    CBaseChart_addLegend(XYChart2BaseChart(c), 50, 220, false, "", 8);
-    CXYChart_setPlotArea(c, 45, 35, 305, 170, 0xffffff, -1, 0x888888, 0xe8e8e8, -1);
+    CBaseChart_addLegend(XYChart2BaseChart(c), 60, 222, false, "", 8);
+    CXYChart_setPlotArea(c, 45, 35, 305, 160, 0xffffff, -1, 0x888888, 0xe8e8e8, -1);
     CAxis_setLabels(CXYChart_xAxis(c), names, 4);
     BoxWhiskerLayer* l = CXYChart_addBoxWhiskerLayer2(c, top, 4, bottom, 4, maxv, 4, minv, 4, med, 4, colors, 4,
                                                       0.6, names, 4);
     Layer* base = BaseBoxLayer2Layer(BoxWhiskerLayer2BaseBoxLayer(l));
     CLayer_setLineWidth(base, 2);
     CLayer_setHTMLImageMap(base, "", "", "title='{xLabel}: median {med}, {min} to {max}'");
+    /* The best quarter above each whisker. */
+    CLayer_setDataLabelFormat(base, "{max}");
+    CLayer_setDataLabelStyle(base, "", 8, 0x203060, 0);
     return c;
 }
 
@@ -124,8 +127,6 @@ static XYChart* routes(void) {
     CBoxWhiskerLayer_setBoxColor(l, 4, 0xffcc55);
     Layer* base = BaseBoxLayer2Layer(BoxWhiskerLayer2BaseBoxLayer(l));
     CLayer_setHTMLImageMap(base, "", "", "title='{xLabel}: {bottom} to {top} days'");
-    CLayer_setDataLabelFormat(base, "{med}");
-    CTextBox_setAlignment(CLayer_setDataLabelStyle(base, "", 8, 0x203060, 0), 6);
     return c;
 }
 
