@@ -18,7 +18,9 @@ void expectDataSets(Layer* l, const std::vector<int>& colors, const char* firstN
     ASSERT_EQ(CLayer_getDataSetCount(l), int(colors.size()));
     for (int i = 0; i < int(colors.size()); ++i)
         EXPECT_EQ(CDataSet_getDataColor(CLayer_getDataSet(l, i)), colors[size_t(i)]) << i;
-    EXPECT_STREQ(CDataSet_getDataName(CLayer_getDataSet(l, 0)), firstName);
+    if (!colors.empty()) {
+        EXPECT_STREQ(CDataSet_getDataName(CLayer_getDataSet(l, 0)), firstName);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,19 @@ CandleStickLayer* tenCandles(XYChart* chart) {
     return chart->addCandleStickLayer(arr(high), arr(low), arr(open), arr(close), kRed, 0x0000ff, kRed);
 }
 
+// Ten red candles around 100 that narrow from the first to the last, so
+// that no item's area lies inside the one written before it (the last).
+CandleStickLayer* narrowingCandles(XYChart* chart) {
+    std::vector<double> high, low, open, close;
+    for (int i = 0; i < 10; ++i) {
+        high.push_back(100 + 8 * (10 - i));
+        low.push_back(100 - 8 * (10 - i));
+        open.push_back(100 - (10 - i));
+        close.push_back(100 + (10 - i));
+    }
+    return chart->addCandleStickLayer(arr(high), arr(low), arr(open), arr(close), kRed, 0x0000ff, kRed);
+}
+
 TEST(BoxLayer, ItemWidthFromGapOrFixedWidth) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
@@ -84,7 +97,7 @@ TEST(BoxLayer, OutOfRangeWidthsAreClamped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto chart = boxChart();
-        CandleStickLayer* layer = tenCandles(chart.get());
+        CandleStickLayer* layer = narrowingCandles(chart.get());
         if (c.gap == NoValue) layer->setDataWidth(c.width);
         else layer->setDataGap(c.gap);
         layer->setMinImageMapSize(c.minSize);
@@ -169,7 +182,7 @@ TEST(BoxLayer, AnItemWithoutXPositionIsSkipped) {
     };
     EXPECT_EQ(runs(valueY(100), kRed), 2);
     int labelled = 0;
-    for (int x = 50; x < 450; x += 40) {
+    for (int x = 51; x < 451; x += 40) {  // slots right of the y axis
         bool black = false;
         for (int y = 20; y < valueY(150) && !black; ++y)
             for (int dx = 0; dx < 40 && !black; ++dx) black = pic.rgb(x + dx, y) == 0;
@@ -200,7 +213,7 @@ TEST(BoxLayer, LabelAgainstTheItem) {
         const chartcheck::Picture pic = chartcheck::render(chart.get());
         auto blackIn = [&](int y0, int y1) {
             for (int y = y0; y <= y1; ++y)
-                for (int x = itemX(0) - 30; x <= itemX(0) + 30; ++x)
+                for (int x = itemX(0) - 12; x <= itemX(0) + 12; ++x)
                     if (pic.rgb(x, y) == 0) return true;
             return false;
         };
