@@ -15,6 +15,7 @@
 #include "core/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "xy/area_layer.h"
 #include "xy/data_set.h"
 #include "xy/inter_line_layer.h"
 #include "xy/layer.h"
@@ -55,7 +56,7 @@ constexpr RegistrationStep kSteps[] = {
     // A second script name of LineLayer: an edge, no cast entry.
     {"ScatterLayer", "LineLayer", nullptr, {}},
     {"InterLineLayer", "Layer", [] { addCast<Layer, InterLineLayer>(); }, {registerInterLineLayerRows}},
-    {"AreaLayer", "Layer", nullptr, {registerAreaLayerRows}},
+    {"AreaLayer", "Layer", [] { addCast<Layer, AreaLayer>(); }, {registerAreaLayerRows}},
     {"BaseBoxLayer", "Layer", nullptr, {registerBaseBoxLayerRows}},
     {"HLOCLayer", "BaseBoxLayer", nullptr, {registerHLOCLayerRows}},
     {"CandleStickLayer", "BaseBoxLayer", nullptr, {}},

@@ -7,6 +7,7 @@
 
 #include "chart/base_chart.h"
 
+class AreaLayer;
 class Axis;
 class InterLineLayer;
 class Layer;
@@ -56,6 +57,10 @@ public:
     virtual LineLayer* addLineLayer2(int dataCombineMethod, int depth) = 0;
     virtual LineLayer* addLineLayer(DoubleArray data, int color, const char* name, int depth) = 0;
     virtual LineLayer* addLineLayer(int count, const double* data, int color, const char* name,
+                                    int depth) = 0;
+    virtual AreaLayer* addAreaLayer2(int dataCombineMethod, int depth) = 0;
+    virtual AreaLayer* addAreaLayer(DoubleArray data, int color, const char* name, int depth) = 0;
+    virtual AreaLayer* addAreaLayer(int count, const double* data, int color, const char* name,
                                     int depth) = 0;
     virtual LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name,
                                        SymbolType symbol, int symbolSize, int fillColor,

@@ -43,6 +43,12 @@ public:
                             int depth) override {
         return addLineLayer(DoubleArray(data, count), color, name, depth);
     }
+    AreaLayer* addAreaLayer2(int dataCombineMethod, int depth) override;
+    AreaLayer* addAreaLayer(DoubleArray data, int color, const char* name, int depth) override;
+    AreaLayer* addAreaLayer(int count, const double* data, int color, const char* name,
+                            int depth) override {
+        return addAreaLayer(DoubleArray(data, count), color, name, depth);
+    }
     LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name,
                                SymbolType symbol, int symbolSize, int fillColor,
                                int edgeColor) override;

@@ -17,6 +17,7 @@ PLOTWR_OPAQUE(Layer)
 PLOTWR_OPAQUE(DataSet)
 PLOTWR_OPAQUE(LineLayer)
 PLOTWR_OPAQUE(InterLineLayer)
+PLOTWR_OPAQUE(AreaLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -195,6 +196,17 @@ PLOTWR_API LineObj* CLineLayer_getLine(LineLayer* l, int dataSet);
 PLOTWR_API Layer* InterLineLayer2Layer(InterLineLayer* l);
 /* gapColor2 -1 is gapColor. */
 PLOTWR_API void CInterLineLayer_setGapColor(InterLineLayer* l, int gapColor, int gapColor2);
+
+/* Area layers: filled down to the base line, or stacked (method 1) and as
+ * percentages (method 4); Layer functions take them through AreaLayer2Layer. */
+PLOTWR_API AreaLayer* CXYChart_addAreaLayer2(XYChart* c, int dataCombineMethod, int depth);
+PLOTWR_API AreaLayer* CXYChart_addAreaLayer(XYChart* c, const double* data, int count, int color,
+                                            const char* name, int depth);
+PLOTWR_API Layer* AreaLayer2Layer(AreaLayer* l);
+/* Stacked labels only in bands this thick; -1 limits them to their band. */
+PLOTWR_API void CAreaLayer_setMinLabelSize(AreaLayer* l, int size);
+/* The fill across missing values; 0xff000000 leaves gaps open. */
+PLOTWR_API void CAreaLayer_setGapColor(AreaLayer* l, int color);
 
 PLOTWR_EXTERN_C_END
 
