@@ -24,7 +24,8 @@ int AreaLayerImpl::basePixel() const {
     const double base = std::isnan(baseLine_) ? NoValue : baseLine_;
     double pixel = toYPixel(base, valueAxis());
     const double top = top_, bottom = double(top_) + height_;
-    if (std::isnan(pixel)) pixel = swapXY_ ? top : bottom;
+    // A pixel the axis cannot place counts as the largest value.
+    if (std::isnan(pixel)) pixel = swapXY_ ? bottom : top;
     return int(std::trunc(std::clamp(pixel, std::min(top, bottom), std::max(top, bottom))));
 }
 
