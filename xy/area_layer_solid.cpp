@@ -128,7 +128,7 @@ void AreaLayerImpl::drawFloors(SwappedCanvas& canvas, const Solid& s) {
     // The floor shows where the outline lies on the side of the base away
     // from where the depth leads.
     auto underBase = [&](const Point& p) { return (double(p.y) - base) * s.sy > 0; };
-    auto floor = [&](int64_t x1, int64_t x2) {
+    auto drawFloor = [&](int64_t x1, int64_t x2) {
         if (x1 == x2) return;
         canvas.surface(double(x1), base, double(x2), base, kTransparent, s.fillColor);
         canvas.line(double(x1), base, x1 + s.sx, base - s.sy, s.edgeColor, 1);
@@ -143,7 +143,7 @@ void AreaLayerImpl::drawFloors(SwappedCanvas& canvas, const Solid& s) {
         if (runStarts && underBase(a)) pending = a.x;
         const bool runEnds = j + 1 == top.size() || (a.gapAfter && gapsOpen());
         if (runEnds) {
-            if (pending != kNone) floor(pending, a.x);
+            if (pending != kNone) drawFloor(pending, a.x);
             pending = kNone;
             continue;
         }
@@ -158,7 +158,7 @@ void AreaLayerImpl::drawFloors(SwappedCanvas& canvas, const Solid& s) {
         if (underBase(b)) {
             pending = x;
         } else if (pending != kNone) {
-            floor(pending, x);
+            drawFloor(pending, x);
             pending = kNone;
         }
     }
