@@ -84,24 +84,26 @@ else:
         prev = pts
 
 def at(pts, u):
-    # The outline's segment over u: (top y, index of its first point).
+    # The outline's segment over u: (y, index of its first point, the
+    # factor turning a vertical distance into one across the segment).
     for k in range(len(pts) - 1):
         a, b = pts[k], pts[k + 1]
         if min(a[0], b[0]) < u < max(a[0], b[0]):
-            return a[1] + (b[1] - a[1]) * (u - a[0]) / (b[0] - a[0]), k
-    return None, None
+            slope = (b[1] - a[1]) / (b[0] - a[0])
+            return a[1] + slope * (u - a[0]), k, 1 / math.hypot(1, slope)
+    return None, None, 1
 
 def colour(u, w):
     order = range(n) if c['mode'] == 'overlay' else range(n - 1, -1, -1)
     for d in order:
         pts, below = outlines[d]
         if any(abs(u - p[0]) < 2 for p in pts): return None
-        top, k = at(pts, u)
+        top, k, across = at(pts, u)
         if top is None: continue
-        bottom = bpix if below is None else at(below, u)[0]
+        bottom, acrossBottom = (bpix, 1) if below is None else (at(below, u)[0], at(below, u)[2])
         gap = pts[k][2]
         if gap and c['gap'] == -1: continue
-        if abs(w - top) < 2 or abs(w - bottom) < 2: return None
+        if abs(w - top) * across < 2 or abs(w - bottom) * acrossBottom < 2: return None
         if min(top, bottom) < w < max(top, bottom):
             return c['gap'] if gap and c['gap'] is not None else c['colors'][d]
     return c['bg']
