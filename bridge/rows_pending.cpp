@@ -10,7 +10,6 @@ void registerColorAxisRows() {}
 void registerBarLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
-void registerAreaLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
