@@ -6,6 +6,7 @@
 #include "xy/layer.h"
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
+#include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
 PLOTWR_API XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor,
@@ -89,4 +90,15 @@ PLOTWR_API InterLineLayer* CXYChart_addInterLineLayer(XYChart* c, LineObj* line1
                                                       int color1, int color2) {
     return PLOTWR_GUARD(static_cast<InterLineLayer*>(nullptr),
                         c->addInterLineLayer(line1, line2, color1, color2));
+}
+PLOTWR_API VectorLayer* CXYChart_addVectorLayer(XYChart* c, const double* xData, int xCount,
+                                                const double* yData, int yCount, const double* lengths,
+                                                int lengthCount, const double* directions,
+                                                int directionCount, int lengthScale, int color,
+                                                const char* name) {
+    return PLOTWR_GUARD(static_cast<VectorLayer*>(nullptr),
+                        c->addVectorLayer(DoubleArray(xData, xCount), DoubleArray(yData, yCount),
+                                          DoubleArray(lengths, lengthCount),
+                                          DoubleArray(directions, directionCount), lengthScale, color,
+                                          name));
 }

@@ -20,6 +20,7 @@
 #include "xy/layer.h"
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
+#include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
 namespace ulm {
@@ -61,7 +62,7 @@ constexpr RegistrationStep kSteps[] = {
     {"CandleStickLayer", "BaseBoxLayer", nullptr, {}},
     {"BoxWhiskerLayer", "BaseBoxLayer", nullptr, {registerBoxWhiskerLayerRows}},
     {"TrendLayer", "Layer", nullptr, {registerTrendLayerRows}},
-    {"VectorLayer", "Layer", nullptr, {registerVectorLayerRows}},
+    {"VectorLayer", "Layer", [] { addCast<Layer, VectorLayer>(); }, {registerVectorLayerRows}},
     {"ContourLayer", "Layer", nullptr, {registerContourLayerRows}},
     {"PlotArea", "const PlotArea", [] { addCast<const PlotArea, PlotArea>(); }, {registerPlotAreaRows}},
     {"XYChart", "BaseChart", [] { addCast<BaseChart, XYChart>(); }, {}},

@@ -15,7 +15,6 @@ void registerBaseBoxLayerRows() {}
 void registerHLOCLayerRows() {}
 void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
-void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}

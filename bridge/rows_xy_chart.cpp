@@ -7,6 +7,7 @@
 #include "xy/layer.h"
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
+#include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
 namespace ulm {
@@ -31,6 +32,7 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.addAxis", &XYChart::addAxis);
     addMethod<XYChart>("XYChart.setAxisAtOrigin", &XYChart::setAxisAtOrigin);
     addMethod<XYChart>("XYChart.setTrimData", &XYChart::setTrimData);
+    addMethod<XYChart>("XYChart.addVectorLayer", &XYChart::addVectorLayer);
     addMethod<XYChart>("XYChart.getXCoor", &XYChart::getXCoor);
     addMethod<XYChart>("XYChart.getYCoor", &XYChart::getYCoor);
     addMethod<XYChart>("XYChart.xZoneColor", &XYChart::xZoneColor);

@@ -13,6 +13,7 @@ class Layer;
 class LineLayer;
 class LineObj;
 class PlotArea;
+class VectorLayer;
 
 // The built-in symbol shapes of scatter layers, passed as their number.
 enum SymbolType : int {};
@@ -63,6 +64,10 @@ public:
     // Fills between two lines; color2 -1 is color1.
     virtual InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color1,
                                               int color2) = 0;
+    // An arrow at each point; lengthScale as VectorLayer::setVector.
+    virtual VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
+                                        DoubleArray directions, int lengthScale, int color,
+                                        const char* name) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.

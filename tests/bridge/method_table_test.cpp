@@ -25,6 +25,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("LineLayer.setFastLineMode"));
     EXPECT_TRUE(expected.count("InterLineLayer.setGapColor"));
+    EXPECT_TRUE(expected.count("XYChart.addVectorLayer"));
+    EXPECT_TRUE(expected.count("VectorLayer.setIconSize"));
     EXPECT_TRUE(expected.count("BaseChart.addTable"));
     EXPECT_TRUE(expected.count("PWMLTable.setCell"));
     EXPECT_TRUE(expected.count("Axis.makeLabelTable"));
@@ -32,7 +34,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but the 18 factories of layers still to land; the C-only pair
+    // rows but the 17 factories of layers still to land; the C-only pair
     // and the script-only getter of Layer have rows too.
     EXPECT_FALSE(expected.count("XYChart.addBarLayer"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
@@ -42,9 +44,10 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 31);
+    EXPECT_EQ(perClass["XYChart"], 32);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
+    EXPECT_EQ(perClass["VectorLayer"], 7);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -102,6 +105,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
+        {"class VectorLayer * __ptr64", "class Layer * __ptr64"},
         {"class XYChart * __ptr64", "class BaseChart * __ptr64"},
         {"class XYChart * __ptr64", "class XYChart const * __ptr64"},
     };

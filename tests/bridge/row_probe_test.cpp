@@ -207,6 +207,16 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                               HostValue::ofNumber(-1)});
              return Receiver{layer, chart.release};
          }},
+        {"VectorLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle(
+                 "XYChart.addVectorLayer",
+                 {HostValue::ofText(chart.handle), HostValue::ofDoubles({}), HostValue::ofDoubles({1, 2}),
+                  HostValue::ofDoubles({20, 20}), HostValue::ofDoubles({0, 90}), HostValue::ofNumber(0),
+                  HostValue::ofNumber(0xff0000), HostValue::ofText("v")});
+             return Receiver{layer, chart.release};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});
