@@ -50,7 +50,7 @@ public:
     };
     VectorGeometry computeVectorGeometry(int dataSet, int i) const;
 
-    const ArrowStyle& arrowStyle() const { return arrowStyle_; }
+    const ulm::ArrowStyle& arrowStyle() const { return arrowStyle_; }
     bool endPointMode() const { return lengthScale_ == kEndPoints; }
 
 protected:

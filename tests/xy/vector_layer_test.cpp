@@ -34,13 +34,13 @@ VectorLayerImpl* onePoint(XYChart* chart, double length, double direction, int s
     return impl(layer);
 }
 
-// The rows of the chart between x0 and x1 (inclusive) holding a pixel that
-// is not white, as a bounding box; {-1...} when there is none.
-struct Box {
+// The bounding box of the pixels that are not white inside a rectangle
+// (corners inclusive); all -1 when there are none.
+struct InkBox {
     int left = -1, top = -1, right = -1, bottom = -1;
 };
-Box inkBox(const Picture& pic, int x0, int y0, int x1, int y1) {
-    Box b;
+InkBox inkBox(const Picture& pic, int x0, int y0, int x1, int y1) {
+    InkBox b;
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             if (pic.rgb(x, y) == kWhite) continue;
@@ -199,7 +199,7 @@ TEST(VectorLayerPixels, DirectionTipAndColours) {
     struct Case {
         const char* name;
         double length, direction;
-        Box ink;
+        InkBox ink;
         int stemX, stemY, headX, headY;
     };
     const Case cases[] = {
@@ -214,7 +214,7 @@ TEST(VectorLayerPixels, DirectionTipAndColours) {
         VectorLayerImpl* layer = onePoint(chart.get(), c.length, c.direction);
         layer->getDataSet(0)->setDataColor(0x0000ff, 0x0000ff, 0xff0000, 0xff0000);
         const Picture pic = render(chart.get());
-        const Box ink = inkBox(pic, 21, 21, 218, 118);
+        const InkBox ink = inkBox(pic, 21, 21, 218, 118);
         EXPECT_NEAR(ink.left, c.ink.left, 1);
         EXPECT_NEAR(ink.top, c.ink.top, 1);
         EXPECT_NEAR(ink.right, c.ink.right, 1);
