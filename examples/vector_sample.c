@@ -77,7 +77,7 @@ static XYChart* routeChart(void) {
     /* Clear of the waypoint symbols at both ends. */
     CVectorLayer_setVectorMargin(v, 5, 1.7e308);
     Layer* l = VectorLayer2Layer(v);
-    CLayer_setDataLabelFormat(l, "{dir|0}\xc2\xb0");
+    /* The default label of end points: "(x,y)->(end x,end y)" mid-arrow. */
     CLayer_setDataLabelStyle(l, "", 7, 0x803010, 0);
     LineLayer* stops = CXYChart_addScatterLayer(c, x, 6, y, 6, "waypoints", 1, 7, 0x505050, -1);
     (void)stops;
