@@ -265,8 +265,9 @@ TEST(VectorLayer, ImageMapAreasAndFields) {
     // width around the arrow, from the tail to the tip.
     const std::vector<std::string> areas = areasOf(layer->getHTMLImageMap("a.html", nullptr, nullptr, 0, 0));
     ASSERT_EQ(areas.size(), 1u) << "the second point has no length";
+    // x 5 lies between the axis labels 4 and 6: it has no label text.
     EXPECT_EQ(areas[0], "poly|120,66,150,66,150,74,120,74|"
-                        "a.html?x=5&xLabel=5&dataSetName=wind&value=50&dir=90&len=30");
+                        "a.html?x=5&xLabel=&dataSetName=wind&value=50&dir=90&len=30");
     const std::vector<std::string> custom =
         areasOf(layer->getHTMLImageMap("b", "{len|1}:{dir|2}:{value}", nullptr, 10, 5));
     ASSERT_EQ(custom.size(), 1u);
