@@ -319,3 +319,27 @@ TEST(VectorLayerPixels, LegendKeysAreArrows) {
         EXPECT_NE(layer->getLegendIcon(0), nullptr);
     }
 }
+
+TEST(VectorLayer, SwappedAxesAimAtTheNextPoint) {
+    // With x running down the chart, an end-point arrow still ends on the
+    // next point: its screen position is the frame position exchanged.
+    struct Case {
+        const char* name;
+        std::vector<double> x, y;
+    };
+    const Case cases[] = {{"rising", {2, 6}, {20, 70}}, {"falling", {3, 8}, {90, 10}}, {"level", {1, 9}, {40, 40}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chart = smallChart();
+        chart->swapXY(true);
+        VectorLayer* layer = chart->addVectorLayer(arr(c.x), arr(c.y), arr({}), arr({}), 3, 0xff0000, "");
+        chart->layoutAxes();
+        const auto g = impl(layer)->computeVectorGeometry(0, 0);
+        ASSERT_TRUE(g.hasArrow());
+        EXPECT_EQ(g.x, layer->getYCoor2(c.y[0], nullptr));
+        EXPECT_EQ(g.y, layer->getXCoor(c.x[0]));
+        const double radians = g.direction * 3.14159265358979 / 180;
+        EXPECT_NEAR(g.x + std::sin(radians) * g.length, layer->getYCoor2(c.y[1], nullptr), 1e-6);
+        EXPECT_NEAR(g.y - std::cos(radians) * g.length, layer->getXCoor(c.x[1]), 1e-6);
+    }
+}
