@@ -89,6 +89,8 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
         {"class Box * __ptr64", "class DrawObj * __ptr64"},
         {"class Box * __ptr64", "class Box const * __ptr64"},
+        {"class ColorAxis * __ptr64", "class Axis * __ptr64"},
+        {"class ColorAxis * __ptr64", "class ColorAxis const * __ptr64"},
         {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
         {"class InterLineLayer * __ptr64", "class Layer * __ptr64"},
