@@ -19,7 +19,7 @@ bool paintColorAxes() {
     CBaseChart_enableVectorOutput(base);
     DrawArea* d = CBaseChart_getDrawArea(base);
     if (d == nullptr) return false;
-    CDrawArea_text2(d, "Colour axes", "bold", 12, 0, 20, 12, 0x203080, 7);
+    CDrawArea_text2(d, "Colour axes", "bold", 0, 12, 12, 0, false, 20, 12, 0x203080, 7);
     ulm::ValueFormatter* formatter = base->getValueFormatter();
 
     // Vertical, banded, default gradient, labels on the right.

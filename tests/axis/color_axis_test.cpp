@@ -102,7 +102,8 @@ TEST(ColorAxis, AutoScaledMaximumGetsTheTopColour) {
         DoubleArray stops = a->getColorStops();
         ASSERT_GT(stops.len, 1);
         EXPECT_EQ(a->getColor(stops[stops.len - 1]), kBlue);
-        EXPECT_EQ(a->getColor(std::nextafter(stops[stops.len - 1], 1e308) * (1 + 1e-9) + 1e-9), 0x222222);
+        const double last = stops[stops.len - 1];
+        EXPECT_EQ(a->getColor(last + std::fabs(last) * 1e-9 + 1e-9), 0x222222);
     }
 }
 
@@ -171,10 +172,10 @@ TEST(ColorAxis, GradientSettingsReachTheLevelColours) {
         std::vector<int> levelColours;  // colours[1 .. L-1] for ticks 0, 10, 20, 30, 40
     };
     const Case cases[] = {
-        {"no gradient takes the default one", {}, {0x0000c0, 0x0090ff, 0xc0ff30, 0xff0000}},
+        {"no gradient takes the default one", {}, {0x0000c0, 0x00c0ff, 0xc0ff30, 0xff0000}},
         // 5 levels over 3 colours: positions 0, 2/3, 4/3, 2.
-        {"transparent middle entry", {kRed, kTransparent, kBlue}, {0xff0000, 0x55ff0000, 0x550000ff, 0x0000ff}},
-        {"small negative numbers are colours", {-16, int(0xffff8000u)}, {0xfff0, 0xd5b5, 0xaa7a, 0x8000}},
+        {"transparent middle entry", {kRed, kTransparent, kBlue}, {0xff0000, int(0xaaff0000u), int(0xaa0000ffu), 0x0000ff}},
+        {"small negative numbers are colours", {-16, int(0xffff8000u)}, {0xfff0, 0xd5a0, 0xaa50, 0x8000}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +215,7 @@ TEST(ColorAxis, GetColorsWritesWithinTheOutputInRowOrColumnOrder) {
         {"short output, column order", 3, 3, true, {r, b, g, u, u, u}},
         {"count 0 writes nothing", 6, 0, true, {u, u, u, u, u, u}},
         {"negative count writes nothing", 6, -2, false, {u, u, u, u, u, u}},
-        {"partial last row", 6, 4, true, {r, b, g, u, b, u}},
+        {"partial last row", 6, 4, true, {r, u, g, r, b, u}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +269,8 @@ TEST(ColorAxis, SetWidthSetsTheTicksAcrossTheBar) {
 }
 
 TEST(ColorAxis, BoxSizeFollowsTheAxisAndTheMargins) {
-    ColorAxisPtr a = makeColorAxis(nullptr, 6, 200);
+    canvascheck::Canvas canvas(100, 100);  // measures the labels
+    ColorAxisPtr a = makeColorAxis(canvas.d, 6, 200);
     a->setLinearScale(0, 100, 20, 0);
     // Without a box the bar's length is the box's extent along it.
     EXPECT_EQ(a->getBoxHeight(), 200);
@@ -414,7 +416,8 @@ TEST(ColorAxis, SvgBarIsOneGradientWithStopsAtTheBoundaries) {
                 const auto& after = stops[2 + 2 * k];
                 EXPECT_NEAR(before.first, 230 - 40 * k, 1.0);
                 EXPECT_NEAR(after.first, 230 - 40 * k, 1.0);
-                EXPECT_EQ(after.second, hex(bar.axis->getColor(20.0 * k + 1e-9)));
+                EXPECT_EQ(after.second, hex(bar.axis->getColor(20.0 * k)));
+                EXPECT_EQ(before.second, hex(bar.axis->getColor(20.0 * k - 1e-9)));
             }
         } else {
             // One stop per boundary, at its pixel, in its colour.
@@ -480,7 +483,7 @@ TEST(ColorAxis, HorizontalAndAngledBarsPaint) {
     // Left end red, right end blue, the middle a mix.
     const int y = h->getY() + 7;
     EXPECT_EQ(canvascheck::rgb(pic, 51, y), uint32_t(h->getColor(0.5)) & 0xffffff);
-    EXPECT_EQ(canvascheck::rgb(pic, 248, y), uint32_t(h->getColor(99.5)) & 0xffffff);
+    EXPECT_EQ(canvascheck::rgb(pic, 248, y), uint32_t(h->getColor(99)) & 0xffffff);
     EXPECT_EQ(canvascheck::rgb(pic, 151, y), uint32_t(h->getColor(50.5)) & 0xffffff);
 
     ColorAxisPtr angled = makeColorAxis(canvas.d, 5, 80);

@@ -5,6 +5,7 @@
 #include "api/object_handle.h"
 #include "api/script_host.h"
 #include "api/type_text.h"
+#include "bridge/script_class_names.h"
 #include "axis/color_axis.h"
 
 using script_test::HostResult;
@@ -14,6 +15,7 @@ using script_test::ScriptHost;
 TEST(ColorAxisRows, OwnRowsAndAxisRowsServeAColourAxis) {
     ScriptHost host;
     ColorAxis* axis = createColorAxis(nullptr, nullptr, nullptr);
+    axis->setAlignment(4);
     char text[ulm::kHandleTextSize];
     ulm::formatObjectHandle(text, ulm::typeText<ColorAxis*>(), axis, axis);
     const HostValue self = HostValue::ofText(text);
@@ -34,7 +36,7 @@ TEST(ColorAxisRows, OwnRowsAndAxisRowsServeAColourAxis) {
 
     HostResult colour;
     ASSERT_TRUE(host.call("ColorAxis.getColor", {self, HostValue::ofNumber(2)}, &colour)) << host.error();
-    EXPECT_EQ(uint32_t(colour.number), 0xff000000u);
+    EXPECT_EQ(int(colour.number), int(0xff000000u));
     axis->setDataRange(0, 10);
     ASSERT_TRUE(host.call("ColorAxis.getColor", {self, HostValue::ofNumber(2)}, &colour));
     EXPECT_EQ(colour.number, 0xff0000);
