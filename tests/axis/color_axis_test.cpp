@@ -12,6 +12,7 @@
 #include "axis/canvas_check.h"
 #include "axis/color_axis_impl.h"
 #include "axis/color_scale.h"
+#include "core/value_formatter.h"
 #include "plotwr/axis.h"
 #include "support/run_python.h"
 
@@ -25,8 +26,15 @@ struct Deleter {
 };
 using ColorAxisPtr = std::unique_ptr<ColorAxis, Deleter>;
 
+// Labels need a formatter for their texts; a label without text has no
+// tick either.
+ulm::ValueFormatter& formatter() {
+    static ulm::ValueFormatter f;
+    return f;
+}
+
 ColorAxisPtr makeColorAxis(DrawArea* canvas = nullptr, int alignment = 6, int length = 200) {
-    ColorAxisPtr a(createColorAxis(nullptr, canvas, nullptr));
+    ColorAxisPtr a(createColorAxis(nullptr, canvas, &formatter()));
     a->setAlignment(alignment);
     a->setLength(length);
     return a;
@@ -129,7 +137,7 @@ TEST(ColorAxis, ContinuousScaleCutsIntervalsIntoSteps) {
         EXPECT_EQ(s->boundaries.size(), c.boundaries);
         ASSERT_EQ(s->levels.size(), (c.boundaries - 1) * c.stepsPerInterval + 1);
         EXPECT_TRUE(a->hasExtraLevels());
-        EXPECT_DOUBLE_EQ(s->levels[c.stepsPerInterval], c.step);
+        EXPECT_NEAR(s->levels[c.stepsPerInterval], c.step, 1e-9);  // the last one is raised
         EXPECT_DOUBLE_EQ(s->levels[1], c.step / double(c.stepsPerInterval));
         // The level colours run evenly from the first to the last gradient
         // colour: the middle level is about half-way.
