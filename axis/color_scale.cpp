@@ -22,8 +22,21 @@ int32_t mixColors(uint32_t c, uint32_t d, double f) {
 }  // namespace
 
 int32_t ColorScale::colorOf(double value) const {
-    const auto k = std::upper_bound(levels.begin(), levels.end(), value) - levels.begin();
-    return colours[size_t(k)];
+    // Branch-free halving: contour values come in no order, so a compare
+    // that decides a branch would be mispredicted half the time.
+    const double* base = levels.data();
+    size_t n = levels.size();
+    if (n == 0) return colours[0];
+    while (n > 1) {
+        const size_t half = n / 2;
+        base = base[half] <= value ? base + half : base;
+        n -= half;
+    }
+    return colours[size_t(base - levels.data()) + (*base <= value ? 1 : 0)];
+}
+
+int32_t ColorScale::colorOfReference(double value) const {
+    return colours[size_t(std::upper_bound(levels.begin(), levels.end(), value) - levels.begin())];
 }
 
 int32_t gradientColorAt(const std::vector<int32_t>& gradient, double p) {

@@ -17,6 +17,8 @@ struct ColorScale {
     // Runs per contour cell and per bar pixel: a binary search, no
     // allocation. colours[k], k the number of levels <= value.
     int32_t colorOf(double value) const;
+    // The plain search the fast one must agree with.
+    int32_t colorOfReference(double value) const;
 };
 
 // The colour at position p of a gradient (0 = first entry, size - 1 = last),

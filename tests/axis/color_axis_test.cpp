@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,6 +148,24 @@ TEST(ColorAxis, ContinuousScaleCutsIntervalsIntoSteps) {
         const int mid = s->colours[s->levels.size() / 2];
         EXPECT_NEAR((mid >> 16) & 255, 128, 2);
         EXPECT_NEAR(mid & 255, 127, 2);
+    }
+}
+
+TEST(ColorAxis, FastColourSearchAgreesWithThePlainOne) {
+    std::mt19937_64 random(40);
+    for (size_t boundaries : {1u, 2u, 3u, 7u, 16u, 300u}) {
+        for (bool continuous : {false, true}) {
+            std::vector<double> ticks;
+            for (size_t i = 0; i < boundaries; ++i) ticks.push_back(double(i) * 2.5 - 10);
+            const ColorScale s = buildColorScale(ticks, continuous, {}, 0x111111, 0x222222);
+            std::uniform_real_distribution<double> near(-15, double(boundaries) * 2.5 - 5);
+            std::vector<double> values = {-1e308, 1e308, NoValue, -INFINITY, INFINITY};
+            values.insert(values.end(), s.levels.begin(), s.levels.end());
+            for (int i = 0; i < 2000; ++i) values.push_back(near(random));
+            for (double v : values)
+                ASSERT_EQ(s.colorOf(v), s.colorOfReference(v))
+                    << "value " << v << ", " << boundaries << " boundaries, continuous " << continuous;
+        }
     }
 }
 
