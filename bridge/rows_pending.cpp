@@ -9,10 +9,6 @@ void registerPieChartRows() {}
 void registerBarLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
-void registerAreaLayerRows() {}
-void registerBaseBoxLayerRows() {}
-void registerHLOCLayerRows() {}
-void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
