@@ -5,6 +5,7 @@
 
 #include "axis/angular_axis.h"
 #include "axis/axis.h"
+#include "axis/color_axis.h"
 #include "axis/mark.h"
 #include "chart/box.h"
 #include "chart/legend_box.h"
@@ -49,8 +50,8 @@ constexpr RegistrationStep kSteps[] = {
     {"Mark", "TextBox", [] { addCast<TextBox, Mark>(); }, {registerMarkRows}},
     {"Axis", "const Axis", [] { addCast<const Axis, Axis>(); }, {registerAxisRows}},
     {"AngularAxis", "const AngularAxis", [] { addCast<const AngularAxis, AngularAxis>(); }, {registerAngularAxisRows}},
-    {"ColorAxis", "Axis", nullptr, {}},
-    {"ColorAxis", "const ColorAxis", nullptr, {registerColorAxisRows}},
+    {"ColorAxis", "Axis", [] { addCast<Axis, ColorAxis>(); }, {}},
+    {"ColorAxis", "const ColorAxis", [] { addCast<const ColorAxis, ColorAxis>(); }, {registerColorAxisRows}},
     {"DataSet", "const DataSet", [] { addCast<const DataSet, DataSet>(); }, {registerDataSetRows}},
     {"Layer", "const Layer", [] { addCast<const Layer, Layer>(); }, {registerLayerRows}},
     {"BarLayer", "Layer", nullptr, {registerBarLayerRows}},

@@ -103,6 +103,8 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class Box * __ptr64", "class Box const * __ptr64"},
         {"class BoxWhiskerLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
         {"class CandleStickLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
+        {"class ColorAxis * __ptr64", "class Axis * __ptr64"},
+        {"class ColorAxis * __ptr64", "class ColorAxis const * __ptr64"},
         {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
         {"class HLOCLayer * __ptr64", "class BaseBoxLayer * __ptr64"},

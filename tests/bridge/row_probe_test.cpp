@@ -11,6 +11,7 @@
 #include "api/script_host.h"
 #include "bridge/script_class_names.h"
 #include "axis/angular_axis.h"
+#include "axis/color_axis.h"
 #include "axis/axis.h"
 #include "chart/box.h"
 #include "bridge/script_rows.h"
@@ -194,6 +195,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              AngularAxis* axis = createAngularAxis(nullptr, nullptr, nullptr);
              char text[ulm::kHandleTextSize];
              ulm::formatObjectHandle(text, ulm::typeText<AngularAxis*>(), axis, axis);
+             return Receiver{text, [axis] { axis->destroy(); }};
+         }},
+        {"ColorAxis",
+         [](ScriptHost&) {
+             // No landed row hands out a colour axis yet (contour layers and
+             // 3D charts will): one made here, handed out as the bridge would.
+             ColorAxis* axis = createColorAxis(nullptr, nullptr, nullptr);
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<ColorAxis*>(), axis, axis);
              return Receiver{text, [axis] { axis->destroy(); }};
          }},
         {"ImageMapHandler",
