@@ -8,6 +8,7 @@
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
 #include "xy/trend_layer.h"
+#include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
 PLOTWR_API XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor,
@@ -102,6 +103,17 @@ PLOTWR_API TrendLayer* CXYChart_addTrendLayer2(XYChart* c, const double* xData, 
     return PLOTWR_GUARD(static_cast<TrendLayer*>(nullptr),
                         c->addTrendLayer2(DoubleArray(xData, xCount), DoubleArray(yData, yCount), color, name,
                                           depth));
+}
+PLOTWR_API VectorLayer* CXYChart_addVectorLayer(XYChart* c, const double* xData, int xCount,
+                                                const double* yData, int yCount, const double* lengths,
+                                                int lengthCount, const double* directions,
+                                                int directionCount, int lengthScale, int color,
+                                                const char* name) {
+    return PLOTWR_GUARD(static_cast<VectorLayer*>(nullptr),
+                        c->addVectorLayer(DoubleArray(xData, xCount), DoubleArray(yData, yCount),
+                                          DoubleArray(lengths, lengthCount),
+                                          DoubleArray(directions, directionCount), lengthScale, color,
+                                          name));
 }
 
 PLOTWR_API AreaLayer* CXYChart_addAreaLayer2(XYChart* c, int dataCombineMethod, int depth) {

@@ -12,6 +12,7 @@
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
 #include "xy/trend_layer.h"
+#include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
 namespace ulm {
@@ -46,6 +47,7 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.setTrimData", &XYChart::setTrimData);
     addMethod<XYChart>("XYChart.addBoxWhiskerLayer2", &XYChart::addBoxWhiskerLayer2);
     addMethod<XYChart>("XYChart.addBoxLayer", &XYChart::addBoxLayer);
+    addMethod<XYChart>("XYChart.addVectorLayer", &XYChart::addVectorLayer);
     addMethod<XYChart>("XYChart.getXCoor", &XYChart::getXCoor);
     addMethod<XYChart>("XYChart.getYCoor", &XYChart::getYCoor);
     addMethod<XYChart>("XYChart.xZoneColor", &XYChart::xZoneColor);

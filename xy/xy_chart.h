@@ -18,6 +18,7 @@ class LineLayer;
 class LineObj;
 class PlotArea;
 class TrendLayer;
+class VectorLayer;
 
 // The built-in symbol shapes of scatter layers, passed as their number.
 enum SymbolType : int {};
@@ -100,6 +101,10 @@ public:
     virtual TrendLayer* addTrendLayer(DoubleArray data, int color, const char* name, int depth) = 0;
     virtual TrendLayer* addTrendLayer2(DoubleArray xData, DoubleArray yData, int color, const char* name,
                                        int depth) = 0;
+    // An arrow at each point; lengthScale as VectorLayer::setVector.
+    virtual VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
+                                        DoubleArray directions, int lengthScale, int color,
+                                        const char* name) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.

@@ -79,6 +79,9 @@ public:
     TrendLayer* addTrendLayer(DoubleArray data, int color, const char* name, int depth) override;
     TrendLayer* addTrendLayer2(DoubleArray xData, DoubleArray yData, int color, const char* name,
                                int depth) override;
+    VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
+                                DoubleArray directions, int lengthScale, int color,
+                                const char* name) override;
     Layer* getLayer(int i) override;
     Layer* getLayerByZ(int i) override;
     int getLayerCount() const override { return int(plotArea_->paintList.size()); }
