@@ -9,7 +9,6 @@ void registerPieChartRows() {}
 void registerBarLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
-void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
