@@ -20,14 +20,18 @@ namespace {
 
 constexpr double kNoValue = 1.7e308;
 
-// The walk of the points in pixels, one line per step: "x y" with both
-// given exactly, or "-" for a missing point; "=" ends it, and the fast
-// line follows as "x y gap".
+// First "inverted 0|1" (the point index runs against the walk), then the
+// walk of the points in pixels, one line per step: "x y" with both given
+// exactly, or "-" for a missing point; "=" ends it, and the fast line
+// follows as "x y gap". Kept points carry their point index: of a column's
+// highest and lowest, the lower index goes first.
 const char* const kReference = R"PY(
 import sys
 lines = open(sys.argv[1]).read().split('\n')
+inverted = lines.pop(0) == 'inverted 1'
 end = lines.index('=')
 walk = [None if l == '-' else tuple(float.fromhex(v) for v in l.split()) for l in lines[:end]]
+def index(k): return len(walk) - 1 - k if inverted else k
 fast = [tuple(float.fromhex(v) for v in l.split()) for l in lines[end + 1:] if l]
 
 out = []           # [x, y, gapAfter]
@@ -53,15 +57,15 @@ for k, p in enumerate(walk + [None]):
     c = 'gap' if p is None else int(__import__('math').floor(p[0] + 0.5))
     if started and c == col:
         if p is not None:
-            if p[1] > hi[1][1]: hi = (k, p)
-            if p[1] < lo[1][1]: lo = (k, p)
-            last = (k, p)
+            if p[1] > hi[1][1]: hi = (index(k), p)
+            if p[1] < lo[1][1]: lo = (index(k), p)
+            last = (index(k), p)
         continue
     adjacent = started and col != 'gap' and c != 'gap' and abs(c - col) <= 1
     if started: flush(adjacent)
     started = True
     col = c
-    first = hi = lo = last = (k, p)
+    first = hi = lo = last = (index(k), p)
     marked = not adjacent
 
 expected = [(x, y, float(g)) for x, y, g in out]
@@ -155,7 +159,7 @@ TEST(LineLayerFastMode, KeepsWhatAWalkOfTheColumnsKeeps) {
         SCOPED_TRACE(c.name);
         const std::vector<MultiLine::Point> plain = layOut(c, false), fast = layOut(c, true);
         // The plain line holds the valid points in walk order.
-        std::string input;
+        std::string input = c.invertX ? "inverted 1\n" : "inverted 0\n";
         size_t next = 0;
         const size_t n = c.values.size();
         for (size_t k = 0; k < n; ++k) {
@@ -175,6 +179,8 @@ TEST(LineLayerFastMode, KeepsWhatAWalkOfTheColumnsKeeps) {
         bool ok = false;
         const std::string out = testsupport::runPython(kReference, input, &ok);
         EXPECT_TRUE(ok) << out;
-        if (c.thins) EXPECT_LT(fast.size() * 2, plain.size()) << out;
+        if (c.thins) {
+            EXPECT_LT(fast.size() * 2, plain.size()) << out;
+        }
     }
 }

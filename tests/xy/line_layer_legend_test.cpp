@@ -20,29 +20,29 @@
 
 namespace {
 
-struct Box {
+struct PixelBox {
     int x0, y0, x1, y1;
-    bool operator==(const Box&) const = default;
+    bool operator==(const PixelBox&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Box& b) {
+std::ostream& operator<<(std::ostream& o, const PixelBox& b) {
     return o << b.x0 << "," << b.y0 << " .. " << b.x1 << "," << b.y1;
 }
 
 // The rectangle of a 'shape="rect" coords="x0,y0,x1,y1"' text, or all -1.
-Box coords(const char* coor) {
-    Box r{-1, -1, -1, -1};
+PixelBox coords(const char* coor) {
+    PixelBox r{-1, -1, -1, -1};
     if (coor && std::sscanf(coor, "shape=\"rect\" coords=\"%d,%d,%d,%d\"", &r.x0, &r.y0, &r.x1, &r.y1) == 4) return r;
     return {-1, -1, -1, -1};
 }
 
 // The bounds of the opaque pixels of exactly one colour inside an area.
-Box boxOf(const chartcheck::Picture& p, uint32_t rgb, const Box& in) {
-    Box b{INT_MAX, INT_MAX, -1, -1};
+PixelBox boxOf(const chartcheck::Picture& p, uint32_t rgb, const PixelBox& in) {
+    PixelBox b{INT_MAX, INT_MAX, -1, -1};
     for (int y = std::max(in.y0, 0); y <= in.y1 && y < p.image.height; ++y)
         for (int x = std::max(in.x0, 0); x <= in.x1 && x < p.image.width; ++x)
             if (p.alpha(x, y) == 255 && p.rgb(x, y) == rgb)
                 b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
-    return b.x1 < 0 ? Box{0, 0, 0, 0} : b;
+    return b.x1 < 0 ? PixelBox{0, 0, 0, 0} : b;
 }
 
 }  // namespace
@@ -78,9 +78,9 @@ TEST(LineLayerLegend, KeySymbolsReachTheVectorDocument) {
 
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(keys[i].name);
-        const Box area = coords(chart->getLegend()->getImageCoor(i, 0, 0));
+        const PixelBox area = coords(chart->getLegend()->getImageCoor(i, 0, 0));
         ASSERT_GE(area.x0, 0);
-        const Box symbol = boxOf(raster, uint32_t(keys[i].symbolColor), area);
+        const PixelBox symbol = boxOf(raster, uint32_t(keys[i].symbolColor), area);
         EXPECT_EQ(symbol.x1 - symbol.x0 + 1, keys[i].size) << symbol;
         EXPECT_EQ(symbol.y1 - symbol.y0 + 1, keys[i].size) << symbol;
         EXPECT_EQ(boxOf(rendered, uint32_t(keys[i].symbolColor), area), symbol);
