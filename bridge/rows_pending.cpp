@@ -10,10 +10,6 @@ void registerColorAxisRows() {}
 void registerBarLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
-void registerAreaLayerRows() {}
-void registerBaseBoxLayerRows() {}
-void registerHLOCLayerRows() {}
-void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
