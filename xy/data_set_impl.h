@@ -46,6 +46,7 @@ public:
     int getIndex() const { return index_; }
     int getGroup() const { return group_; }
     int valueCount() const { return int(values_.size()); }
+    const std::vector<double>& values() const { return values_; }
     // The axis of its own, null when it follows the layer.
     const Axis* ownYAxis() const { return yAxis_; }
 

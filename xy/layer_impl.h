@@ -134,6 +134,9 @@ public:
     virtual void addDataSetLegend2(int) {}
     virtual int createLegendIcon(int dataSet);
     virtual TextBoxImpl* getDataLabelBox(int dataSet, int i);
+    // Whether any point has a label style of its own: without one, every
+    // point of a data set shares the data set's label box.
+    bool hasCustomLabels() const { return !customLabels_.empty(); }
     virtual std::string getDefaultImageMapQuery();
     virtual std::string getDefaultLabelFormat();
     virtual bool hasPerDataSetHotSpots(const char*) { return true; }

@@ -1,6 +1,7 @@
 // Data-combine methods (stacking, percentages) and the axis-range
 // reductions the automatic scaling asks the layer for.
 #include <cmath>
+#include <vector>
 
 #include "xy/layer_impl.h"
 
@@ -17,6 +18,34 @@ double largestNegative(double a, double b) {
     if (a >= 0) return b >= 0 ? -NoValue : b;
     if (b >= 0) return a;
     return maximumOf(a, b);
+}
+
+template <typename F>
+double reduceValues(const std::vector<double>& values, double r, F f) {
+    for (const double v : values)
+        if (v != NoValue) r = f(r, v);
+    return r;
+}
+
+// The same for the smallest or largest value, with four running extremes
+// so that the compares do not wait on each other. Only a zero result can
+// depend on the order (0 and -0 compare equal and the first stays): it is
+// taken again in order.
+template <typename F>
+double extremeOf(const std::vector<double>& values, double r, F f) {
+    double lane[4] = {r, r, r, r};
+    const size_t n = values.size();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        for (size_t k = 0; k < 4; ++k) {
+            const double v = values[i + k];
+            lane[k] = f(lane[k], v == NoValue ? lane[k] : v);
+        }
+    }
+    double e = f(f(lane[0], lane[1]), f(lane[2], lane[3]));
+    for (; i < n; ++i)
+        if (values[i] != NoValue) e = f(e, values[i]);
+    return e == 0 ? reduceValues(values, r, f) : e;
 }
 
 // What a reduction starts from: the value any datum replaces.
@@ -129,10 +158,15 @@ double LayerImpl::reduceY(const Axis* axis, Reducer f) {
     if (isPercentageAxis(a)) return f(0, 100);
     for (const auto& ds : dataSets_) {
         if (dataSetAxis(*ds) != a) continue;
-        for (int i = 0; i < ds->valueCount(); ++i) {
-            const double v = ds->getValue(i);
-            if (v != NoValue) r = f(r, v);
-        }
+        const std::vector<double>& values = ds->values();
+        // The common reductions inlined: a call per value would dominate the
+        // scan of dense data.
+        if (f == minimumOf)
+            r = extremeOf(values, r, [](double a, double b) { return minimumOf(a, b); });
+        else if (f == maximumOf)
+            r = extremeOf(values, r, [](double a, double b) { return maximumOf(a, b); });
+        else
+            r = reduceValues(values, r, f);
     }
     return r;
 }

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
-#include "axis/axis.h"
 #include "graphics/draw_area.h"
 #include "graphics/effect_codes.h"
-#include "xy/coordinate.h"
-#include "xy/xy_chart.h"
 
 LineLayerImpl::LineLayerImpl() { LayerImpl::setDataCombineMethod(0); }
 
@@ -73,108 +69,4 @@ void LineLayerImpl::dataSetShift(int i, int& dx, int& dy) const {
     }
     dx = int(std::clamp<int64_t>(sx, -1073741823, 1073741823));
     dy = int(std::clamp<int64_t>(sy, -1073741823, 1073741823));
-}
-
-void LineLayerImpl::layout() {
-    LayerImpl::layout();  // renders every data set's symbol in its colours
-    XYChart* chart = getChart();
-    if (!chart) return;
-    const Axis* xAxis = chart->xAxis();
-    const int64_t axisPixels =
-        std::llabs(int64_t(getXCoor(xAxis->getMaxValue())) - int64_t(getXCoor(xAxis->getMinValue())));
-    const bool fast = fastLineMode_ && int64_t(getPointCount()) >= 3 * axisPixels;
-    for (int i = 0; i < getDataSetCount(); ++i) {
-        auto* line = static_cast<MultiLine*>(getLine(i));
-        if (line) layoutDataSet(i, line, fast);
-    }
-}
-
-namespace {
-
-struct LinePoint {
-    double x = NoValue, y = NoValue;
-    int index = -1;
-    bool valid() const { return x != NoValue && y != NoValue; }
-};
-
-// Dense data thinned to the points that shape each pixel column: its
-// first, highest, lowest and last, and fewer where a neighbour column
-// already joins the line.
-class ColumnThinner {
-public:
-    explicit ColumnThinner(MultiLine* line) : line_(line) {}
-
-    void add(const LinePoint& p) {
-        const bool valid = p.valid();
-        const int64_t column = valid ? int64_t(std::floor(p.x + 0.5)) : 0;
-        if (started_ && valid == exists_ && (!valid || column == column_)) {
-            if (valid) {
-                if (p.y > maxY_.y) maxY_ = p;
-                if (p.y < minY_.y) minY_ = p;
-                last_ = p;
-            }
-            return;
-        }
-        const bool adjacent = started_ && exists_ && valid && std::llabs(column - column_) <= 1;
-        if (started_) flush(adjacent);
-        started_ = true;
-        exists_ = valid;
-        column_ = column;
-        first_ = maxY_ = minY_ = last_ = p;
-        firstMarked_ = !adjacent;
-    }
-
-private:
-    void emit(const LinePoint& p) { line_->addPoint(p.x, p.y, p.index); }
-
-    void flush(bool adjacent) {
-        if (firstMarked_) emit(first_);
-        if (!exists_) return;
-        const LinePoint& e = maxY_.index <= minY_.index ? maxY_ : minY_;
-        const LinePoint& l = maxY_.index <= minY_.index ? minY_ : maxY_;
-        if (!firstMarked_ || e.index != first_.index) emit(e);
-        if (l.index != e.index) emit(l);
-        if (!adjacent && last_.index != l.index) emit(last_);
-    }
-
-    MultiLine* line_;
-    bool started_ = false, exists_ = false, firstMarked_ = false;
-    int64_t column_ = 0;
-    LinePoint first_, maxY_, minY_, last_;
-};
-
-}  // namespace
-
-void LineLayerImpl::layoutDataSet(int i, MultiLine* line, bool fast) {
-    const DataSetImpl& ds = *dataSets_[size_t(i)];
-    const Axis* yAxis = resolveYAxis(ds.ownYAxis());
-    int dx = 0, dy = 0;
-    dataSetShift(i, dx, dy);
-    const int count = ds.valueCount();
-    const bool inverted = getChart()->xAxis()->isInverted();
-    auto pointAt = [&](int k) {
-        LinePoint p;
-        p.index = inverted ? count - 1 - k : k;
-        const double x = getXPosition(p.index), y = ds.getValue(p.index);
-        if (!isMissing(x)) p.x = toXPixel(x) + dx;
-        // The mapping of toYPixel, with the axis resolved once per data set.
-        if (!isMissing(y) && yAxis) {
-            const double v = yAxis->valueToPixel(y);
-            p.y = (swapXY_ ? double(top_) + v : double(top_) + height_ - v) - dy;
-        }
-        if (std::isnan(p.x)) p.x = NoValue;
-        if (std::isnan(p.y)) p.y = NoValue;
-        return p;
-    };
-    if (fast) {
-        ColumnThinner thinner(line);
-        for (int k = 0; k < count; ++k) thinner.add(pointAt(k));
-        thinner.add(LinePoint());  // flushes the last column
-    } else {
-        for (int k = 0; k < count; ++k) {
-            const LinePoint p = pointAt(k);
-            line->addPoint(p.x, p.y, p.index);
-        }
-    }
-    finishLine(dx, dy, line);
 }

@@ -78,6 +78,7 @@ private:
     };
 
     void layoutDataSet(int i, MultiLine* line, bool fast);
+    bool xPixelsOrdered(int count) const;
     void addLegendKey(int dataSet, int position, bool withText);
     void paintLines(SwappedCanvas& canvas);
     void paintDataSetLine(SwappedCanvas& canvas, int i, const double lighting[4], bool lit,

@@ -94,6 +94,8 @@ void LineLayerImpl::paintSymbolsAndLabels() {
         drawArea_->setColorTable(&ds.dataColor, 1, 7);
         const bool hasSymbol = ds.getSymbolImage() != nullptr;
         const int count = ds.valueCount();
+        // A dense line without symbols or labels has nothing to visit.
+        if (!hasSymbol && !hasCustomLabels() && count > 0 && !getDataLabelBox(d, 0)) continue;
         for (int k = 0; k < count; ++k) {
             const int i = inverted ? count - 1 - k : k;
             TextBoxImpl* label = getDataLabelBox(d, i);

@@ -1,7 +1,8 @@
 // Line and scatter charts of 800x600 rendered to PNG, against the PNG
 // encode of the same finished canvas: what the layers cost to lay out and
-// draw is the difference. Lines of 1,000 and 100,000 points (in normal and
-// in fast mode) and 10,000 scatter symbols.
+// draw is the difference, and drawOnly measures it alone. Lines of 1,000
+// and 100,000 points (in normal and in fast mode) and 10,000 scatter
+// symbols.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -60,6 +61,18 @@ void render(benchmark::State& state) {
     }
 }
 
+// The same work without the encode: layout plus drawing measured alone,
+// which a loaded machine blurs less than a difference of two figures.
+void drawOnly(benchmark::State& state) {
+    const int n = int(state.range(0));
+    const Kind kind = Kind(state.range(1));
+    for (auto _ : state) {
+        XYChart* c = makeChart(n, kind);
+        benchmark::DoNotOptimize(c->makeChart3());
+        c->destroy();
+    }
+}
+
 void encodeOnly(benchmark::State& state) {
     XYChart* c = makeChart(int(state.range(0)), Kind(state.range(1)));
     c->makeChart2(0);
@@ -80,4 +93,5 @@ void cases(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(render)->Apply(cases);
+BENCHMARK(drawOnly)->Apply(cases);
 BENCHMARK(encodeOnly)->Apply(cases);

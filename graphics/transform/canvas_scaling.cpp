@@ -17,15 +17,26 @@ namespace {
 // Finished words blended into a canvas through its pixel.
 class CanvasSink : public ulm::ResampleSink {
 public:
-    explicit CanvasSink(DrawArea* target) : target_(target) {}
+    explicit CanvasSink(DrawArea* target) : target_(target), store_(nullptr) {
+        // A word that is not Transparent is a plain colour, which pixel
+        // blends straight into the store: symbols stamped by the thousand
+        // take that path without a call per pixel.
+        if (auto* impl = dynamic_cast<DrawAreaImpl*>(target)) store_ = &impl->store();
+    }
     void putRun(int x, int y, const uint32_t* words, int count) override {
         for (int i = 0; i < count; ++i) {
-            if (words[i] >> 24 != 0xff) target_->pixel(x + i, y, int(words[i]));
+            if (words[i] >> 24 == 0xff) continue;
+            if (!store_) {
+                target_->pixel(x + i, y, int(words[i]));
+            } else if (store_->insideClip(x + i, y)) {
+                store_->blendPixel(x + i, y, words[i]);
+            }
         }
     }
 
 private:
     DrawArea* target_;
+    ulm::PixelStore* store_;
 };
 
 // Finished words stored into a new picture of Transparent pixels.
