@@ -15,6 +15,7 @@
 #include "core/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "xy/bar_layer.h"
 #include "xy/data_set.h"
 #include "xy/inter_line_layer.h"
 #include "xy/layer.h"
@@ -48,7 +49,7 @@ constexpr RegistrationStep kSteps[] = {
     {"ColorAxis", "const ColorAxis", nullptr, {registerColorAxisRows}},
     {"DataSet", "const DataSet", [] { addCast<const DataSet, DataSet>(); }, {registerDataSetRows}},
     {"Layer", "const Layer", [] { addCast<const Layer, Layer>(); }, {registerLayerRows}},
-    {"BarLayer", "Layer", nullptr, {registerBarLayerRows}},
+    {"BarLayer", "Layer", [] { addCast<Layer, BarLayer>(); }, {registerBarLayerRows}},
     {"LineLayer", "Layer", [] { addCast<Layer, LineLayer>(); }, {registerLineLayerRows}},
     {"SplineLayer", "LineLayer", nullptr, {registerSplineLayerRows}},
     {"StepLineLayer", "LineLayer", nullptr, {registerStepLineLayerRows}},

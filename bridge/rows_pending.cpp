@@ -7,7 +7,6 @@ namespace ulm {
 void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerColorAxisRows() {}
-void registerBarLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
 void registerAreaLayerRows() {}

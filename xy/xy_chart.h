@@ -8,6 +8,7 @@
 #include "chart/base_chart.h"
 
 class Axis;
+class BarLayer;
 class InterLineLayer;
 class Layer;
 class LineLayer;
@@ -63,6 +64,14 @@ public:
     // Fills between two lines; color2 -1 is color1.
     virtual InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color1,
                                               int color2) = 0;
+    // Bar layers; addBarLayer3 makes one data set per value, each bar its
+    // own colour and legend entry.
+    virtual BarLayer* addBarLayer2(int dataCombineMethod, int depth) = 0;
+    virtual BarLayer* addBarLayer3(DoubleArray data, IntArray colors, StringArray names, int depth) = 0;
+    virtual BarLayer* addBarLayer3(int count, const double* data, const int* colors, const char* const* names,
+                                   int depth) = 0;
+    virtual BarLayer* addBarLayer(DoubleArray data, int color, const char* name, int depth) = 0;
+    virtual BarLayer* addBarLayer(int count, const double* data, int color, const char* name, int depth) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.
