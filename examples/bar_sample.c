@@ -36,7 +36,8 @@ static XYChart* groupedChart(void) {
     CLayer_addDataSet(l, north, 4, 0x3366cc, "North");
     CLayer_addDataSet(l, south, 4, 0xdc3912, "South");
     CLayer_addDataSet(l, west, 4, 0xff9900, "West");
-    CLayer_setDataLabelStyle(l, "", 7, 0x000000, 0);
+    /* Labels inside the top of each bar rather than at its base. */
+    CTextBox_setAlignment(CLayer_setDataLabelStyle(l, "", 7, 0xffffff, 0), 8);
     return c;
 }
 

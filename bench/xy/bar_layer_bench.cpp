@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "axis/axis.h"
 #include "bench/support/heap_counter.h"
 #include "graphics/draw_area.h"
 #include "xy/bar_layer.h"
