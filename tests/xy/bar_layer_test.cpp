@@ -254,12 +254,9 @@ TEST(BarLayerPaint, BarLightingBrightestAtTheBottomOfEverySegment) {
         const int top = channel(pic.rgb(k.x, k.topRow), 8), bottom = channel(pic.rgb(k.x, k.bottomRow), 8);
         EXPECT_NEAR(bottom, 200, 14);
         EXPECT_NEAR(top, 100, 14);
-        int last = -1;
-        for (int y = k.bottomRow; y >= k.topRow; --y) {
-            const int g = channel(pic.rgb(k.x, y), 8);
-            if (last >= 0) EXPECT_LE(g, last + 1) << "row " << y;
-            last = g;
-        }
+        // Darker row by row from the bottom up.
+        for (int y = k.bottomRow - 1; y >= k.topRow; --y)
+            EXPECT_LE(channel(pic.rgb(k.x, y), 8), channel(pic.rgb(k.x, y + 1), 8) + 1) << "row " << y;
     }
 }
 
@@ -306,23 +303,27 @@ TEST(BarLayerPaint, EdgeColoursOfPlainAndShapedLayers) {
     }
 }
 
-TEST(BarLayerPaint, RaisedBarsWithoutBorderWidenByAPixel) {
-    auto firstAndLast = [](const Picture& pic) {
+TEST(BarLayerPaint, RaisedBarsWithoutBorderCoverTheBorderedSpan) {
+    // Effect 0x1000 (no bevel) with no border: the face is drawn a pixel
+    // wider with a transparent edge, so it covers exactly the pixels of the
+    // same bar drawn with a border; the edge of a bar drawn plainly with a
+    // transparent edge stays empty.
+    auto span = [](const Picture& pic) {
         int a = 21, b = 219;
-        while (a < 219 && pic.rgb(a, 100) == 0xffffff) ++a;
-        while (b > a && pic.rgb(b, 100) == 0xffffff) --b;
+        while (a < 219 && pic.rgb(a, 100) != 0xc86432) ++a;
+        while (b > a && pic.rgb(b, 100) != 0xc86432) --b;
         return std::make_pair(a, b);
     };
-    BarLayer* flat = nullptr;
+    const Layout layout{"one bar", 0, {{{50, kNoValue}, 0, 0xc86432}}};
+    BarLayer* bordered = nullptr;
     BarLayer* raised = nullptr;
-    auto plainChart = makeChart({"one bar", 0, {{{50}, 0, 0xc86432}}}, &flat);
-    auto raisedChart = makeChart({"one bar", 0, {{{50}, 0, 0xc86432}}}, &raised);
-    flat->setBorderColor(kNone, 0);
-    raised->setBorderColor(kNone, 0x1000 | 2);
-    const auto plain = firstAndLast(render(plainChart.get()));
-    const auto wide = firstAndLast(render(raisedChart.get()));
-    EXPECT_EQ(wide.first, plain.first - 1);
-    EXPECT_EQ(wide.second, plain.second + 1);
+    auto borderedChart = makeChart(layout, &bordered);
+    auto raisedChart = makeChart(layout, &raised);
+    bordered->setBorderColor(0xc86432, 0);
+    raised->setBorderColor(kNone, 0x1000);
+    const auto want = span(render(borderedChart.get()));
+    EXPECT_EQ(span(render(raisedChart.get())), want);
+    EXPECT_LT(want.first, want.second);
 }
 
 TEST(BarLayerMends, ExtremeWidthsAndSumsStayInThePlot) {
