@@ -15,6 +15,7 @@
 #include "graphics/effect_codes.h"
 #include "tests/support/run_python.h"
 #include "xy/bar_layer.h"
+#include "xy/bar_layer_impl.h"
 #include "xy/bar_slot_oracle.h"
 #include "xy/data_set.h"
 #include "xy/test_layer.h"
@@ -376,5 +377,33 @@ TEST(BarLayerSlots, DataSetOffsetsOfSubBars) {
         auto chart = makeChart(layout, &layer);
         chart->layoutAxes();
         for (int t = 0; t < k.groups; ++t) EXPECT_EQ(layer->getDataSetOffset(t), k.offsets[size_t(t)]) << t;
+    }
+}
+
+TEST(BarLayerState, CylinderProfileIsFixedByTheFirstRequest) {
+    BarLayerImpl wide, narrow, layer;
+    const IntArray first = wide.shadingProfile(40, 0);
+    const IntArray other = narrow.shadingProfile(3, 0);
+    ASSERT_GT(first.len, 0);
+    const std::vector<int32_t> forWide(first.data, first.data + first.len);
+    ASSERT_NE(forWide, std::vector<int32_t>(other.data, other.data + other.len)) << "the width matters";
+    layer.shadingProfile(40, 0);
+    const IntArray later = layer.shadingProfile(3, 0);
+    EXPECT_EQ(std::vector<int32_t>(later.data, later.data + later.len), forWide);
+}
+
+TEST(BarLayerState, ImageMapOrderFollowsTheTopSubBar) {
+    struct Case {
+        bool firstOnTop, swap, reversed;
+    };
+    const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.firstOnTop << k.swap);
+        BarLayer* layer = nullptr;
+        auto chart = makeChart({"order", 0, {{kFour, 0, kRed}}, {{"overlap", 0.2, k.firstOnTop ? 1.0 : 0.0}}, 0, 100,
+                                k.swap},
+                               &layer);
+        chart->layoutAxes();
+        EXPECT_EQ(dynamic_cast<BarLayerImpl*>(layer)->reverseHotSpotOrder(), k.reversed);
     }
 }
