@@ -175,6 +175,7 @@ TEST(BarLayerSlots, WidthsGapsAndSubBarsMatchTheSlotArithmetic) {
         {"percentage 1, 1, 2 and three zeros", 4, {{{1, 0}, 0, kRed}, {{1, 0}, 0, kGreen}, {{2, 0}, 0, kBlue}}},
         {"overlay 50 then 20", 0, {{{50, 20}, 0, kRed}, {{20, 50}, 0, kGreen}}},
         {"two stacked groups", 1, {{{20, 30, 10}, 0, kRed}, {{30, 10, 40}, 0, kGreen}, {{25, 35, 15}, 1, kBlue}}},
+        {"a value at the base shows a line there", 0, {{{0, 30}, 0, kRed}}, {}, -40, 60},
         {"missing values leave gaps", 3, {{{50, kNoValue, 30}, 0, kRed}, {{kNoValue, 40, 20}, 0, kGreen}}},
         {"horizontal side by side", 3, {{kFour, 0, kRed}, {{20, 40, 60, 80}, 0, kGreen}}, {}, 0, 100, true},
         {"horizontal overlap, first on top", 0, {{kFour, 0, kRed}, {{20, 40, 60, 80}, 1, kGreen}}, {{"overlap", 0.5, 1}}, 0, 100, true},
