@@ -10,9 +10,6 @@ void registerColorAxisRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
 void registerAreaLayerRows() {}
-void registerBaseBoxLayerRows() {}
-void registerHLOCLayerRows() {}
-void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}

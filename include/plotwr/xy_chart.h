@@ -18,6 +18,10 @@ PLOTWR_OPAQUE(DataSet)
 PLOTWR_OPAQUE(LineLayer)
 PLOTWR_OPAQUE(InterLineLayer)
 PLOTWR_OPAQUE(BarLayer)
+PLOTWR_OPAQUE(BaseBoxLayer)
+PLOTWR_OPAQUE(HLOCLayer)
+PLOTWR_OPAQUE(CandleStickLayer)
+PLOTWR_OPAQUE(BoxWhiskerLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -221,6 +225,62 @@ PLOTWR_API void CBarLayer_setOverlapRatio(BarLayer* l, double overlapRatio, bool
 PLOTWR_API Layer* InterLineLayer2Layer(InterLineLayer* l);
 /* gapColor2 -1 is gapColor. */
 PLOTWR_API void CInterLineLayer_setGapColor(InterLineLayer* l, int gapColor, int gapColor2);
+
+
+/* Box layers: one figure per x position from data sets in fixed roles
+ * (high, low, open, close; or box top, box bottom, maximum, minimum,
+ * median). Layer functions take them through BaseBoxLayer2Layer. */
+/* colorMode 1 colours by open against close, 2 by close against the
+ * previous close (leadValue before the first); -1 picks 2 when downColor is
+ * given, else keeps the colour. */
+PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer3(XYChart* c, const double* highData, int highCount,
+                                             const double* lowData, int lowCount, const double* openData,
+                                             int openCount, const double* closeData, int closeCount, int upColor,
+                                             int downColor, int colorMode, double leadValue);
+PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer(XYChart* c, const double* highData, int highCount,
+                                            const double* lowData, int lowCount, const double* openData,
+                                            int openCount, const double* closeData, int closeCount, int color);
+PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer2(XYChart* c);
+PLOTWR_API CandleStickLayer* CXYChart_addCandleStickLayer(XYChart* c, const double* highData, int highCount,
+                                                          const double* lowData, int lowCount,
+                                                          const double* openData, int openCount,
+                                                          const double* closeData, int closeCount, int riseColor,
+                                                          int fallColor, int edgeColor);
+PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer(XYChart* c, const double* boxTop, int topCount,
+                                                        const double* boxBottom, int bottomCount,
+                                                        const double* maxData, int maxCount,
+                                                        const double* minData, int minCount,
+                                                        const double* midData, int midCount, int fillColor,
+                                                        int whiskerColor, int edgeColor);
+/* One colour (-1 automatic) and one legend name per item. */
+PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer2(XYChart* c, const double* boxTop, int topCount,
+                                                         const double* boxBottom, int bottomCount,
+                                                         const double* maxData, int maxCount,
+                                                         const double* minData, int minCount,
+                                                         const double* midData, int midCount,
+                                                         const int* fillColors, int colorCount,
+                                                         double whiskerBrightness, const char* const* names,
+                                                         int nameCount);
+PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxLayer(XYChart* c, const double* boxTop, int topCount,
+                                                 const double* boxBottom, int bottomCount, int color,
+                                                 const char* name);
+PLOTWR_API Layer* BaseBoxLayer2Layer(BaseBoxLayer* l);
+PLOTWR_API BaseBoxLayer* HLOCLayer2BaseBoxLayer(HLOCLayer* l);
+PLOTWR_API BaseBoxLayer* CandleStickLayer2BaseBoxLayer(CandleStickLayer* l);
+PLOTWR_API BaseBoxLayer* BoxWhiskerLayer2BaseBoxLayer(BoxWhiskerLayer* l);
+/* The share of an x slot left empty between items; setDataWidth fixes the
+ * width in pixels until the next setDataGap. */
+PLOTWR_API void CBaseBoxLayer_setDataGap(BaseBoxLayer* l, double gap);
+PLOTWR_API void CBaseBoxLayer_setDataWidth(BaseBoxLayer* l, int width);
+/* The smallest height of an item's image-map area (5 by default). */
+PLOTWR_API void CBaseBoxLayer_setMinImageMapSize(BaseBoxLayer* l, int size);
+PLOTWR_API void CHLOCLayer_setColorMethod(HLOCLayer* l, int colorMethod, int riseColor, int fallColor,
+                                          double leadValue);
+PLOTWR_API void CBoxWhiskerLayer_setBoxColors(BoxWhiskerLayer* l, const int* colors, int colorCount,
+                                              const char* const* names, int nameCount);
+/* Ignored outside the layer's items. */
+PLOTWR_API void CBoxWhiskerLayer_setBoxColor(BoxWhiskerLayer* l, int item, int color);
+PLOTWR_API void CBoxWhiskerLayer_setWhiskerBrightness(BoxWhiskerLayer* l, double brightness);
 
 PLOTWR_EXTERN_C_END
 

@@ -32,7 +32,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but the 15 factories of layers still to land; the C-only pair
+    // rows but the 8 factories of layers still to land; the C-only pair
     // and the script-only getter of Layer have rows too.
     EXPECT_TRUE(expected.count("XYChart.addBarLayer"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
@@ -42,10 +42,14 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 34);
+    EXPECT_EQ(perClass["XYChart"], 41);
     EXPECT_EQ(perClass["BarLayer"], 8);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
+    EXPECT_EQ(perClass["BaseBoxLayer"], 3);
+    EXPECT_EQ(perClass["HLOCLayer"], 1);
+    EXPECT_EQ(perClass["BoxWhiskerLayer"], 3);
+    EXPECT_FALSE(perClass.count("CandleStickLayer"));
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -88,11 +92,15 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
         {"class Axis * __ptr64", "class Axis const * __ptr64"},
         {"class BarLayer * __ptr64", "class Layer * __ptr64"},
+        {"class BaseBoxLayer * __ptr64", "class Layer * __ptr64"},
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
         {"class Box * __ptr64", "class DrawObj * __ptr64"},
         {"class Box * __ptr64", "class Box const * __ptr64"},
+        {"class BoxWhiskerLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
+        {"class CandleStickLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
         {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
+        {"class HLOCLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
         {"class InterLineLayer * __ptr64", "class Layer * __ptr64"},
         {"class Layer * __ptr64", "class Layer const * __ptr64"},
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
