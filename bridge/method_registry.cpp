@@ -15,6 +15,7 @@
 #include "core/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "xy/area_layer.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
 #include "xy/candle_stick_layer.h"
@@ -59,7 +60,7 @@ constexpr RegistrationStep kSteps[] = {
     // A second script name of LineLayer: an edge, no cast entry.
     {"ScatterLayer", "LineLayer", nullptr, {}},
     {"InterLineLayer", "Layer", [] { addCast<Layer, InterLineLayer>(); }, {registerInterLineLayerRows}},
-    {"AreaLayer", "Layer", nullptr, {registerAreaLayerRows}},
+    {"AreaLayer", "Layer", [] { addCast<Layer, AreaLayer>(); }, {registerAreaLayerRows}},
     {"BaseBoxLayer", "Layer", [] { addCast<Layer, BaseBoxLayer>(); }, {registerBaseBoxLayerRows}},
     {"HLOCLayer", "BaseBoxLayer", [] { addCast<BaseBoxLayer, HLOCLayer>(); }, {registerHLOCLayerRows}},
     {"CandleStickLayer", "BaseBoxLayer", [] { addCast<BaseBoxLayer, CandleStickLayer>(); }, {}},

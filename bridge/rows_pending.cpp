@@ -9,7 +9,6 @@ void registerPieChartRows() {}
 void registerColorAxisRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
-void registerAreaLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}

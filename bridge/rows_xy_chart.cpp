@@ -2,6 +2,7 @@
 // land.
 #include "bridge/method_registry.h"
 #include "axis/axis.h"
+#include "xy/area_layer.h"
 #include "chart/line_obj.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
@@ -60,6 +61,9 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.getLayerByZ", &XYChart::getLayerByZ);
     addMethod<XYChart>("XYChart.getLayerCount", &XYChart::getLayerCount);
     addMethod<XYChart>("XYChart.getNearestXValue", &XYChart::getNearestXValue);
+    addMethod<XYChart, AreaLayer*(DoubleArray, int, const char*, int)>("XYChart.addAreaLayer",
+                                                                       &XYChart::addAreaLayer);
+    addMethod<XYChart>("XYChart.addAreaLayer2", &XYChart::addAreaLayer2);
 }
 
 }  // namespace ulm

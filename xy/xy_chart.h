@@ -7,6 +7,7 @@
 
 #include "chart/base_chart.h"
 
+class AreaLayer;
 class Axis;
 class BarLayer;
 class BoxWhiskerLayer;
@@ -85,6 +86,10 @@ public:
                                                  double whiskerBrightness, StringArray names) = 0;
     virtual BoxWhiskerLayer* addBoxLayer(DoubleArray boxTop, DoubleArray boxBottom, int color,
                                          const char* name) = 0;
+    virtual AreaLayer* addAreaLayer2(int dataCombineMethod, int depth) = 0;
+    virtual AreaLayer* addAreaLayer(DoubleArray data, int color, const char* name, int depth) = 0;
+    virtual AreaLayer* addAreaLayer(int count, const double* data, int color, const char* name,
+                                    int depth) = 0;
     virtual LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name,
                                        SymbolType symbol, int symbolSize, int fillColor,
                                        int edgeColor) = 0;

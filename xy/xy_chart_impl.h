@@ -65,6 +65,12 @@ public:
                                          double whiskerBrightness, StringArray names) override;
     BoxWhiskerLayer* addBoxLayer(DoubleArray boxTop, DoubleArray boxBottom, int color,
                                  const char* name) override;
+    AreaLayer* addAreaLayer2(int dataCombineMethod, int depth) override;
+    AreaLayer* addAreaLayer(DoubleArray data, int color, const char* name, int depth) override;
+    AreaLayer* addAreaLayer(int count, const double* data, int color, const char* name,
+                            int depth) override {
+        return addAreaLayer(DoubleArray(data, count), color, name, depth);
+    }
     LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name,
                                SymbolType symbol, int symbolSize, int fillColor,
                                int edgeColor) override;

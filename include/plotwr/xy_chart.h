@@ -22,6 +22,7 @@ PLOTWR_OPAQUE(BaseBoxLayer)
 PLOTWR_OPAQUE(HLOCLayer)
 PLOTWR_OPAQUE(CandleStickLayer)
 PLOTWR_OPAQUE(BoxWhiskerLayer)
+PLOTWR_OPAQUE(AreaLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -281,6 +282,16 @@ PLOTWR_API void CBoxWhiskerLayer_setBoxColors(BoxWhiskerLayer* l, const int* col
 /* Ignored outside the layer's items. */
 PLOTWR_API void CBoxWhiskerLayer_setBoxColor(BoxWhiskerLayer* l, int item, int color);
 PLOTWR_API void CBoxWhiskerLayer_setWhiskerBrightness(BoxWhiskerLayer* l, double brightness);
+/* Area layers: filled down to the base line, or stacked (method 1) and as
+ * percentages (method 4); Layer functions take them through AreaLayer2Layer. */
+PLOTWR_API AreaLayer* CXYChart_addAreaLayer2(XYChart* c, int dataCombineMethod, int depth);
+PLOTWR_API AreaLayer* CXYChart_addAreaLayer(XYChart* c, const double* data, int count, int color,
+                                            const char* name, int depth);
+PLOTWR_API Layer* AreaLayer2Layer(AreaLayer* l);
+/* Stacked labels only in bands this thick; -1 limits them to their band. */
+PLOTWR_API void CAreaLayer_setMinLabelSize(AreaLayer* l, int size);
+/* The fill across missing values; 0xff000000 leaves gaps open. */
+PLOTWR_API void CAreaLayer_setGapColor(AreaLayer* l, int color);
 
 PLOTWR_EXTERN_C_END
 

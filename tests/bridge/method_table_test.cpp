@@ -25,6 +25,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("LineLayer.setFastLineMode"));
     EXPECT_TRUE(expected.count("InterLineLayer.setGapColor"));
+    EXPECT_TRUE(expected.count("AreaLayer.setGapColor"));
+    EXPECT_TRUE(expected.count("XYChart.addAreaLayer2"));
     EXPECT_TRUE(expected.count("BaseChart.addTable"));
     EXPECT_TRUE(expected.count("PWMLTable.setCell"));
     EXPECT_TRUE(expected.count("Axis.makeLabelTable"));
@@ -32,7 +34,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but the 8 factories of layers still to land; the C-only pair
+    // rows but the 6 factories of layers still to land; the C-only pair
     // and the script-only getter of Layer have rows too.
     EXPECT_TRUE(expected.count("XYChart.addBarLayer"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
@@ -42,7 +44,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 41);
+    EXPECT_EQ(perClass["XYChart"], 43);
     EXPECT_EQ(perClass["BarLayer"], 8);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
@@ -50,6 +52,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["HLOCLayer"], 1);
     EXPECT_EQ(perClass["BoxWhiskerLayer"], 3);
     EXPECT_FALSE(perClass.count("CandleStickLayer"));
+    EXPECT_EQ(perClass["AreaLayer"], 2);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -89,6 +92,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
     for (const auto& entry : casts) entries.emplace_back(entry.first, entry.second->targetTypeName());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"class AngularAxis * __ptr64", "class AngularAxis const * __ptr64"},
+        {"class AreaLayer * __ptr64", "class Layer * __ptr64"},
         {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
         {"class Axis * __ptr64", "class Axis const * __ptr64"},
         {"class BarLayer * __ptr64", "class Layer * __ptr64"},

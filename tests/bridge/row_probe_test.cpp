@@ -217,6 +217,13 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                                                        HostValue::ofNumber(1), HostValue::ofNumber(0)});
              return Receiver{layer, chart.release};
          }},
+        {"AreaLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle("XYChart.addAreaLayer2", {HostValue::ofText(chart.handle),
+                                                                        HostValue::ofNumber(1), HostValue::ofNumber(0)});
+             return Receiver{layer, chart.release};
+         }},
         {"InterLineLayer",
          [](ScriptHost& host) {
              Receiver chart = xyChartRecipe(host);
