@@ -73,6 +73,20 @@ PLOTWR_API void CXYChart_packPlotArea(XYChart* c, int leftX, int topY, int right
     PLOTWR_GUARD_VOID(c->packPlotArea(leftX, topY, rightX, bottomY, minWidth, minHeight));
 }
 
+PLOTWR_API BarLayer* CXYChart_addBarLayer2(XYChart* c, int dataCombineMethod, int depth) {
+    return PLOTWR_GUARD(static_cast<BarLayer*>(nullptr), c->addBarLayer2(dataCombineMethod, depth));
+}
+PLOTWR_API BarLayer* CXYChart_addBarLayer(XYChart* c, const double* data, int count, int color, const char* name,
+                                          int depth) {
+    return PLOTWR_GUARD(static_cast<BarLayer*>(nullptr), c->addBarLayer(DoubleArray(data, count), color, name, depth));
+}
+PLOTWR_API BarLayer* CXYChart_addBarLayer3(XYChart* c, const double* data, int count, const int* colors,
+                                           int colorCount, const char* const* names, int nameCount, int depth) {
+    return PLOTWR_GUARD(static_cast<BarLayer*>(nullptr),
+                        c->addBarLayer3(DoubleArray(data, count), IntArray(colors, colorCount),
+                                        StringArray(names, nameCount), depth));
+}
+
 PLOTWR_API LineLayer* CXYChart_addLineLayer2(XYChart* c, int dataCombineMethod, int depth) {
     return PLOTWR_GUARD(static_cast<LineLayer*>(nullptr), c->addLineLayer2(dataCombineMethod, depth));
 }

@@ -17,6 +17,7 @@
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
 #include "xy/area_layer.h"
+#include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
 #include "xy/candle_stick_layer.h"
 #include "xy/data_set.h"
@@ -55,7 +56,7 @@ constexpr RegistrationStep kSteps[] = {
     {"ColorAxis", "const ColorAxis", [] { addCast<const ColorAxis, ColorAxis>(); }, {registerColorAxisRows}},
     {"DataSet", "const DataSet", [] { addCast<const DataSet, DataSet>(); }, {registerDataSetRows}},
     {"Layer", "const Layer", [] { addCast<const Layer, Layer>(); }, {registerLayerRows}},
-    {"BarLayer", "Layer", nullptr, {registerBarLayerRows}},
+    {"BarLayer", "Layer", [] { addCast<Layer, BarLayer>(); }, {registerBarLayerRows}},
     {"LineLayer", "Layer", [] { addCast<Layer, LineLayer>(); }, {registerLineLayerRows}},
     {"SplineLayer", "LineLayer", nullptr, {registerSplineLayerRows}},
     {"StepLineLayer", "LineLayer", nullptr, {registerStepLineLayerRows}},

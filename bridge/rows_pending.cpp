@@ -6,7 +6,6 @@ namespace ulm {
 
 void registerSectorRows() {}
 void registerPieChartRows() {}
-void registerBarLayerRows() {}
 void registerSplineLayerRows() {}
 void registerStepLineLayerRows() {}
 void registerContourLayerRows() {}

@@ -4,6 +4,7 @@
 #include "axis/axis.h"
 #include "xy/area_layer.h"
 #include "chart/line_obj.h"
+#include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
 #include "xy/candle_stick_layer.h"
 #include "xy/hloc_layer.h"
@@ -27,6 +28,10 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.xAxis2", &XYChart::xAxis2);
     addMethod<XYChart>("XYChart.setPlotArea", &XYChart::setPlotArea);
     addMethod<XYChart>("XYChart.setClipping", &XYChart::setClipping);
+    addMethod<XYChart, BarLayer*(DoubleArray, int, const char*, int)>("XYChart.addBarLayer", &XYChart::addBarLayer);
+    addMethod<XYChart>("XYChart.addBarLayer2", &XYChart::addBarLayer2);
+    addMethod<XYChart, BarLayer*(DoubleArray, IntArray, StringArray, int)>("XYChart.addBarLayer3",
+                                                                          &XYChart::addBarLayer3);
     addMethod<XYChart, LineLayer*(DoubleArray, int, const char*, int)>("XYChart.addLineLayer",
                                                                        &XYChart::addLineLayer);
     addMethod<XYChart>("XYChart.addLineLayer2", &XYChart::addLineLayer2);

@@ -126,6 +126,8 @@ public:
     int combineMethod() const { return combineMethod_; }
     // The second value of setBorderColor: a raised effect or a lighting code.
     int borderEffect() const { return borderEffect_; }
+    int borderColor() const { return borderColor_; }
+    int getDataGroupCount() const { return int(dataGroups_.size()); }
 
     // Label, legend and image-map hooks. The layer types call them while
     // painting and replace the ones marked as theirs.

@@ -9,6 +9,7 @@
 
 class AreaLayer;
 class Axis;
+class BarLayer;
 class BoxWhiskerLayer;
 class CandleStickLayer;
 class HLOCLayer;
@@ -105,6 +106,14 @@ public:
     virtual VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
                                         DoubleArray directions, int lengthScale, int color,
                                         const char* name) = 0;
+    // Bar layers; addBarLayer3 makes one data set per value, each bar its
+    // own colour and legend entry.
+    virtual BarLayer* addBarLayer2(int dataCombineMethod, int depth) = 0;
+    virtual BarLayer* addBarLayer3(DoubleArray data, IntArray colors, StringArray names, int depth) = 0;
+    virtual BarLayer* addBarLayer3(int count, const double* data, const int* colors, const char* const* names,
+                                   int depth) = 0;
+    virtual BarLayer* addBarLayer(DoubleArray data, int color, const char* name, int depth) = 0;
+    virtual BarLayer* addBarLayer(int count, const double* data, int color, const char* name, int depth) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.

@@ -82,6 +82,17 @@ public:
     VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
                                 DoubleArray directions, int lengthScale, int color,
                                 const char* name) override;
+    BarLayer* addBarLayer2(int dataCombineMethod, int depth) override;
+    BarLayer* addBarLayer3(DoubleArray data, IntArray colors, StringArray names, int depth) override;
+    BarLayer* addBarLayer3(int count, const double* data, const int* colors, const char* const* names,
+                           int depth) override {
+        return addBarLayer3(DoubleArray(data, count), IntArray(colors, colors ? count : 0),
+                            StringArray(names, names ? count : 0), depth);
+    }
+    BarLayer* addBarLayer(DoubleArray data, int color, const char* name, int depth) override;
+    BarLayer* addBarLayer(int count, const double* data, int color, const char* name, int depth) override {
+        return addBarLayer(DoubleArray(data, count), color, name, depth);
+    }
     Layer* getLayer(int i) override;
     Layer* getLayerByZ(int i) override;
     int getLayerCount() const override { return int(plotArea_->paintList.size()); }

@@ -18,6 +18,7 @@ PLOTWR_OPAQUE(DataSet)
 PLOTWR_OPAQUE(LineLayer)
 PLOTWR_OPAQUE(InterLineLayer)
 PLOTWR_OPAQUE(TrendLayer)
+PLOTWR_OPAQUE(BarLayer)
 PLOTWR_OPAQUE(BaseBoxLayer)
 PLOTWR_OPAQUE(HLOCLayer)
 PLOTWR_OPAQUE(CandleStickLayer)
@@ -70,6 +71,14 @@ PLOTWR_API LineLayer* CXYChart_addScatterLayer(XYChart* c, const double* xData, 
 /* Fills between two lines (CLineLayer_getLine, CMark_getLine); color2 -1 is color1. */
 PLOTWR_API InterLineLayer* CXYChart_addInterLineLayer(XYChart* c, LineObj* line1, LineObj* line2,
                                                       int color1, int color2);
+/* Bar layers: combine method 1 stacks, 3 puts data sets side by side, 4
+ * stacks to 100 %, any other overlays. addBarLayer3 makes one data set per
+ * value with colors[i] (-1 past the end) and names[i] (null past the end). */
+PLOTWR_API BarLayer* CXYChart_addBarLayer2(XYChart* c, int dataCombineMethod, int depth);
+PLOTWR_API BarLayer* CXYChart_addBarLayer(XYChart* c, const double* data, int count, int color, const char* name,
+                                          int depth);
+PLOTWR_API BarLayer* CXYChart_addBarLayer3(XYChart* c, const double* data, int count, const int* colors,
+                                           int colorCount, const char* const* names, int nameCount, int depth);
 PLOTWR_API Layer* CXYChart_getLayer(XYChart* c, int i);
 PLOTWR_API Layer* CXYChart_getLayerByZ(XYChart* c, int i);
 PLOTWR_API int CXYChart_getLayerCount(XYChart* c);
@@ -198,6 +207,23 @@ PLOTWR_API void CLineLayer_setFastLineMode(LineLayer* l, bool b);
 PLOTWR_API void CLineLayer_setImageMapWidth(LineLayer* l, int width);
 /* Owned by the layer; null outside its data sets. */
 PLOTWR_API LineObj* CLineLayer_getLine(LineLayer* l, int dataSet);
+
+/* Bar layers; Layer functions take them through BarLayer2Layer. */
+PLOTWR_API Layer* BarLayer2Layer(BarLayer* l);
+/* Gaps as fractions of the x slot and of the sub-bar width; -1.7e-100 makes
+ * neighbours touch; a sub-bar gap of NoValue keeps the one set before. */
+PLOTWR_API void CBarLayer_setBarGap(BarLayer* l, double barGap, double subBarGap);
+/* Fixed widths in pixels; a sub-bar width of 0 or less keeps the sub-bar gap. */
+PLOTWR_API void CBarLayer_setBarWidth(BarLayer* l, int barWidth, int subBarWidth);
+/* Segments shorter than this get no label; negative: labels that fit. */
+PLOTWR_API void CBarLayer_setMinLabelSize(BarLayer* l, int size);
+PLOTWR_API void CBarLayer_setMinImageMapSize(BarLayer* l, int size);
+/* Cross-sections of shaped bars (drawn by 3D bars); -1 for every group or item. */
+PLOTWR_API void CBarLayer_setBarShape2(BarLayer* l, const int* polygon, int count, int dataGroup, int dataItem);
+PLOTWR_API void CBarLayer_setBarShape(BarLayer* l, int shape, int dataGroup, int dataItem);
+PLOTWR_API void CBarLayer_setIconSize(BarLayer* l, int height, int width);
+/* Sub-bars overlapping by the ratio of their width. */
+PLOTWR_API void CBarLayer_setOverlapRatio(BarLayer* l, double overlapRatio, bool firstOnTop);
 
 PLOTWR_API Layer* InterLineLayer2Layer(InterLineLayer* l);
 /* gapColor2 -1 is gapColor. */

@@ -36,9 +36,9 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but the 6 factories of layers still to land; the C-only pair
+    // rows but the 3 factories of layers still to land; the C-only pair
     // and the script-only getter of Layer have rows too.
-    EXPECT_FALSE(expected.count("XYChart.addBarLayer"));
+    EXPECT_TRUE(expected.count("XYChart.addBarLayer"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
         EXPECT_TRUE(expected.count(name)) << name;
     std::map<std::string, int> perClass;
@@ -46,7 +46,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 43);
+    EXPECT_EQ(perClass["XYChart"], 46);
+    EXPECT_EQ(perClass["BarLayer"], 8);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
     EXPECT_EQ(perClass["BaseBoxLayer"], 3);
@@ -98,6 +99,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class AreaLayer * __ptr64", "class Layer * __ptr64"},
         {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
         {"class Axis * __ptr64", "class Axis const * __ptr64"},
+        {"class BarLayer * __ptr64", "class Layer * __ptr64"},
         {"class BaseBoxLayer * __ptr64", "class Layer * __ptr64"},
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
         {"class Box * __ptr64", "class DrawObj * __ptr64"},

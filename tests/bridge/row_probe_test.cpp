@@ -229,6 +229,13 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                               HostValue::ofNumber(0)});
              return Receiver{layer, chart.release};
          }},
+        {"BarLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle("XYChart.addBarLayer2", {HostValue::ofText(chart.handle),
+                                                                       HostValue::ofNumber(1), HostValue::ofNumber(0)});
+             return Receiver{layer, chart.release};
+         }},
         {"AreaLayer",
          [](ScriptHost& host) {
              Receiver chart = xyChartRecipe(host);
