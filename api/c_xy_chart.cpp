@@ -6,6 +6,8 @@
 #include "xy/layer.h"
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
+#include "xy/spline_layer.h"
+#include "xy/step_line_layer.h"
 #include "xy/xy_chart.h"
 
 PLOTWR_API XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor,
@@ -89,4 +91,13 @@ PLOTWR_API InterLineLayer* CXYChart_addInterLineLayer(XYChart* c, LineObj* line1
                                                       int color1, int color2) {
     return PLOTWR_GUARD(static_cast<InterLineLayer*>(nullptr),
                         c->addInterLineLayer(line1, line2, color1, color2));
+}
+PLOTWR_API SplineLayer* CXYChart_addSplineLayer(XYChart* c, const double* data, int count, int color,
+                                                const char* name) {
+    return PLOTWR_GUARD(static_cast<SplineLayer*>(nullptr), c->addSplineLayer(DoubleArray(data, count), color, name));
+}
+PLOTWR_API StepLineLayer* CXYChart_addStepLineLayer(XYChart* c, const double* data, int count, int color,
+                                                    const char* name) {
+    return PLOTWR_GUARD(static_cast<StepLineLayer*>(nullptr),
+                        c->addStepLineLayer(DoubleArray(data, count), color, name));
 }

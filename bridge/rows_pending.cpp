@@ -8,8 +8,6 @@ void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerColorAxisRows() {}
 void registerBarLayerRows() {}
-void registerSplineLayerRows() {}
-void registerStepLineLayerRows() {}
 void registerAreaLayerRows() {}
 void registerBaseBoxLayerRows() {}
 void registerHLOCLayerRows() {}

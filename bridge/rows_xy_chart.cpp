@@ -7,6 +7,8 @@
 #include "xy/layer.h"
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
+#include "xy/spline_layer.h"
+#include "xy/step_line_layer.h"
 #include "xy/xy_chart.h"
 
 namespace ulm {
@@ -27,6 +29,8 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.swapXY", &XYChart::swapXY);
     addMethod<XYChart>("XYChart.addScatterLayer", &XYChart::addScatterLayer);
     addMethod<XYChart>("XYChart.addInterLineLayer", &XYChart::addInterLineLayer);
+    addMethod<XYChart>("XYChart.addSplineLayer", &XYChart::addSplineLayer);
+    addMethod<XYChart>("XYChart.addStepLineLayer", &XYChart::addStepLineLayer);
     addMethod<XYChart>("XYChart.setXAxisOnTop", &XYChart::setXAxisOnTop);
     addMethod<XYChart>("XYChart.addAxis", &XYChart::addAxis);
     addMethod<XYChart>("XYChart.setAxisAtOrigin", &XYChart::setAxisAtOrigin);

@@ -13,6 +13,8 @@ class Layer;
 class LineLayer;
 class LineObj;
 class PlotArea;
+class SplineLayer;
+class StepLineLayer;
 
 // The built-in symbol shapes of scatter layers, passed as their number.
 enum SymbolType : int {};
@@ -63,6 +65,9 @@ public:
     // Fills between two lines; color2 -1 is color1.
     virtual InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color1,
                                               int color2) = 0;
+    // Spline and step-line layers; the data set is added when data is given.
+    virtual SplineLayer* addSplineLayer(DoubleArray data, int color, const char* name) = 0;
+    virtual StepLineLayer* addStepLineLayer(DoubleArray data, int color, const char* name) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.

@@ -48,6 +48,8 @@ public:
                                int edgeColor) override;
     InterLineLayer* addInterLineLayer(LineObj* line1, LineObj* line2, int color1,
                                       int color2) override;
+    SplineLayer* addSplineLayer(DoubleArray data, int color, const char* name) override;
+    StepLineLayer* addStepLineLayer(DoubleArray data, int color, const char* name) override;
     Layer* getLayer(int i) override;
     Layer* getLayerByZ(int i) override;
     int getLayerCount() const override { return int(plotArea_->paintList.size()); }

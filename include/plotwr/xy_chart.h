@@ -17,6 +17,8 @@ PLOTWR_OPAQUE(Layer)
 PLOTWR_OPAQUE(DataSet)
 PLOTWR_OPAQUE(LineLayer)
 PLOTWR_OPAQUE(InterLineLayer)
+PLOTWR_OPAQUE(SplineLayer)
+PLOTWR_OPAQUE(StepLineLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -63,6 +65,11 @@ PLOTWR_API LineLayer* CXYChart_addScatterLayer(XYChart* c, const double* xData, 
 /* Fills between two lines (CLineLayer_getLine, CMark_getLine); color2 -1 is color1. */
 PLOTWR_API InterLineLayer* CXYChart_addInterLineLayer(XYChart* c, LineObj* line1, LineObj* line2,
                                                       int color1, int color2);
+/* Spline and step-line layers; the data set is added when count > 0. */
+PLOTWR_API SplineLayer* CXYChart_addSplineLayer(XYChart* c, const double* data, int count, int color,
+                                                const char* name);
+PLOTWR_API StepLineLayer* CXYChart_addStepLineLayer(XYChart* c, const double* data, int count, int color,
+                                                    const char* name);
 PLOTWR_API Layer* CXYChart_getLayer(XYChart* c, int i);
 PLOTWR_API Layer* CXYChart_getLayerByZ(XYChart* c, int i);
 PLOTWR_API int CXYChart_getLayerCount(XYChart* c);
@@ -195,6 +202,18 @@ PLOTWR_API LineObj* CLineLayer_getLine(LineLayer* l, int dataSet);
 PLOTWR_API Layer* InterLineLayer2Layer(InterLineLayer* l);
 /* gapColor2 -1 is gapColor. */
 PLOTWR_API void CInterLineLayer_setGapColor(InterLineLayer* l, int gapColor, int gapColor2);
+
+/* Spline layers; LineLayer functions take them through SplineLayer2LineLayer.
+ * Tension 0 is a Catmull-Rom curve, 1 straight inner pieces; monotonicity
+ * 0 none, 1 x, 2 y, 3 both, 4 decided from the data. */
+PLOTWR_API LineLayer* SplineLayer2LineLayer(SplineLayer* l);
+PLOTWR_API void CSplineLayer_setTension(SplineLayer* l, double tension);
+PLOTWR_API void CSplineLayer_setMonotonicity(SplineLayer* l, int mode);
+
+/* Step-line layers; alignment by column: 1, 4, 7 step at the next point,
+ * 2, 5, 8 half-way, others at the previous point. */
+PLOTWR_API LineLayer* StepLineLayer2LineLayer(StepLineLayer* l);
+PLOTWR_API void CStepLineLayer_setAlignment(StepLineLayer* l, int alignment);
 
 PLOTWR_EXTERN_C_END
 

@@ -42,9 +42,11 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 31);
+    EXPECT_EQ(perClass["XYChart"], 33);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
+    EXPECT_EQ(perClass["SplineLayer"], 2);
+    EXPECT_EQ(perClass["StepLineLayer"], 1);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -100,6 +102,8 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
+        {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
+        {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
         {"class XYChart * __ptr64", "class BaseChart * __ptr64"},

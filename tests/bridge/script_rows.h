@@ -53,7 +53,8 @@ inline const std::set<std::string>& landedClasses() {
     static const std::set<std::string> classes = {
         "",          "TTFText", "DrawArea", "ArrayMath", "DrawObj", "Box",     "Line",     "BaseChart",
         "MultiChart", "TextBox", "LegendBox", "Axis",    "ImageMapHandler", "DataSet", "Layer", "PlotArea",
-        "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer"};
+        "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
+        "SplineLayer", "StepLineLayer"};
     return classes;
 }
 
