@@ -24,7 +24,7 @@ static int writeFile(const char* name, const char* data, int len) {
 static XYChart* newChart(int w, int h, const char* title) {
     XYChart* c = CXYChart_create(w, h, 0xf6f8fc, 0xa0a8c0, 0);
     CBaseChart_addTitle(XYChart2BaseChart(c), title, "bold", 11, 0x203060, -1, -1);
-    CXYChart_setPlotArea(c, 40, 50, 250, 160, 0xffffff, -1, 0x888888, 0xe8e8e8, 0xe8e8e8);
+    CXYChart_setPlotArea(c, 40, 62, 250, 150, 0xffffff, -1, 0x888888, 0xe8e8e8, 0xe8e8e8);
     CBaseChart_addLegend(XYChart2BaseChart(c), 40, 24, false, "", 8);
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 100, 25, 0);
     return c;
@@ -101,7 +101,7 @@ static void drawAreas(DrawArea* d, Layer* layer, int color) {
         } else {
             for (; m * 2 + 1 < n; ++m) xs[m] = values[2 * m], ys[m] = values[2 * m + 1];
         }
-        CDrawArea_polygon(d, xs, m, ys, m, color, (int)(0xd0000000u | (unsigned)(color & 0xffffff)));
+        CDrawArea_polygon(d, xs, m, ys, m, 0x202020, (int)(0xc0000000u | (unsigned)(color & 0xffffff)));
     }
 }
 

@@ -16,7 +16,8 @@ TEST(HotSpotClipper, PolygonsAgainstTheBox) {
     const Case cases[] = {
         {"inside: unchanged", {10, 10, 90, 10, 50, 40}, {10, 10, 90, 10, 50, 40}},
         {"over the left side", {-20, 10, 20, 10, 20, 30, -20, 30}, {0, 10, 20, 10, 20, 30, 0, 30}},
-        {"over the top side", {10, -10, 30, -10, 30, 20, 10, 20}, {10, 0, 30, 0, 30, 20, 10, 20}},
+        {"over the top side: starts where the first kept edge enters", {10, -10, 30, -10, 30, 20, 10, 20},
+         {30, 0, 30, 20, 10, 20, 10, 0}},
         {"over the bottom side", {10, 40, 30, 40, 30, 70, 10, 70}, {10, 40, 30, 40, 30, 50, 10, 50}},
         {"over the right side", {90, 10, 130, 10, 130, 20, 90, 20}, {90, 10, 100, 10, 100, 20, 90, 20}},
         {"over a corner: the cut corner", {80, 40, 120, 40, 120, 60, 80, 60}, {80, 40, 100, 40, 100, 50, 80, 50}},

@@ -103,8 +103,9 @@ TEST(LineBand, DepthAreasCoverTheirParallelogramsExactly) {
         const BandShape s = depthBand(c.a, c.p, c.b, d);
         ASSERT_FALSE(s.rect);
         int mismatches = 0;
-        for (double y = -40.25; y < 40; y += 0.5)
-            for (double x = -15.25; x < 55; x += 0.5) {
+        // Offsets that keep the samples off every edge.
+        for (double y = -40.291; y < 40; y += 0.5)
+            for (double x = -15.137; x < 55; x += 0.5) {
                 bool want = false;
                 for (const auto& part : c.parts) want = want || inside(part, x, y);
                 if (want != inside(s.xy, x, y)) ++mismatches;

@@ -117,3 +117,21 @@ TEST(LineHotSpot, DepthSweepsThePointsShareOfTheLine) {
         EXPECT_EQ(l->getHotSpot(0, c.index), c.want);
     }
 }
+
+TEST(LineHotSpot, SwappedAxesExchangeTheCoordinates) {
+    auto chart = smallChart();
+    chart->swapXY(true);
+    const std::vector<double> data = {50, 50, 50};
+    LineLayer* layer = chart->addLineLayer(arr(data), 0x0000ff, "a", 0);
+    layer->setImageMapWidth(4);
+    chartcheck::render(chart.get());
+    LineLayerImpl* l = impl(layer);
+    // The band built along the x axis (down or up the canvas), then read
+    // with x and y exchanged.
+    const int x0 = l->getXCoor(0), x1 = l->getXCoor(1), x2 = l->getXCoor(2), y = l->getYCoor2(50, nullptr);
+    ASSERT_NE(x0, x1);
+    const int ax = (x0 + x1) / 2, bx = (x1 + x2) / 2, s = x1 > x0 ? 1 : -1;
+    const std::vector<int32_t> want = {y - 2 * s, ax, y - 2 * s, x1, y - 2 * s, bx,
+                                       y + 2 * s, bx, y + 2 * s, x1, y + 2 * s, ax};
+    EXPECT_EQ(l->getHotSpot(0, 1), want);
+}

@@ -112,11 +112,23 @@ TEST(SplineLayer, TwoPointsAreStraightAndTensionOneStraightensInnerPieces) {
     EXPECT_EQ(splineOf(pair, 0)->points().size(), 2u);
     const CardinalSpline* line = splineOf(tight, 0);
     const auto& pts = line->points();
-    const int p1 = line->positionOf(1), p2 = line->positionOf(2);
-    for (int k = p1; k <= p2; ++k) EXPECT_LT(offLine(pts[size_t(p1)], pts[size_t(p2)], pts[size_t(k)]), 1e-9);
-    // The open end keeps its derived tangent and still bends.
+    // With no tangent from the neighbours every piece keeps to the straight
+    // line between its data points, the open ends too (their derived
+    // tangents run along the segment).
+    for (int i = 0; i + 1 < 4; ++i) {
+        const int from = line->positionOf(i), to = line->positionOf(i + 1);
+        for (int k = from; k <= to; ++k)
+            EXPECT_LT(offLine(pts[size_t(from)], pts[size_t(to)], pts[size_t(k)]), 1e-9) << i << " " << k;
+    }
+    // The same data at tension 0 bends away from those lines.
+    auto other = smallChart();
+    SplineLayer* loose = other->addSplineLayer(arr(four), 0x0000ff, "c");
+    chartcheck::render(other.get());
+    const CardinalSpline* curved = splineOf(loose, 0);
+    const int q1 = curved->positionOf(1), q2 = curved->positionOf(2);
     double bend = 0;
-    for (int k = 0; k <= p1; ++k) bend = std::max(bend, offLine(pts[0], pts[size_t(p1)], pts[size_t(k)]));
+    for (int k = q1; k <= q2; ++k)
+        bend = std::max(bend, offLine(curved->points()[size_t(q1)], curved->points()[size_t(q2)], curved->points()[size_t(k)]));
     EXPECT_GT(bend, 1);
 }
 
