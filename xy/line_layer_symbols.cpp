@@ -10,7 +10,6 @@
 #include "graphics/draw_area.h"
 #include "xy/coordinate.h"
 #include "xy/line_layer_impl.h"
-#include "xy/plot_area_impl.h"
 #include "xy/xy_chart_impl.h"
 
 namespace {

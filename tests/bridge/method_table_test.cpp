@@ -19,9 +19,10 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (SplineLayer's);
+    // Rows naming a class that has not landed wait for it (PolarChart's);
     // rows naming a landed class are registered.
-    EXPECT_FALSE(expected.count("SplineLayer.setTension"));
+    EXPECT_FALSE(expected.count("PolarChart.setGridColor"));
+    EXPECT_TRUE(expected.count("SplineLayer.setTension"));
     EXPECT_TRUE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("LineLayer.setFastLineMode"));
     EXPECT_TRUE(expected.count("InterLineLayer.setGapColor"));
