@@ -154,8 +154,14 @@ private:
     // share one.
     struct PlainLine {
         const ulm::CharRecord* records;
-        int32_t count;
-        int32_t width, height, ascent, descent, lineDistance;
+        int32_t count, width;
+        int32_t metrics;  // index into plainMetrics_
+    };
+    // Lines of one style share their vertical metrics: a text of many short
+    // lines keeps one entry for a run of alike lines.
+    struct LineMetrics {
+        int32_t height, ascent, descent, lineDistance;
+        bool operator==(const LineMetrics&) const = default;
     };
     // An item is a text, or a plain line (text null).
     struct Item {
@@ -169,6 +175,7 @@ private:
         int32_t plainLine;
     };
     const PlainLine& plainLine(int32_t index) const { return (*plainLines_)[size_t(index)]; }
+    const LineMetrics& metricsOf(const PlainLine& p) const { return plainMetrics_[size_t(p.metrics)]; }
     int32_t widthOf(const Placed& p) const { return p.text ? p.text->getWidth() : plainLine(p.plainLine).width; }
     // Keeps a run that a line break ends as a plain line when it can.
     void addLineRun(std::unique_ptr<TTFTextImpl> run, ulm::LineRecordStore& lineStore, int32_t line, bool blank);
@@ -195,6 +202,7 @@ private:
     // A deque leaves no slack to copy as a text of many lines grows; made on
     // first use, since an empty one already holds a block of entries.
     std::unique_ptr<std::deque<PlainLine>> plainLines_;
+    std::vector<LineMetrics> plainMetrics_;
     int32_t lastBlankLine_ = -1;        // the plain line of the last empty line
     std::vector<Placed> lines_;
     std::vector<int32_t> lineWidths_;

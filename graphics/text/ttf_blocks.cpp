@@ -44,6 +44,9 @@ TTFBlocks::TTFBlocks(DrawArea* canvas, std::u16string text, const char* font, in
     style.width = width;
     style.renderKind = renderKind;
     attributes_ = parser.attributes;
+    // A plain text has an item per line: room for them up front spares a
+    // text of many short lines the copies of a doubling vector.
+    items_.reserve(size_t(std::count(text.begin(), text.end(), u'\n')) + 1);
     build(*styles_, *lineStore_, parser, style, 0, std::fmod(a, 90.0) > 0.1);
     items_.shrink_to_fit();  // a text of many short lines holds an item per line
 }
@@ -138,14 +141,14 @@ void TTFBlocks::addLineRun(std::unique_ptr<TTFTextImpl> run, ulm::LineRecordStor
         return;
     }
     run->wrap(0, kUnlimited, kUnlimited);
-    PlainLine plain{nullptr,           count,           run->getWidth(),       run->getHeight(),
-                    run->getAscent(), run->getDescent(), run->getLineDistance()};
+    const LineMetrics metrics{run->getHeight(), run->getAscent(), run->getDescent(), run->getLineDistance()};
+    if (plainMetrics_.empty() || !(plainMetrics_.back() == metrics)) plainMetrics_.push_back(metrics);
+    PlainLine plain{nullptr, count, run->getWidth(), int32_t(plainMetrics_.size() - 1)};
     if (blank && lastBlankLine_ >= 0) {
         // Empty lines are alike unless the style changed between them.
         const PlainLine& b = plainLine(lastBlankLine_);
         if (b.count == count && count == 1 && sameRecord(b.records[0], recs[0]) && b.width == plain.width &&
-            b.height == plain.height && b.ascent == plain.ascent && b.descent == plain.descent &&
-            b.lineDistance == plain.lineDistance) {
+            metricsOf(b) == metrics) {
             items_.push_back({nullptr, line, lastBlankLine_});
             return;
         }
@@ -168,7 +171,7 @@ void TTFBlocks::makeRun(Item& item) {
 int TTFBlocks::getLineHeight() {
     if (lines_.empty()) return height_;
     const Placed& p = lines_.front();
-    return p.text ? p.text->getLineHeight() : plainLine(p.plainLine).height;
+    return p.text ? p.text->getLineHeight() : metricsOf(plainLine(p.plainLine)).height;
 }
 
 bool TTFBlocks::wrap(int startX, int maxWidth, int maxLines) {
@@ -263,7 +266,13 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
     int64_t minStart = 0, maxEnd = 0;
     int32_t lineTop = 0, lastBottom = 0;
     descent_ = 0;
+    // Sized exactly up front: a text of many short lines would otherwise
+    // hold half as much again while the vector doubles.
+    size_t lineCount = 0;
+    for (size_t i = 0; i < lines_.size(); ++i) lineCount += i == 0 || lines_[i].line != lines_[i - 1].line;
     lineWidths_.clear();
+    lineWidths_.reserve(lineCount);
+    std::vector<int32_t> offsets;
     for (size_t first = 0; first < lines_.size();) {
         size_t last = first;
         int64_t total = 0;
@@ -273,11 +282,11 @@ bool TTFBlocks::layout(int maxWidth, int maxLines) {
         maxEnd = std::max(maxEnd, start + total);
         lineWidths_.push_back(int32_t(std::min<int64_t>(total, INT_MAX)));
         int32_t topOffset = 0, bottom = 0, advance = 0;
-        std::vector<int32_t> offsets;
+        offsets.clear();
         int64_t x = start;
         for (size_t i = first; i < last; ++i) {
             const Placed& placed = lines_[i];
-            const PlainLine* plain = placed.text ? nullptr : &plainLine(placed.plainLine);
+            const LineMetrics* plain = placed.text ? nullptr : &metricsOf(plainLine(placed.plainLine));
             lines_[i].x = int32_t(x);
             x += widthOf(placed);
             int32_t h = plain ? plain->height : placed.text->getHeight();
@@ -424,7 +433,8 @@ void TTFBlocks::drawUnrotated(DrawArea* canvas, int x, int y, int color, int ali
             continue;
         }
         const PlainLine& plain = plainLine(p.plainLine);
-        TTFTextImpl::drawRecords(canvas, plain.records, 0, plain.count, ox, oy, color, 7, plain.width, plain.height,
-                                 plain.descent);
+        const LineMetrics& m = metricsOf(plain);
+        TTFTextImpl::drawRecords(canvas, plain.records, 0, plain.count, ox, oy, color, 7, plain.width, m.height,
+                                 m.descent);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
 #include "graphics/align_offset.h"
 #include "graphics/text/bidi.h"
@@ -33,6 +34,10 @@ void addMetrics(const CharRecord& r, int32_t& ascent, int32_t& descent, int32_t&
 TTFTextImpl::TTFTextImpl(DrawArea* canvas, ulm::RunStyleStore& styles, ulm::InlineStyle& style,
                          int32_t direction, bool vertical, bool tightLast)
     : canvas_(canvas), owner_(this), vertical_(vertical), tightLast_(tightLast) {
+    // The piece's length is room enough (a character or a tag makes at most
+    // one record): a long line grown by doubling would briefly hold half as
+    // much again. Plain characters fill it exactly, so nothing shrinks after.
+    ownRecords_.reserve(std::char_traits<char16_t>::length(style.position));
     while (char16_t c = *style.position) {
         const char16_t* p = style.position;
         if (c == u'<' && p[1] == u'*') {

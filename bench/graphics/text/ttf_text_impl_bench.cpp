@@ -26,7 +26,7 @@ struct Shape {
     const char* unit;
     int maxWidth;
 };
-const Shape kShapes[] = {{"ab\n", 0}, {"a<*br*>", 0}, {"abcdefgh", 0}, {"word wrapped ", 800}, {"\n", 0}};
+const Shape kShapes[] = {{"ab\n", 0}, {"a<*br*>", 0}, {"abcdefgh", 0}, {"word wrapped ", 800}, {"\n", 0}, {"a\n", 0}};
 
 std::string megabyteOf(const std::string& unit) {
     std::string text;
@@ -54,6 +54,6 @@ void BM_LongText(benchmark::State& state) {
     state.counters["peak_B_per_char"] = peak;
     state.SetLabel(shape.maxWidth ? "wrapped at 800" : "unwrapped");
 }
-BENCHMARK(BM_LongText)->ArgName("shape")->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongText)->ArgName("shape")->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

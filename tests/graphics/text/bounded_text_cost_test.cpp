@@ -146,6 +146,7 @@ TEST(BoundedTextCost, LongTextsHoldLittlePerCharacter) {
     // Short lines keep their records and a small entry, empty lines of one
     // style share one entry; an item and a placement per line remain.
     const Case cases[] = {{"short lines", "ab\n", 60},
+                          {"one-character lines", "a\n", 60},
                           {"empty lines", "\n", 48},
                           {"break tags", "a<*br*>", 20},
                           {"one line", "abcdefgh", 52},
