@@ -2,6 +2,7 @@
 #include "api/c_guard.h"
 #include "axis/axis.h"
 #include "plotwr.h"
+#include "xy/area_layer.h"
 #include "xy/inter_line_layer.h"
 #include "xy/layer.h"
 #include "xy/line_layer.h"
@@ -100,4 +101,13 @@ PLOTWR_API StepLineLayer* CXYChart_addStepLineLayer(XYChart* c, const double* da
                                                     const char* name) {
     return PLOTWR_GUARD(static_cast<StepLineLayer*>(nullptr),
                         c->addStepLineLayer(DoubleArray(data, count), color, name));
+}
+
+PLOTWR_API AreaLayer* CXYChart_addAreaLayer2(XYChart* c, int dataCombineMethod, int depth) {
+    return PLOTWR_GUARD(static_cast<AreaLayer*>(nullptr), c->addAreaLayer2(dataCombineMethod, depth));
+}
+PLOTWR_API AreaLayer* CXYChart_addAreaLayer(XYChart* c, const double* data, int count, int color,
+                                            const char* name, int depth) {
+    return PLOTWR_GUARD(static_cast<AreaLayer*>(nullptr),
+                        c->addAreaLayer(DoubleArray(data, count), color, name, depth));
 }

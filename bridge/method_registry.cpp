@@ -15,7 +15,11 @@
 #include "core/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "xy/area_layer.h"
+#include "xy/box_whisker_layer.h"
+#include "xy/candle_stick_layer.h"
 #include "xy/data_set.h"
+#include "xy/hloc_layer.h"
 #include "xy/inter_line_layer.h"
 #include "xy/layer.h"
 #include "xy/line_layer.h"
@@ -57,11 +61,12 @@ constexpr RegistrationStep kSteps[] = {
     // A second script name of LineLayer: an edge, no cast entry.
     {"ScatterLayer", "LineLayer", nullptr, {}},
     {"InterLineLayer", "Layer", [] { addCast<Layer, InterLineLayer>(); }, {registerInterLineLayerRows}},
-    {"AreaLayer", "Layer", nullptr, {registerAreaLayerRows}},
-    {"BaseBoxLayer", "Layer", nullptr, {registerBaseBoxLayerRows}},
-    {"HLOCLayer", "BaseBoxLayer", nullptr, {registerHLOCLayerRows}},
-    {"CandleStickLayer", "BaseBoxLayer", nullptr, {}},
-    {"BoxWhiskerLayer", "BaseBoxLayer", nullptr, {registerBoxWhiskerLayerRows}},
+    {"AreaLayer", "Layer", [] { addCast<Layer, AreaLayer>(); }, {registerAreaLayerRows}},
+    {"BaseBoxLayer", "Layer", [] { addCast<Layer, BaseBoxLayer>(); }, {registerBaseBoxLayerRows}},
+    {"HLOCLayer", "BaseBoxLayer", [] { addCast<BaseBoxLayer, HLOCLayer>(); }, {registerHLOCLayerRows}},
+    {"CandleStickLayer", "BaseBoxLayer", [] { addCast<BaseBoxLayer, CandleStickLayer>(); }, {}},
+    {"BoxWhiskerLayer", "BaseBoxLayer", [] { addCast<BaseBoxLayer, BoxWhiskerLayer>(); },
+     {registerBoxWhiskerLayerRows}},
     {"TrendLayer", "Layer", nullptr, {registerTrendLayerRows}},
     {"VectorLayer", "Layer", nullptr, {registerVectorLayerRows}},
     {"ContourLayer", "Layer", nullptr, {registerContourLayerRows}},

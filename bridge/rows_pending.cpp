@@ -8,10 +8,6 @@ void registerSectorRows() {}
 void registerPieChartRows() {}
 void registerColorAxisRows() {}
 void registerBarLayerRows() {}
-void registerAreaLayerRows() {}
-void registerBaseBoxLayerRows() {}
-void registerHLOCLayerRows() {}
-void registerBoxWhiskerLayerRows() {}
 void registerTrendLayerRows() {}
 void registerVectorLayerRows() {}
 void registerContourLayerRows() {}

@@ -2,7 +2,11 @@
 // land.
 #include "bridge/method_registry.h"
 #include "axis/axis.h"
+#include "xy/area_layer.h"
 #include "chart/line_obj.h"
+#include "xy/box_whisker_layer.h"
+#include "xy/candle_stick_layer.h"
+#include "xy/hloc_layer.h"
 #include "xy/inter_line_layer.h"
 #include "xy/layer.h"
 #include "xy/line_layer.h"
@@ -26,15 +30,23 @@ void registerXYChartRows() {
     addMethod<XYChart, LineLayer*(DoubleArray, int, const char*, int)>("XYChart.addLineLayer",
                                                                        &XYChart::addLineLayer);
     addMethod<XYChart>("XYChart.addLineLayer2", &XYChart::addLineLayer2);
+    addMethod<XYChart, HLOCLayer*(DoubleArray, DoubleArray, DoubleArray, DoubleArray, int)>(
+        "XYChart.addHLOCLayer", &XYChart::addHLOCLayer);
+    addMethod<XYChart>("XYChart.addHLOCLayer2", &XYChart::addHLOCLayer2);
+    addMethod<XYChart>("XYChart.addHLOCLayer3", &XYChart::addHLOCLayer3);
     addMethod<XYChart>("XYChart.swapXY", &XYChart::swapXY);
     addMethod<XYChart>("XYChart.addScatterLayer", &XYChart::addScatterLayer);
+    addMethod<XYChart>("XYChart.addCandleStickLayer", &XYChart::addCandleStickLayer);
     addMethod<XYChart>("XYChart.addInterLineLayer", &XYChart::addInterLineLayer);
     addMethod<XYChart>("XYChart.addSplineLayer", &XYChart::addSplineLayer);
     addMethod<XYChart>("XYChart.addStepLineLayer", &XYChart::addStepLineLayer);
+    addMethod<XYChart>("XYChart.addBoxWhiskerLayer", &XYChart::addBoxWhiskerLayer);
     addMethod<XYChart>("XYChart.setXAxisOnTop", &XYChart::setXAxisOnTop);
     addMethod<XYChart>("XYChart.addAxis", &XYChart::addAxis);
     addMethod<XYChart>("XYChart.setAxisAtOrigin", &XYChart::setAxisAtOrigin);
     addMethod<XYChart>("XYChart.setTrimData", &XYChart::setTrimData);
+    addMethod<XYChart>("XYChart.addBoxWhiskerLayer2", &XYChart::addBoxWhiskerLayer2);
+    addMethod<XYChart>("XYChart.addBoxLayer", &XYChart::addBoxLayer);
     addMethod<XYChart>("XYChart.getXCoor", &XYChart::getXCoor);
     addMethod<XYChart>("XYChart.getYCoor", &XYChart::getYCoor);
     addMethod<XYChart>("XYChart.xZoneColor", &XYChart::xZoneColor);
@@ -48,6 +60,9 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.getLayerByZ", &XYChart::getLayerByZ);
     addMethod<XYChart>("XYChart.getLayerCount", &XYChart::getLayerCount);
     addMethod<XYChart>("XYChart.getNearestXValue", &XYChart::getNearestXValue);
+    addMethod<XYChart, AreaLayer*(DoubleArray, int, const char*, int)>("XYChart.addAreaLayer",
+                                                                       &XYChart::addAreaLayer);
+    addMethod<XYChart>("XYChart.addAreaLayer2", &XYChart::addAreaLayer2);
 }
 
 }  // namespace ulm

@@ -7,7 +7,11 @@
 
 #include "chart/base_chart.h"
 
+class AreaLayer;
 class Axis;
+class BoxWhiskerLayer;
+class CandleStickLayer;
+class HLOCLayer;
 class InterLineLayer;
 class Layer;
 class LineLayer;
@@ -58,6 +62,34 @@ public:
     virtual LineLayer* addLineLayer2(int dataCombineMethod, int depth) = 0;
     virtual LineLayer* addLineLayer(DoubleArray data, int color, const char* name, int depth) = 0;
     virtual LineLayer* addLineLayer(int count, const double* data, int color, const char* name,
+                                    int depth) = 0;
+    // Box layers: high, low, open, close (and for box-whisker layers top,
+    // bottom, maximum, minimum, median) as data sets in that order.
+    // colorMode -1 picks 2 when downColor is given, else keeps the colours.
+    virtual HLOCLayer* addHLOCLayer3(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
+                                     DoubleArray closeData, int upColor, int downColor, int colorMode,
+                                     double leadValue) = 0;
+    virtual HLOCLayer* addHLOCLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
+                                    DoubleArray closeData, int color) = 0;
+    virtual HLOCLayer* addHLOCLayer(int count, const double* highData, const double* lowData,
+                                    const double* openData, const double* closeData, int color) = 0;
+    virtual HLOCLayer* addHLOCLayer2() = 0;
+    virtual CandleStickLayer* addCandleStickLayer(DoubleArray highData, DoubleArray lowData,
+                                                  DoubleArray openData, DoubleArray closeData,
+                                                  int riseColor, int fallColor, int edgeColor) = 0;
+    virtual BoxWhiskerLayer* addBoxWhiskerLayer(DoubleArray boxTop, DoubleArray boxBottom,
+                                                DoubleArray maxData, DoubleArray minData,
+                                                DoubleArray midData, int fillColor, int whiskerColor,
+                                                int edgeColor) = 0;
+    virtual BoxWhiskerLayer* addBoxWhiskerLayer2(DoubleArray boxTop, DoubleArray boxBottom,
+                                                 DoubleArray maxData, DoubleArray minData,
+                                                 DoubleArray midData, IntArray fillColors,
+                                                 double whiskerBrightness, StringArray names) = 0;
+    virtual BoxWhiskerLayer* addBoxLayer(DoubleArray boxTop, DoubleArray boxBottom, int color,
+                                         const char* name) = 0;
+    virtual AreaLayer* addAreaLayer2(int dataCombineMethod, int depth) = 0;
+    virtual AreaLayer* addAreaLayer(DoubleArray data, int color, const char* name, int depth) = 0;
+    virtual AreaLayer* addAreaLayer(int count, const double* data, int color, const char* name,
                                     int depth) = 0;
     virtual LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name,
                                        SymbolType symbol, int symbolSize, int fillColor,

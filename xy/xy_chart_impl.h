@@ -43,6 +43,34 @@ public:
                             int depth) override {
         return addLineLayer(DoubleArray(data, count), color, name, depth);
     }
+    HLOCLayer* addHLOCLayer3(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
+                             DoubleArray closeData, int upColor, int downColor, int colorMode,
+                             double leadValue) override;
+    HLOCLayer* addHLOCLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
+                            DoubleArray closeData, int color) override;
+    HLOCLayer* addHLOCLayer(int count, const double* highData, const double* lowData,
+                            const double* openData, const double* closeData, int color) override {
+        return addHLOCLayer(DoubleArray(highData, count), DoubleArray(lowData, count),
+                            DoubleArray(openData, count), DoubleArray(closeData, count), color);
+    }
+    HLOCLayer* addHLOCLayer2() override;
+    CandleStickLayer* addCandleStickLayer(DoubleArray highData, DoubleArray lowData, DoubleArray openData,
+                                          DoubleArray closeData, int riseColor, int fallColor,
+                                          int edgeColor) override;
+    BoxWhiskerLayer* addBoxWhiskerLayer(DoubleArray boxTop, DoubleArray boxBottom, DoubleArray maxData,
+                                        DoubleArray minData, DoubleArray midData, int fillColor,
+                                        int whiskerColor, int edgeColor) override;
+    BoxWhiskerLayer* addBoxWhiskerLayer2(DoubleArray boxTop, DoubleArray boxBottom, DoubleArray maxData,
+                                         DoubleArray minData, DoubleArray midData, IntArray fillColors,
+                                         double whiskerBrightness, StringArray names) override;
+    BoxWhiskerLayer* addBoxLayer(DoubleArray boxTop, DoubleArray boxBottom, int color,
+                                 const char* name) override;
+    AreaLayer* addAreaLayer2(int dataCombineMethod, int depth) override;
+    AreaLayer* addAreaLayer(DoubleArray data, int color, const char* name, int depth) override;
+    AreaLayer* addAreaLayer(int count, const double* data, int color, const char* name,
+                            int depth) override {
+        return addAreaLayer(DoubleArray(data, count), color, name, depth);
+    }
     LineLayer* addScatterLayer(DoubleArray xData, DoubleArray yData, const char* name,
                                SymbolType symbol, int symbolSize, int fillColor,
                                int edgeColor) override;

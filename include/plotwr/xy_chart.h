@@ -19,6 +19,11 @@ PLOTWR_OPAQUE(LineLayer)
 PLOTWR_OPAQUE(InterLineLayer)
 PLOTWR_OPAQUE(SplineLayer)
 PLOTWR_OPAQUE(StepLineLayer)
+PLOTWR_OPAQUE(BaseBoxLayer)
+PLOTWR_OPAQUE(HLOCLayer)
+PLOTWR_OPAQUE(CandleStickLayer)
+PLOTWR_OPAQUE(BoxWhiskerLayer)
+PLOTWR_OPAQUE(AreaLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -214,6 +219,71 @@ PLOTWR_API void CSplineLayer_setMonotonicity(SplineLayer* l, int mode);
  * 2, 5, 8 half-way, others at the previous point. */
 PLOTWR_API LineLayer* StepLineLayer2LineLayer(StepLineLayer* l);
 PLOTWR_API void CStepLineLayer_setAlignment(StepLineLayer* l, int alignment);
+
+/* Box layers: one figure per x position from data sets in fixed roles
+ * (high, low, open, close; or box top, box bottom, maximum, minimum,
+ * median). Layer functions take them through BaseBoxLayer2Layer. */
+/* colorMode 1 colours by open against close, 2 by close against the
+ * previous close (leadValue before the first); -1 picks 2 when downColor is
+ * given, else keeps the colour. */
+PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer3(XYChart* c, const double* highData, int highCount,
+                                             const double* lowData, int lowCount, const double* openData,
+                                             int openCount, const double* closeData, int closeCount, int upColor,
+                                             int downColor, int colorMode, double leadValue);
+PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer(XYChart* c, const double* highData, int highCount,
+                                            const double* lowData, int lowCount, const double* openData,
+                                            int openCount, const double* closeData, int closeCount, int color);
+PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer2(XYChart* c);
+PLOTWR_API CandleStickLayer* CXYChart_addCandleStickLayer(XYChart* c, const double* highData, int highCount,
+                                                          const double* lowData, int lowCount,
+                                                          const double* openData, int openCount,
+                                                          const double* closeData, int closeCount, int riseColor,
+                                                          int fallColor, int edgeColor);
+PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer(XYChart* c, const double* boxTop, int topCount,
+                                                        const double* boxBottom, int bottomCount,
+                                                        const double* maxData, int maxCount,
+                                                        const double* minData, int minCount,
+                                                        const double* midData, int midCount, int fillColor,
+                                                        int whiskerColor, int edgeColor);
+/* One colour (-1 automatic) and one legend name per item. */
+PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer2(XYChart* c, const double* boxTop, int topCount,
+                                                         const double* boxBottom, int bottomCount,
+                                                         const double* maxData, int maxCount,
+                                                         const double* minData, int minCount,
+                                                         const double* midData, int midCount,
+                                                         const int* fillColors, int colorCount,
+                                                         double whiskerBrightness, const char* const* names,
+                                                         int nameCount);
+PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxLayer(XYChart* c, const double* boxTop, int topCount,
+                                                 const double* boxBottom, int bottomCount, int color,
+                                                 const char* name);
+PLOTWR_API Layer* BaseBoxLayer2Layer(BaseBoxLayer* l);
+PLOTWR_API BaseBoxLayer* HLOCLayer2BaseBoxLayer(HLOCLayer* l);
+PLOTWR_API BaseBoxLayer* CandleStickLayer2BaseBoxLayer(CandleStickLayer* l);
+PLOTWR_API BaseBoxLayer* BoxWhiskerLayer2BaseBoxLayer(BoxWhiskerLayer* l);
+/* The share of an x slot left empty between items; setDataWidth fixes the
+ * width in pixels until the next setDataGap. */
+PLOTWR_API void CBaseBoxLayer_setDataGap(BaseBoxLayer* l, double gap);
+PLOTWR_API void CBaseBoxLayer_setDataWidth(BaseBoxLayer* l, int width);
+/* The smallest height of an item's image-map area (5 by default). */
+PLOTWR_API void CBaseBoxLayer_setMinImageMapSize(BaseBoxLayer* l, int size);
+PLOTWR_API void CHLOCLayer_setColorMethod(HLOCLayer* l, int colorMethod, int riseColor, int fallColor,
+                                          double leadValue);
+PLOTWR_API void CBoxWhiskerLayer_setBoxColors(BoxWhiskerLayer* l, const int* colors, int colorCount,
+                                              const char* const* names, int nameCount);
+/* Ignored outside the layer's items. */
+PLOTWR_API void CBoxWhiskerLayer_setBoxColor(BoxWhiskerLayer* l, int item, int color);
+PLOTWR_API void CBoxWhiskerLayer_setWhiskerBrightness(BoxWhiskerLayer* l, double brightness);
+/* Area layers: filled down to the base line, or stacked (method 1) and as
+ * percentages (method 4); Layer functions take them through AreaLayer2Layer. */
+PLOTWR_API AreaLayer* CXYChart_addAreaLayer2(XYChart* c, int dataCombineMethod, int depth);
+PLOTWR_API AreaLayer* CXYChart_addAreaLayer(XYChart* c, const double* data, int count, int color,
+                                            const char* name, int depth);
+PLOTWR_API Layer* AreaLayer2Layer(AreaLayer* l);
+/* Stacked labels only in bands this thick; -1 limits them to their band. */
+PLOTWR_API void CAreaLayer_setMinLabelSize(AreaLayer* l, int size);
+/* The fill across missing values; 0xff000000 leaves gaps open. */
+PLOTWR_API void CAreaLayer_setGapColor(AreaLayer* l, int color);
 
 PLOTWR_EXTERN_C_END
 

@@ -26,6 +26,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("LineLayer.setFastLineMode"));
     EXPECT_TRUE(expected.count("InterLineLayer.setGapColor"));
+    EXPECT_TRUE(expected.count("AreaLayer.setGapColor"));
+    EXPECT_TRUE(expected.count("XYChart.addAreaLayer2"));
     EXPECT_TRUE(expected.count("BaseChart.addTable"));
     EXPECT_TRUE(expected.count("PWMLTable.setCell"));
     EXPECT_TRUE(expected.count("Axis.makeLabelTable"));
@@ -33,7 +35,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but the 18 factories of layers still to land; the C-only pair
+    // rows but the 9 factories of layers still to land; the C-only pair
     // and the script-only getter of Layer have rows too.
     EXPECT_FALSE(expected.count("XYChart.addBarLayer"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
@@ -43,9 +45,14 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 33);
+    EXPECT_EQ(perClass["XYChart"], 42);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
+    EXPECT_EQ(perClass["BaseBoxLayer"], 3);
+    EXPECT_EQ(perClass["HLOCLayer"], 1);
+    EXPECT_EQ(perClass["BoxWhiskerLayer"], 3);
+    EXPECT_FALSE(perClass.count("CandleStickLayer"));
+    EXPECT_EQ(perClass["AreaLayer"], 2);
     EXPECT_EQ(perClass["SplineLayer"], 2);
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     std::set<std::string> registered;
@@ -87,13 +94,18 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
     for (const auto& entry : casts) entries.emplace_back(entry.first, entry.second->targetTypeName());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"class AngularAxis * __ptr64", "class AngularAxis const * __ptr64"},
+        {"class AreaLayer * __ptr64", "class Layer * __ptr64"},
         {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
         {"class Axis * __ptr64", "class Axis const * __ptr64"},
+        {"class BaseBoxLayer * __ptr64", "class Layer * __ptr64"},
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
         {"class Box * __ptr64", "class DrawObj * __ptr64"},
         {"class Box * __ptr64", "class Box const * __ptr64"},
+        {"class BoxWhiskerLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
+        {"class CandleStickLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
         {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
+        {"class HLOCLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
         {"class InterLineLayer * __ptr64", "class Layer * __ptr64"},
         {"class Layer * __ptr64", "class Layer const * __ptr64"},
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},

@@ -87,6 +87,18 @@ Receiver layerRecipe(bool dataSet) {
     return Receiver{text, [chart] { chart->destroy(); }};
 }
 
+// A box layer made by a chart factory, with empty data where it takes any.
+std::function<Receiver(ScriptHost&)> boxLayerRecipe(const char* factory) {
+    return [factory](ScriptHost& host) {
+        Receiver chart = xyChartRecipe(host);
+        std::vector<HostValue> args{HostValue::ofText(chart.handle)};
+        if (std::string(factory) == "XYChart.addBoxLayer")
+            args.insert(args.end(), {HostValue::ofDoubles({}), HostValue::ofDoubles({}), HostValue::ofNumber(0),
+                                     HostValue::ofText("")});
+        return Receiver{host.handle(factory, args), chart.release};
+    };
+}
+
 // One recipe per landed class with methods; a class issue adds its own.
 std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
     return {
@@ -214,6 +226,11 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                                                            HostValue::ofDoubles({}),
                                                                            HostValue::ofNumber(0xff0000),
                                                                            HostValue::ofText("")});
+        {"AreaLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle("XYChart.addAreaLayer2", {HostValue::ofText(chart.handle),
+                                                                        HostValue::ofNumber(1), HostValue::ofNumber(0)});
              return Receiver{layer, chart.release};
          }},
         {"InterLineLayer",
@@ -225,6 +242,9 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                               HostValue::ofNumber(-1)});
              return Receiver{layer, chart.release};
          }},
+        {"BaseBoxLayer", boxLayerRecipe("XYChart.addHLOCLayer2")},
+        {"HLOCLayer", boxLayerRecipe("XYChart.addHLOCLayer2")},
+        {"BoxWhiskerLayer", boxLayerRecipe("XYChart.addBoxLayer")},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});

@@ -54,7 +54,8 @@ inline const std::set<std::string>& landedClasses() {
         "",          "TTFText", "DrawArea", "ArrayMath", "DrawObj", "Box",     "Line",     "BaseChart",
         "MultiChart", "TextBox", "LegendBox", "Axis",    "ImageMapHandler", "DataSet", "Layer", "PlotArea",
         "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
-        "SplineLayer", "StepLineLayer"};
+        "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
+        "AreaLayer", "SplineLayer", "StepLineLayer"};
     return classes;
 }
 

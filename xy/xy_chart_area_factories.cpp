@@ -1,0 +1,17 @@
+// The XY chart's factories of area layers.
+#include "xy/area_layer_impl.h"
+#include "xy/xy_chart_impl.h"
+
+AreaLayer* XYChartImpl::addAreaLayer2(int dataCombineMethod, int depth) {
+    auto* layer = new AreaLayerImpl();
+    addLayer(layer);
+    layer->setDataCombineMethod(dataCombineMethod);
+    layer->set3D(depth, 0);
+    return layer;
+}
+
+AreaLayer* XYChartImpl::addAreaLayer(DoubleArray data, int color, const char* name, int depth) {
+    AreaLayer* layer = addAreaLayer2(0, depth);
+    layer->addDataSet(data, color, name);
+    return layer;
+}
