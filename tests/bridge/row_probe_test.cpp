@@ -226,6 +226,8 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                                                            HostValue::ofDoubles({}),
                                                                            HostValue::ofNumber(0xff0000),
                                                                            HostValue::ofText("")});
+             return Receiver{layer, chart.release};
+         }},
         {"AreaLayer",
          [](ScriptHost& host) {
              Receiver chart = xyChartRecipe(host);
