@@ -9,6 +9,7 @@
 #include "xy/plot_area.h"
 #include "xy/spline_layer.h"
 #include "xy/step_line_layer.h"
+#include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
 PLOTWR_API XYChart* CXYChart_create(int width, int height, int bgColor, int edgeColor,
@@ -101,6 +102,17 @@ PLOTWR_API StepLineLayer* CXYChart_addStepLineLayer(XYChart* c, const double* da
                                                     const char* name) {
     return PLOTWR_GUARD(static_cast<StepLineLayer*>(nullptr),
                         c->addStepLineLayer(DoubleArray(data, count), color, name));
+}
+PLOTWR_API VectorLayer* CXYChart_addVectorLayer(XYChart* c, const double* xData, int xCount,
+                                                const double* yData, int yCount, const double* lengths,
+                                                int lengthCount, const double* directions,
+                                                int directionCount, int lengthScale, int color,
+                                                const char* name) {
+    return PLOTWR_GUARD(static_cast<VectorLayer*>(nullptr),
+                        c->addVectorLayer(DoubleArray(xData, xCount), DoubleArray(yData, yCount),
+                                          DoubleArray(lengths, lengthCount),
+                                          DoubleArray(directions, directionCount), lengthScale, color,
+                                          name));
 }
 
 PLOTWR_API AreaLayer* CXYChart_addAreaLayer2(XYChart* c, int dataCombineMethod, int depth) {

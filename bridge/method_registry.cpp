@@ -5,6 +5,7 @@
 
 #include "axis/angular_axis.h"
 #include "axis/axis.h"
+#include "axis/color_axis.h"
 #include "axis/mark.h"
 #include "chart/box.h"
 #include "chart/legend_box.h"
@@ -26,6 +27,7 @@
 #include "xy/plot_area.h"
 #include "xy/spline_layer.h"
 #include "xy/step_line_layer.h"
+#include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
 namespace ulm {
@@ -50,8 +52,8 @@ constexpr RegistrationStep kSteps[] = {
     {"Mark", "TextBox", [] { addCast<TextBox, Mark>(); }, {registerMarkRows}},
     {"Axis", "const Axis", [] { addCast<const Axis, Axis>(); }, {registerAxisRows}},
     {"AngularAxis", "const AngularAxis", [] { addCast<const AngularAxis, AngularAxis>(); }, {registerAngularAxisRows}},
-    {"ColorAxis", "Axis", nullptr, {}},
-    {"ColorAxis", "const ColorAxis", nullptr, {registerColorAxisRows}},
+    {"ColorAxis", "Axis", [] { addCast<Axis, ColorAxis>(); }, {}},
+    {"ColorAxis", "const ColorAxis", [] { addCast<const ColorAxis, ColorAxis>(); }, {registerColorAxisRows}},
     {"DataSet", "const DataSet", [] { addCast<const DataSet, DataSet>(); }, {registerDataSetRows}},
     {"Layer", "const Layer", [] { addCast<const Layer, Layer>(); }, {registerLayerRows}},
     {"BarLayer", "Layer", nullptr, {registerBarLayerRows}},
@@ -68,7 +70,7 @@ constexpr RegistrationStep kSteps[] = {
     {"BoxWhiskerLayer", "BaseBoxLayer", [] { addCast<BaseBoxLayer, BoxWhiskerLayer>(); },
      {registerBoxWhiskerLayerRows}},
     {"TrendLayer", "Layer", nullptr, {registerTrendLayerRows}},
-    {"VectorLayer", "Layer", nullptr, {registerVectorLayerRows}},
+    {"VectorLayer", "Layer", [] { addCast<Layer, VectorLayer>(); }, {registerVectorLayerRows}},
     {"ContourLayer", "Layer", nullptr, {registerContourLayerRows}},
     {"PlotArea", "const PlotArea", [] { addCast<const PlotArea, PlotArea>(); }, {registerPlotAreaRows}},
     {"XYChart", "BaseChart", [] { addCast<BaseChart, XYChart>(); }, {}},

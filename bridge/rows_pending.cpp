@@ -6,10 +6,8 @@ namespace ulm {
 
 void registerSectorRows() {}
 void registerPieChartRows() {}
-void registerColorAxisRows() {}
 void registerBarLayerRows() {}
 void registerTrendLayerRows() {}
-void registerVectorLayerRows() {}
 void registerContourLayerRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}

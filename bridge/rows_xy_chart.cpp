@@ -13,6 +13,7 @@
 #include "xy/plot_area.h"
 #include "xy/spline_layer.h"
 #include "xy/step_line_layer.h"
+#include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
 namespace ulm {
@@ -47,6 +48,7 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.setTrimData", &XYChart::setTrimData);
     addMethod<XYChart>("XYChart.addBoxWhiskerLayer2", &XYChart::addBoxWhiskerLayer2);
     addMethod<XYChart>("XYChart.addBoxLayer", &XYChart::addBoxLayer);
+    addMethod<XYChart>("XYChart.addVectorLayer", &XYChart::addVectorLayer);
     addMethod<XYChart>("XYChart.getXCoor", &XYChart::getXCoor);
     addMethod<XYChart>("XYChart.getYCoor", &XYChart::getYCoor);
     addMethod<XYChart>("XYChart.xZoneColor", &XYChart::xZoneColor);

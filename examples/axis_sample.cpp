@@ -3,7 +3,8 @@
 // Then four painted axes around a frame (linear, logarithmic, date and
 // category scales, titles, slanted labels, a label table), written as
 // axis_sample.png, axis_sample.svg and axis_sample.html with their image map;
-// then the polar and 3D axis panels (polar_axes_panel.cpp).
+// then the polar and 3D axis panels (polar_axes_panel.cpp) and the colour
+// bars (color_axis_panel.cpp).
 // The axes come from an XY chart, which owns them; the automatic cases feed
 // data ranges directly (C++ until layers can bring data from C programs).
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "chart/text_box.h"
 #include "core/chart_time.h"
 #include "plotwr.h"
+#include "color_axis_panel.h"
 #include "polar_axes_panel.h"
 
 namespace {
@@ -168,5 +170,6 @@ int main() {
     printTicks("synchronised: y2 = 2 * y + 10", y2);
     CBaseChart_destroy(XYChart2BaseChart(chart));
     const bool painted = paintAxes();
-    return painted && paintPolarAndThreeDAxes() ? 0 : 1;
+    const bool polar = paintPolarAndThreeDAxes();
+    return painted && polar && paintColorAxes() ? 0 : 1;
 }

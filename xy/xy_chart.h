@@ -19,6 +19,7 @@ class LineObj;
 class PlotArea;
 class SplineLayer;
 class StepLineLayer;
+class VectorLayer;
 
 // The built-in symbol shapes of scatter layers, passed as their number.
 enum SymbolType : int {};
@@ -100,6 +101,10 @@ public:
     // Spline and step-line layers; the data set is added when data is given.
     virtual SplineLayer* addSplineLayer(DoubleArray data, int color, const char* name) = 0;
     virtual StepLineLayer* addStepLineLayer(DoubleArray data, int color, const char* name) = 0;
+    // An arrow at each point; lengthScale as VectorLayer::setVector.
+    virtual VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
+                                        DoubleArray directions, int lengthScale, int color,
+                                        const char* name) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.

@@ -78,6 +78,9 @@ public:
                                       int color2) override;
     SplineLayer* addSplineLayer(DoubleArray data, int color, const char* name) override;
     StepLineLayer* addStepLineLayer(DoubleArray data, int color, const char* name) override;
+    VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
+                                DoubleArray directions, int lengthScale, int color,
+                                const char* name) override;
     Layer* getLayer(int i) override;
     Layer* getLayerByZ(int i) override;
     int getLayerCount() const override { return int(plotArea_->paintList.size()); }

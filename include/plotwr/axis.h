@@ -11,6 +11,7 @@
 PLOTWR_OPAQUE(Axis)
 PLOTWR_OPAQUE(Mark)
 PLOTWR_OPAQUE(AngularAxis)
+PLOTWR_OPAQUE(ColorAxis)
 PLOTWR_OPAQUE(LineObj)
 
 PLOTWR_EXTERN_C_BEGIN
@@ -175,6 +176,28 @@ PLOTWR_API const char* CAngularAxis_getAxisImageMap(AngularAxis* a, int noOfSegm
                                                     int offsetY);
 PLOTWR_API const char* CAngularAxis_getHTMLImageMap(AngularAxis* a, const char* url, const char* queryFormat,
                                                     const char* extraAttr, int offsetX, int offsetY);
+
+/* ColorAxis: maps values to colours and shows the mapping as a colour bar
+ * with ticks and labels, optionally inside a box; contour layers and 3D
+ * charts own one. Axis functions take it through ColorAxis2Axis. Gradient,
+ * levels and compact mode take effect when the owner next scales it;
+ * -1 as below/above colour takes the first/last gradient colour; a margin
+ * of 0xff000001 is automatic; getColor answers 0xff000000 before the
+ * owner has scaled the axis. */
+PLOTWR_API void CColorAxis_setColorGradient(ColorAxis* a, bool continuous, const int* colors, int count,
+                                            int belowColor, int aboveColor);
+PLOTWR_API void CColorAxis_setAxisPos(ColorAxis* a, int x, int y, int alignment);
+PLOTWR_API void CColorAxis_setLevels(ColorAxis* a, int levels);
+PLOTWR_API void CColorAxis_setCompactAxis(ColorAxis* a, bool compact);
+PLOTWR_API void CColorAxis_setAxisBorder(ColorAxis* a, int edgeColor, int raisedEffect);
+PLOTWR_API void CColorAxis_setBoundingBox(ColorAxis* a, int bgColor, int edgeColor, int raisedEffect);
+PLOTWR_API void CColorAxis_setBoxMargin2(ColorAxis* a, int left, int right, int top, int bottom);
+PLOTWR_API void CColorAxis_setBoxMargin(ColorAxis* a, int margin);
+PLOTWR_API void CColorAxis_setRoundedCorners(ColorAxis* a, int r1, int r2, int r3, int r4);
+PLOTWR_API int CColorAxis_getBoxWidth(ColorAxis* a);
+PLOTWR_API int CColorAxis_getBoxHeight(ColorAxis* a);
+PLOTWR_API int CColorAxis_getColor(ColorAxis* a, double value);
+PLOTWR_API Axis* ColorAxis2Axis(ColorAxis* a);
 
 PLOTWR_EXTERN_C_END
 

@@ -24,6 +24,7 @@ PLOTWR_OPAQUE(HLOCLayer)
 PLOTWR_OPAQUE(CandleStickLayer)
 PLOTWR_OPAQUE(BoxWhiskerLayer)
 PLOTWR_OPAQUE(AreaLayer)
+PLOTWR_OPAQUE(VectorLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -284,6 +285,33 @@ PLOTWR_API Layer* AreaLayer2Layer(AreaLayer* l);
 PLOTWR_API void CAreaLayer_setMinLabelSize(AreaLayer* l, int size);
 /* The fill across missing values; 0xff000000 leaves gaps open. */
 PLOTWR_API void CAreaLayer_setGapColor(AreaLayer* l, int color);
+/* Vector layers; Layer functions take them through VectorLayer2Layer.
+ * lengthScale: 1 lengths in x-axis units, 2 in y-axis units, 3 the two
+ * arrays hold the x and y of each arrow's head (empty: the next point),
+ * anything else pixels. Directions are compass degrees (0 up, 90 right). */
+PLOTWR_API VectorLayer* CXYChart_addVectorLayer(XYChart* c, const double* xData, int xCount,
+                                                const double* yData, int yCount, const double* lengths,
+                                                int lengthCount, const double* directions,
+                                                int directionCount, int lengthScale, int color,
+                                                const char* name);
+PLOTWR_API Layer* VectorLayer2Layer(VectorLayer* l);
+PLOTWR_API void CVectorLayer_setVector(VectorLayer* l, const double* lengths, int lengthCount,
+                                       const double* directions, int directionCount, int lengthScale);
+/* A height of 0 or less is the width; a width below 1 draws no head. */
+PLOTWR_API void CVectorLayer_setArrowHead(VectorLayer* l, int width, int height);
+/* Pairs (u, v) in tenths of a pixel, v along the arrow; fewer than 6 values
+ * restore the built-in head at 8 x 8. */
+PLOTWR_API void CVectorLayer_setArrowHead2(VectorLayer* l, const int* polygon, int count);
+/* Pairs (u, v): u in tenths of a pixel, v in hundredths of the stem length;
+ * 4 values or fewer restore the built-in stem. */
+PLOTWR_API void CVectorLayer_setArrowStem(VectorLayer* l, const int* polygon, int count);
+/* 8 puts the tip on the point, 5 the middle, anything else the tail. */
+PLOTWR_API void CVectorLayer_setArrowAlignment(VectorLayer* l, int alignment);
+/* The legend icon: width is its head size, height its arrow length; 0 or
+ * less derives them from the head. */
+PLOTWR_API void CVectorLayer_setIconSize(VectorLayer* l, int width, int height);
+/* An end margin of NoValue takes the start margin. */
+PLOTWR_API void CVectorLayer_setVectorMargin(VectorLayer* l, double startMargin, double endMargin);
 
 PLOTWR_EXTERN_C_END
 

@@ -28,6 +28,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("InterLineLayer.setGapColor"));
     EXPECT_TRUE(expected.count("AreaLayer.setGapColor"));
     EXPECT_TRUE(expected.count("XYChart.addAreaLayer2"));
+    EXPECT_TRUE(expected.count("XYChart.addVectorLayer"));
+    EXPECT_TRUE(expected.count("VectorLayer.setIconSize"));
     EXPECT_TRUE(expected.count("BaseChart.addTable"));
     EXPECT_TRUE(expected.count("PWMLTable.setCell"));
     EXPECT_TRUE(expected.count("Axis.makeLabelTable"));
@@ -35,7 +37,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but the 9 factories of layers still to land; the C-only pair
+    // rows but the 8 factories of layers still to land; the C-only pair
     // and the script-only getter of Layer have rows too.
     EXPECT_FALSE(expected.count("XYChart.addBarLayer"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
@@ -45,7 +47,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 42);
+    EXPECT_EQ(perClass["XYChart"], 43);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
     EXPECT_EQ(perClass["BaseBoxLayer"], 3);
@@ -55,6 +57,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["AreaLayer"], 2);
     EXPECT_EQ(perClass["SplineLayer"], 2);
     EXPECT_EQ(perClass["StepLineLayer"], 1);
+    EXPECT_EQ(perClass["VectorLayer"], 7);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -103,6 +106,8 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class Box * __ptr64", "class Box const * __ptr64"},
         {"class BoxWhiskerLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
         {"class CandleStickLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
+        {"class ColorAxis * __ptr64", "class Axis * __ptr64"},
+        {"class ColorAxis * __ptr64", "class ColorAxis const * __ptr64"},
         {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
         {"class HLOCLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
@@ -119,6 +124,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
+        {"class VectorLayer * __ptr64", "class Layer * __ptr64"},
         {"class XYChart * __ptr64", "class BaseChart * __ptr64"},
         {"class XYChart * __ptr64", "class XYChart const * __ptr64"},
     };

@@ -11,6 +11,7 @@
 #include "api/script_host.h"
 #include "bridge/script_class_names.h"
 #include "axis/angular_axis.h"
+#include "axis/color_axis.h"
 #include "axis/axis.h"
 #include "chart/box.h"
 #include "bridge/script_rows.h"
@@ -196,6 +197,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              ulm::formatObjectHandle(text, ulm::typeText<AngularAxis*>(), axis, axis);
              return Receiver{text, [axis] { axis->destroy(); }};
          }},
+        {"ColorAxis",
+         [](ScriptHost&) {
+             // No landed row hands out a colour axis yet (contour layers and
+             // 3D charts will): one made here, handed out as the bridge would.
+             ColorAxis* axis = createColorAxis(nullptr, nullptr, nullptr);
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<ColorAxis*>(), axis, axis);
+             return Receiver{text, [axis] { axis->destroy(); }};
+         }},
         {"ImageMapHandler",
          [](ScriptHost& host) {
              std::string map = host.handle(
@@ -247,6 +257,16 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
         {"BaseBoxLayer", boxLayerRecipe("XYChart.addHLOCLayer2")},
         {"HLOCLayer", boxLayerRecipe("XYChart.addHLOCLayer2")},
         {"BoxWhiskerLayer", boxLayerRecipe("XYChart.addBoxLayer")},
+        {"VectorLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle(
+                 "XYChart.addVectorLayer",
+                 {HostValue::ofText(chart.handle), HostValue::ofDoubles({}), HostValue::ofDoubles({1, 2}),
+                  HostValue::ofDoubles({20, 20}), HostValue::ofDoubles({0, 90}), HostValue::ofNumber(0),
+                  HostValue::ofNumber(0xff0000), HostValue::ofText("v")});
+             return Receiver{layer, chart.release};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});

@@ -7,6 +7,7 @@
 #include "api/script_host.h"
 #include "bridge/script_class_names.h"
 #include "xy/test_layer.h"
+#include "xy/vector_layer_impl.h"
 
 using script_test::HostResult;
 using script_test::HostValue;
@@ -121,4 +122,27 @@ TEST(XYRows, ChartPlotAreaLayerAndDataSetThroughTheBridge) {
         EXPECT_EQ(host.error(), std::string("Error converting object pointer to type class ") + c.type + " * __ptr64");
     }
     EXPECT_EQ(host.outstanding(), 0);
+}
+
+TEST(XYRows, VectorLayerRowsKeepTheOperationsOrder) {
+    ScriptHost host;
+    const std::string chart = host.handle("XYChart.create", {num(300), num(200), num(0xffffff), num(-1), num(0)});
+    const std::string layer =
+        host.handle("XYChart.addVectorLayer", {txt(chart), HostValue::ofDoubles({1, 2}), HostValue::ofDoubles({5, 6}),
+                                               HostValue::ofDoubles({20, 30}), HostValue::ofDoubles({0, 90}), num(0),
+                                               num(0xff0000), txt("wind")});
+    ASSERT_EQ(layer.rfind("$$pointer$$class VectorLayer * __ptr64@", 0), 0u) << layer;
+    auto* vector = reinterpret_cast<VectorLayer*>(std::stoull(layer.substr(layer.rfind('@') + 1), nullptr, 16));
+    const auto* impl = dynamic_cast<const VectorLayerImpl*>(vector);
+    ASSERT_NE(impl, nullptr);
+    // Unlike the C function, the script row passes (length, head size) as given.
+    ASSERT_TRUE(host.call("VectorLayer.setIconSize", {txt(layer), num(40), num(12)}, nullptr)) << host.error();
+    EXPECT_EQ(impl->arrowStyle().iconLength(), 40);
+    EXPECT_EQ(impl->arrowStyle().iconHeadSize(), 12);
+    ASSERT_TRUE(host.call("VectorLayer.setArrowHead", {txt(layer), num(12), num(6)}, nullptr)) << host.error();
+    EXPECT_EQ(impl->arrowStyle().headWidth(), 12);
+    EXPECT_EQ(impl->arrowStyle().headHeight(), 6);
+    // Layer rows reach the vector layer through its edge.
+    EXPECT_EQ(number(host, "Layer.getDataSetCount", {txt(layer)}), 1);
+    ASSERT_TRUE(host.call("BaseChart.destroy", {txt(chart)}, nullptr)) << host.error();
 }

@@ -1,0 +1,22 @@
+// The axis inside a colour axis: a plain AxisImpl in colour-scale mode,
+// opening the few parts of the painter and the tick settings that the
+// colour axis adjusts.
+#pragma once
+
+#include "axis/axis_impl.h"
+
+class ColorScaleAxis final : public AxisImpl {
+public:
+    ColorScaleAxis(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter);
+
+    AxisPainter& painterRecord() { return painter; }
+    int32_t majorSpacing() const { return majorTickSpacing; }
+    int32_t minorSpacing() const { return minorTickSpacing; }
+    // Pixels between labels the tick generator aims for when unset.
+    int32_t defaultSpacing() const { return painter.defaultTickSpacing(labelFontAngle()); }
+    // Major ticks inside the axis range.
+    int64_t majorTickCount() const;
+    // The rectangle the axis occupies around its origin, measured without
+    // a canvas; the angled routine measures nothing.
+    AxisExtent measure();
+};
