@@ -8,6 +8,8 @@
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
 #include "xy/trend_layer.h"
+#include "xy/spline_layer.h"
+#include "xy/step_line_layer.h"
 #include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
@@ -117,6 +119,15 @@ PLOTWR_API TrendLayer* CXYChart_addTrendLayer2(XYChart* c, const double* xData, 
     return PLOTWR_GUARD(static_cast<TrendLayer*>(nullptr),
                         c->addTrendLayer2(DoubleArray(xData, xCount), DoubleArray(yData, yCount), color, name,
                                           depth));
+}
+PLOTWR_API SplineLayer* CXYChart_addSplineLayer(XYChart* c, const double* data, int count, int color,
+                                                const char* name) {
+    return PLOTWR_GUARD(static_cast<SplineLayer*>(nullptr), c->addSplineLayer(DoubleArray(data, count), color, name));
+}
+PLOTWR_API StepLineLayer* CXYChart_addStepLineLayer(XYChart* c, const double* data, int count, int color,
+                                                    const char* name) {
+    return PLOTWR_GUARD(static_cast<StepLineLayer*>(nullptr),
+                        c->addStepLineLayer(DoubleArray(data, count), color, name));
 }
 PLOTWR_API VectorLayer* CXYChart_addVectorLayer(XYChart* c, const double* xData, int xCount,
                                                 const double* yData, int yCount, const double* lengths,

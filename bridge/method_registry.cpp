@@ -27,6 +27,8 @@
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
 #include "xy/trend_layer.h"
+#include "xy/spline_layer.h"
+#include "xy/step_line_layer.h"
 #include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
@@ -58,8 +60,8 @@ constexpr RegistrationStep kSteps[] = {
     {"Layer", "const Layer", [] { addCast<const Layer, Layer>(); }, {registerLayerRows}},
     {"BarLayer", "Layer", [] { addCast<Layer, BarLayer>(); }, {registerBarLayerRows}},
     {"LineLayer", "Layer", [] { addCast<Layer, LineLayer>(); }, {registerLineLayerRows}},
-    {"SplineLayer", "LineLayer", nullptr, {registerSplineLayerRows}},
-    {"StepLineLayer", "LineLayer", nullptr, {registerStepLineLayerRows}},
+    {"SplineLayer", "LineLayer", [] { addCast<LineLayer, SplineLayer>(); }, {registerSplineLayerRows}},
+    {"StepLineLayer", "LineLayer", [] { addCast<LineLayer, StepLineLayer>(); }, {registerStepLineLayerRows}},
     // A second script name of LineLayer: an edge, no cast entry.
     {"ScatterLayer", "LineLayer", nullptr, {}},
     {"InterLineLayer", "Layer", [] { addCast<Layer, InterLineLayer>(); }, {registerInterLineLayerRows}},

@@ -6,8 +6,6 @@ namespace ulm {
 
 void registerSectorRows() {}
 void registerPieChartRows() {}
-void registerSplineLayerRows() {}
-void registerStepLineLayerRows() {}
 void registerContourLayerRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}

@@ -13,6 +13,8 @@
 #include "xy/line_layer.h"
 #include "xy/plot_area.h"
 #include "xy/trend_layer.h"
+#include "xy/spline_layer.h"
+#include "xy/step_line_layer.h"
 #include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 
@@ -45,6 +47,8 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.addInterLineLayer", &XYChart::addInterLineLayer);
     addMethod<XYChart>("XYChart.addTrendLayer", &XYChart::addTrendLayer);
     addMethod<XYChart>("XYChart.addTrendLayer2", &XYChart::addTrendLayer2);
+    addMethod<XYChart>("XYChart.addSplineLayer", &XYChart::addSplineLayer);
+    addMethod<XYChart>("XYChart.addStepLineLayer", &XYChart::addStepLineLayer);
     addMethod<XYChart>("XYChart.addBoxWhiskerLayer", &XYChart::addBoxWhiskerLayer);
     addMethod<XYChart>("XYChart.setXAxisOnTop", &XYChart::setXAxisOnTop);
     addMethod<XYChart>("XYChart.addAxis", &XYChart::addAxis);

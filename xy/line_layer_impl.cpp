@@ -47,10 +47,6 @@ void LineLayerImpl::finishLine(int dx, int dy, MultiLine* line) {
     line->finish(dx + left_, top_ - dy, width_, height_);
 }
 
-std::vector<int32_t> LineLayerImpl::getLineHotSpot(double, double, double, double, double, double) {
-    return {};
-}
-
 void LineLayerImpl::prepare() {
     if (ulm::isCylinderEffect(borderEffect())) {
         for (auto& ds : dataSets_)

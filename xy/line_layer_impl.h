@@ -6,13 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "xy/hot_spot_clipper.h"
 #include "xy/layer_impl.h"
+#include "xy/line_band.h"
 #include "xy/line_layer.h"
 #include "xy/multi_line.h"
 
 class SwappedCanvas;
 
-class LineLayerImpl : public LineLayer, public LayerImpl {
+// LineLayer is a virtual base so that the spline and step interfaces share it.
+class LineLayerImpl : public virtual LineLayer, public LayerImpl {
 public:
     LineLayerImpl();
     ~LineLayerImpl() override;
@@ -63,6 +66,13 @@ protected:
     bool symbolBox(int dataSet, int i, int& x, int& y, int& width, int& height) const;
     // The 3D shift of data set i: (dx, dy) right and up in the axis frame.
     void dataSetShift(int i, int& dx, int& dy) const;
+    // Image-map areas (line_layer_hot_spot.cpp): a shape of the axis frame
+    // onto the canvas and clipped to the plot area; the step a line sweeps
+    // along in 3D, in the axis frame; whether the layer has depth.
+    std::vector<int32_t> clipHotSpot(BandShape shape);
+    BandPoint depthStep() const;
+    bool hasDepth() const { return xDepth() != 0 || yDepth() != 0; }
+    HotSpotClipper clipChain_;
 
     int imageMapHalfWidth_ = 5;
     int gapColor_ = int(0xff000000u);

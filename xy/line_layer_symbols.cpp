@@ -1,5 +1,5 @@
-// The symbol and label pass of a line layer, the symbol-sized point areas of
-// its image map, and the label fields of its z values.
+// The symbol and label pass of a line layer, the overlap test of its image
+// map areas, and the label fields of its z values.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,7 +10,6 @@
 #include "graphics/draw_area.h"
 #include "xy/coordinate.h"
 #include "xy/line_layer_impl.h"
-#include "xy/plot_area_impl.h"
 #include "xy/xy_chart_impl.h"
 
 namespace {
@@ -115,43 +114,6 @@ void LineLayerImpl::paintSymbolsAndLabels() {
             drawLabel(d, i, ds.getValue(i), label, x, y, alignment, -1, -1);
         }
     }
-}
-
-std::vector<int32_t> LineLayerImpl::getHotSpot(int dataSet, int i) {
-    if (dataSet >= getDataSetCount()) return {};
-    if (dataSet < 0) {
-        std::vector<int32_t> box;
-        for (int d = 0; d < getDataSetCount(); ++d) {
-            const std::vector<int32_t> area = getHotSpot(d, i);
-            for (size_t k = 0; k + 1 < area.size(); k += 2) {
-                if (box.empty()) box = {area[k], area[k + 1], area[k], area[k + 1]};
-                box[0] = std::min(box[0], area[k]);
-                box[1] = std::min(box[1], area[k + 1]);
-                box[2] = std::max(box[2], area[k]);
-                box[3] = std::max(box[3], area[k + 1]);
-            }
-        }
-        return box;
-    }
-    int x = 0, y = 0, w = 0, h = 0;
-    if (!symbolBox(dataSet, i, x, y, w, h)) return {};
-    if (w == 0) w = 2 * imageMapHalfWidth_;
-    if (h == 0) h = 2 * imageMapHalfWidth_;
-    int64_t rect[4] = {int64_t(x) - w / 2, int64_t(y) - h / 2, int64_t(x) + (w + 1) / 2,
-                       int64_t(y) + (h + 1) / 2};
-    int bounds[4] = {0, 0, 0, 0};
-    auto* chart = dynamic_cast<XYChartImpl*>(getChart());
-    if (!chart) return {};
-    if (!chart->plotArea()->getOuterRect(bounds)) {
-        bounds[2] = chart->getWidth();
-        bounds[3] = chart->getHeight();
-    }
-    rect[0] = std::max<int64_t>(rect[0], bounds[0]);
-    rect[1] = std::max<int64_t>(rect[1], bounds[1]);
-    rect[2] = std::min<int64_t>(rect[2], bounds[2]);
-    rect[3] = std::min<int64_t>(rect[3], bounds[3]);
-    if (rect[0] > rect[2] || rect[1] > rect[3]) return {};
-    return {int32_t(rect[0]), int32_t(rect[1]), int32_t(rect[2]), int32_t(rect[3])};
 }
 
 // Whether area a lies inside area b, with a tolerance of half the smaller

@@ -19,6 +19,8 @@ class LineLayer;
 class LineObj;
 class PlotArea;
 class TrendLayer;
+class SplineLayer;
+class StepLineLayer;
 class VectorLayer;
 
 // The built-in symbol shapes of scatter layers, passed as their number.
@@ -102,6 +104,9 @@ public:
     virtual TrendLayer* addTrendLayer(DoubleArray data, int color, const char* name, int depth) = 0;
     virtual TrendLayer* addTrendLayer2(DoubleArray xData, DoubleArray yData, int color, const char* name,
                                        int depth) = 0;
+    // Spline and step-line layers; the data set is added when data is given.
+    virtual SplineLayer* addSplineLayer(DoubleArray data, int color, const char* name) = 0;
+    virtual StepLineLayer* addStepLineLayer(DoubleArray data, int color, const char* name) = 0;
     // An arrow at each point; lengthScale as VectorLayer::setVector.
     virtual VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
                                         DoubleArray directions, int lengthScale, int color,

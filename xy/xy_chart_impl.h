@@ -79,6 +79,8 @@ public:
     TrendLayer* addTrendLayer(DoubleArray data, int color, const char* name, int depth) override;
     TrendLayer* addTrendLayer2(DoubleArray xData, DoubleArray yData, int color, const char* name,
                                int depth) override;
+    SplineLayer* addSplineLayer(DoubleArray data, int color, const char* name) override;
+    StepLineLayer* addStepLineLayer(DoubleArray data, int color, const char* name) override;
     VectorLayer* addVectorLayer(DoubleArray xData, DoubleArray yData, DoubleArray lengths,
                                 DoubleArray directions, int lengthScale, int color,
                                 const char* name) override;

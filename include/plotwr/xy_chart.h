@@ -19,6 +19,8 @@ PLOTWR_OPAQUE(LineLayer)
 PLOTWR_OPAQUE(InterLineLayer)
 PLOTWR_OPAQUE(TrendLayer)
 PLOTWR_OPAQUE(BarLayer)
+PLOTWR_OPAQUE(SplineLayer)
+PLOTWR_OPAQUE(StepLineLayer)
 PLOTWR_OPAQUE(BaseBoxLayer)
 PLOTWR_OPAQUE(HLOCLayer)
 PLOTWR_OPAQUE(CandleStickLayer)
@@ -79,6 +81,11 @@ PLOTWR_API BarLayer* CXYChart_addBarLayer(XYChart* c, const double* data, int co
                                           int depth);
 PLOTWR_API BarLayer* CXYChart_addBarLayer3(XYChart* c, const double* data, int count, const int* colors,
                                            int colorCount, const char* const* names, int nameCount, int depth);
+/* Spline and step-line layers; the data set is added when count > 0. */
+PLOTWR_API SplineLayer* CXYChart_addSplineLayer(XYChart* c, const double* data, int count, int color,
+                                                const char* name);
+PLOTWR_API StepLineLayer* CXYChart_addStepLineLayer(XYChart* c, const double* data, int count, int color,
+                                                    const char* name);
 PLOTWR_API Layer* CXYChart_getLayer(XYChart* c, int i);
 PLOTWR_API Layer* CXYChart_getLayerByZ(XYChart* c, int i);
 PLOTWR_API int CXYChart_getLayerCount(XYChart* c);
@@ -258,6 +265,17 @@ PLOTWR_API double CTrendLayer_getStdError(TrendLayer* l);
 PLOTWR_API void CTrendLayer_setImageMapWidth(TrendLayer* l, int width);
 /* Owned by the layer; the same line on every call. */
 PLOTWR_API LineObj* CTrendLayer_getLine(TrendLayer* l);
+/* Spline layers; LineLayer functions take them through SplineLayer2LineLayer.
+ * Tension 0 is a Catmull-Rom curve, 1 straight inner pieces; monotonicity
+ * 0 none, 1 x, 2 y, 3 both, 4 decided from the data. */
+PLOTWR_API LineLayer* SplineLayer2LineLayer(SplineLayer* l);
+PLOTWR_API void CSplineLayer_setTension(SplineLayer* l, double tension);
+PLOTWR_API void CSplineLayer_setMonotonicity(SplineLayer* l, int mode);
+
+/* Step-line layers; alignment by column: 1, 4, 7 step at the next point,
+ * 2, 5, 8 half-way, others at the previous point. */
+PLOTWR_API LineLayer* StepLineLayer2LineLayer(StepLineLayer* l);
+PLOTWR_API void CStepLineLayer_setAlignment(StepLineLayer* l, int alignment);
 
 /* Box layers: one figure per x position from data sets in fixed roles
  * (high, low, open, close; or box top, box bottom, maximum, minimum,

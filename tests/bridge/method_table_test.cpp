@@ -19,9 +19,10 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (SplineLayer's);
+    // Rows naming a class that has not landed wait for it (PolarChart's);
     // rows naming a landed class are registered.
-    EXPECT_FALSE(expected.count("SplineLayer.setTension"));
+    EXPECT_FALSE(expected.count("PolarChart.setGridColor"));
+    EXPECT_TRUE(expected.count("SplineLayer.setTension"));
     EXPECT_TRUE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("LineLayer.setFastLineMode"));
     EXPECT_TRUE(expected.count("InterLineLayer.setGapColor"));
@@ -36,7 +37,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
     // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but the 3 factories of layers still to land; the C-only pair
+    // rows but the one factory of a layer still to land; the C-only pair
     // and the script-only getter of Layer have rows too.
     EXPECT_TRUE(expected.count("XYChart.addBarLayer"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
@@ -46,7 +47,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 46);
+    EXPECT_EQ(perClass["XYChart"], 48);
     EXPECT_EQ(perClass["BarLayer"], 8);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
@@ -56,6 +57,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_FALSE(perClass.count("CandleStickLayer"));
     EXPECT_EQ(perClass["AreaLayer"], 2);
     EXPECT_EQ(perClass["TrendLayer"], 10);
+    EXPECT_EQ(perClass["SplineLayer"], 2);
+    EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
@@ -120,6 +123,8 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
+        {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
+        {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
         {"class TrendLayer * __ptr64", "class Layer * __ptr64"},

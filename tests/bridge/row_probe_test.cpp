@@ -236,6 +236,24 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                                                        HostValue::ofNumber(1), HostValue::ofNumber(0)});
              return Receiver{layer, chart.release};
          }},
+        {"SplineLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle("XYChart.addSplineLayer", {HostValue::ofText(chart.handle),
+                                                                         HostValue::ofDoubles({1, 3, 2}),
+                                                                         HostValue::ofNumber(0xff0000),
+                                                                         HostValue::ofText("s")});
+             return Receiver{layer, chart.release};
+         }},
+        {"StepLineLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer = host.handle("XYChart.addStepLineLayer", {HostValue::ofText(chart.handle),
+                                                                           HostValue::ofDoubles({}),
+                                                                           HostValue::ofNumber(0xff0000),
+                                                                           HostValue::ofText("")});
+             return Receiver{layer, chart.release};
+         }},
         {"AreaLayer",
          [](ScriptHost& host) {
              Receiver chart = xyChartRecipe(host);

@@ -55,7 +55,7 @@ inline const std::set<std::string>& landedClasses() {
         "MultiChart", "TextBox", "LegendBox", "Axis",    "ImageMapHandler", "DataSet", "Layer", "PlotArea",
         "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
         "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
-        "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer"};
+        "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer"};
     return classes;
 }
 
