@@ -5,13 +5,17 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "axis/axis.h"
 #include "chart/chart_check.h"
 #include "xy/cardinal_spline.h"
 #include "xy/data_set.h"
+#include "tests/support/run_python.h"
 #include "xy/spline_layer_impl.h"
+#include "xy/spline_model.h"
 #include "xy/test_layer.h"
 
 namespace {
@@ -202,4 +206,86 @@ TEST(SplineLayer, AreasFollowTheCurve) {
     // Trailing missing values lie beyond the index map: no area, no read
     // past it.
     EXPECT_TRUE(impl->getHotSpot(0, 5).empty());
+}
+
+namespace {
+
+// Reads "mode tension", the data points, their path positions and the path;
+// prints the resolved mode, then per piece whether it is straight and how
+// far the path's points between its ends lie from the model's curve (the
+// recursive halving emits points at t = k / 1024).
+const std::string kMonotoneCheck = std::string(xytest::kSplineModel) + R"(
+import sys
+rows = [list(map(float, line.split())) for line in open(sys.argv[1])]
+mode, tension = int(rows[0][0]), rows[0][1]
+P = list(zip(rows[1][0::2], rows[1][1::2]))
+pos = [int(v) for v in rows[2]]
+path = list(zip(rows[3][0::2], rows[3][1::2]))
+mode = resolve(P, mode)
+print(mode)
+for k, seg in enumerate(segments(P, mode, tension)):
+    steps = path[pos[k]:pos[k + 1] + 1]
+    if seg[4]:
+        print(1, 0 if len(steps) == 2 else 1e9)
+        continue
+    curve = [at(seg, j / 1024) for j in range(1025)]
+    worst = max(min(abs(q[0] - c[0]) + abs(q[1] - c[1]) for c in curve) for q in steps)
+    print(0, worst)
+)";
+
+}  // namespace
+
+TEST(SplineLayer, MonotonicityWithRepeatedValues) {
+    // x data as given (pixel 20 + 20 x), values at pixel 120 - v.
+    struct Case {
+        const char* name;
+        std::vector<double> x, y;
+        int mode;
+        int resolved;
+        int straightPieces;
+    };
+    const Case cases[] = {
+        {"monotone in x: a repeated x is a vertical piece", {0, 2, 2, 4, 6}, {10, 30, 70, 40, 90}, 1, 1, 1},
+        {"automatic ignores the repeated x: x only", {0, 2, 2, 4, 6}, {10, 30, 70, 40, 90}, 4, 1, 1},
+        {"automatic, repeated x and y, both rising: both", {0, 2, 2, 4, 6}, {10, 30, 60, 60, 90}, 4, 3, 2},
+        {"automatic, x all equal: monotone in x, straight up and down", {3, 3, 3, 3}, {10, 50, 20, 80}, 4, 1, 3},
+        {"automatic, x turning back over a repeat: y only", {0, 3, 3, 1, 5}, {10, 30, 50, 70, 90}, 4, 2, 0},
+        {"monotone in y: a repeated y is a level piece", {0, 2, 4, 6, 8}, {20, 50, 50, 30, 90}, 2, 2, 1},
+        {"none: the repeated x bends out and back", {0, 2, 2, 4, 6}, {10, 30, 70, 40, 90}, 0, 0, 0},
+    };
+    ASSERT_TRUE(testsupport::havePython()) << "python3 is installed by scripts/setup.sh";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chart = smallChart();
+        SplineLayer* layer = chart->addSplineLayer(arr(c.y), 0xff0000, "s");
+        layer->setXData(arr(c.x));
+        layer->setMonotonicity(c.mode);
+        chartcheck::render(chart.get());
+        EXPECT_EQ(dynamic_cast<SplineLayerImpl*>(layer)->monotonicity(), c.resolved);
+        const CardinalSpline* line = splineOf(layer, 0);
+        ASSERT_NE(line, nullptr);
+        std::ostringstream in;
+        in.precision(17);
+        in << c.mode << " 0\n";
+        for (size_t i = 0; i < c.x.size(); ++i) in << 20 + 20 * c.x[i] << ' ' << 120 - c.y[i] << ' ';
+        in << '\n';
+        for (size_t i = 0; i < c.x.size(); ++i) in << line->positionOf(int(i)) << ' ';
+        in << '\n';
+        for (const MultiLine::Point& p : line->points()) in << p.x << ' ' << p.y << ' ';
+        in << '\n';
+        bool ok = false;
+        std::istringstream out(testsupport::runPython(kMonotoneCheck, in.str(), &ok));
+        ASSERT_TRUE(ok) << in.str();
+        int resolved = -1, straight = 0, pieces = 0;
+        out >> resolved;
+        EXPECT_EQ(resolved, c.resolved) << "the model agrees with the table";
+        for (int flag; out >> flag; ++pieces) {
+            double worst = 1e9;
+            out >> worst;
+            straight += flag;
+            EXPECT_LT(worst, 1e-6) << "piece " << pieces << (flag ? " (straight)" : "");
+        }
+        EXPECT_EQ(pieces, int(c.x.size()) - 1);
+        EXPECT_EQ(straight, c.straightPieces);
+    }
 }
