@@ -4,19 +4,12 @@
  * and overlaid. Writes area_sample.png, area_sample.svg and
  * area_sample.html (the picture with its image map) into the current
  * folder. */
-#include <stdio.h>
 
 #include "plotwr.h"
+#include "sample_page.h"
 
 #define NO_VALUE 1.7e308
 #define TRANSPARENT ((int)0xff000000)
-
-static int writeFile(const char* name, const char* data, int len) {
-    FILE* f = fopen(name, "wb");
-    if (!f) return 0;
-    fwrite(data, 1, (size_t)len, f);
-    return fclose(f) == 0;
-}
 
 static XYChart* newChart(int w, int h, const char* title) {
     XYChart* c = CXYChart_create(w, h, 0xf6f8fc, 0xa0a8c0, 0);
@@ -132,23 +125,7 @@ int main(void) {
     for (int i = 0; i < 6; ++i) CMultiChart_addChart(m, 10 + 320 * (i % 2), 10 + 265 * (i / 2), XYChart2BaseChart(charts[i]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
-    const char* data = NULL;
-    int len = 0;
-    int ok = CBaseChart_makeChart(page, "area_sample.png") && CBaseChart_makeChart2(page, 5, &data, &len) &&
-             writeFile("area_sample.svg", data, len);
-    const char* map = ok ? CBaseChart_getHTMLImageMap(page, "", "", "title='{dataSetName} {xLabel}: {value}'", 0, 0)
-                         : NULL;
-    FILE* html = ok ? fopen("area_sample.html", "w") : NULL;
-    if (html) {
-        fprintf(html,
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Area layers</title></head>\n"
-                "<body>\n<img src=\"area_sample.png\" usemap=\"#chartmap\" alt=\"area charts\">\n"
-                "<map name=\"chartmap\">\n%s</map>\n</body></html>\n",
-                map ? map : "");
-        ok = fclose(html) == 0;
-    } else {
-        ok = 0;
-    }
+    int ok = writeChartPage(page, "area_sample", "Area layers", "area charts", "title='{dataSetName} {xLabel}: {value}'");
     for (int i = 0; i < 6; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;

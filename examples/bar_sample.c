@@ -3,18 +3,11 @@
  * touching bars, horizontal bars and lit bars. Writes bar_sample.png,
  * bar_sample.svg and bar_sample.html (the picture with its image map) into
  * the current folder. */
-#include <stdio.h>
 
 #include "plotwr.h"
+#include "sample_page.h"
 
 static const char* kQuarters[4] = {"Q1", "Q2", "Q3", "Q4"};
-
-static int writeFile(const char* name, const char* data, int len) {
-    FILE* f = fopen(name, "wb");
-    if (!f) return 0;
-    fwrite(data, 1, (size_t)len, f);
-    return fclose(f) == 0;
-}
 
 static XYChart* newChart(int w, int h, const char* title) {
     XYChart* c = CXYChart_create(w, h, 0xf6f8fc, 0xa0a8c0, 0);
@@ -123,22 +116,7 @@ int main(void) {
     for (int i = 0; i < 6; ++i) CMultiChart_addChart(m, 10 + (i % 2) * 370, 10 + (i / 2) * 265, XYChart2BaseChart(charts[i]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
-    const char* data = NULL;
-    int len = 0;
-    int ok = CBaseChart_makeChart(page, "bar_sample.png") && CBaseChart_makeChart2(page, 5, &data, &len) &&
-             writeFile("bar_sample.svg", data, len);
-    const char* map = ok ? CBaseChart_getHTMLImageMap(page, "", "", "title='{dataSetName} {value}'", 0, 0) : NULL;
-    FILE* html = ok ? fopen("bar_sample.html", "w") : NULL;
-    if (html) {
-        fprintf(html,
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Bar layers</title></head>\n"
-                "<body>\n<img src=\"bar_sample.png\" usemap=\"#chartmap\" alt=\"bar charts\">\n"
-                "<map name=\"chartmap\">\n%s</map>\n</body></html>\n",
-                map ? map : "");
-        ok = fclose(html) == 0;
-    } else {
-        ok = 0;
-    }
+    int ok = writeChartPage(page, "bar_sample", "Bar layers", "bar charts", "title='{dataSetName} {value}'");
     for (int i = 0; i < 6; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;

@@ -6,18 +6,12 @@
 #include <stdio.h>
 
 #include "plotwr.h"
+#include "sample_page.h"
 
 #define DAYS 24
 
 static double high[DAYS], low[DAYS], open[DAYS], close[DAYS];
 static const char* dayLabels[DAYS];
-
-static int writeFile(const char* name, const char* data, int len) {
-    FILE* f = fopen(name, "wb");
-    if (!f) return 0;
-    fwrite(data, 1, (size_t)len, f);
-    return fclose(f) == 0;
-}
 
 /* A reproducible random walk of daily prices. */
 static void makePrices(void) {
@@ -140,22 +134,7 @@ int main(void) {
     for (int i = 0; i < 5; ++i) CMultiChart_addChart(m, at[i][0], at[i][1], XYChart2BaseChart(charts[i]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
-    const char* data = NULL;
-    int len = 0;
-    int ok = CBaseChart_makeChart(page, "finance_sample.png") && CBaseChart_makeChart2(page, 5, &data, &len) &&
-             writeFile("finance_sample.svg", data, len);
-    const char* map = ok ? CBaseChart_getHTMLImageMap(page, "", "", "", 0, 0) : NULL;
-    FILE* html = ok ? fopen("finance_sample.html", "w") : NULL;
-    if (html) {
-        fprintf(html,
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Box layers</title></head>\n"
-                "<body>\n<img src=\"finance_sample.png\" usemap=\"#chartmap\" alt=\"price and box charts\">\n"
-                "<map name=\"chartmap\">\n%s</map>\n</body></html>\n",
-                map ? map : "");
-        ok = fclose(html) == 0;
-    } else {
-        ok = 0;
-    }
+    int ok = writeChartPage(page, "finance_sample", "Box layers", "price and box charts", "");
     for (int i = 0; i < 5; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;

@@ -5,18 +5,12 @@
  * and line_sample.html (the picture with its image map) into the current
  * folder. */
 #include <math.h>
-#include <stdio.h>
+#include <stddef.h>
 
 #include "plotwr.h"
+#include "sample_page.h"
 
 #define NO_VALUE 1.7e308
-
-static int writeFile(const char* name, const char* data, int len) {
-    FILE* f = fopen(name, "wb");
-    if (!f) return 0;
-    fwrite(data, 1, (size_t)len, f);
-    return fclose(f) == 0;
-}
 
 static XYChart* newChart(int w, int h, const char* title) {
     XYChart* c = CXYChart_create(w, h, 0xf6f8fc, 0xa0a8c0, 0);
@@ -117,22 +111,7 @@ int main(void) {
     CMultiChart_addChart(m, 330, 355, XYChart2BaseChart(charts[2]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
-    const char* data = NULL;
-    int len = 0;
-    int ok = CBaseChart_makeChart(page, "line_sample.png") && CBaseChart_makeChart2(page, 5, &data, &len) &&
-             writeFile("line_sample.svg", data, len);
-    const char* map = ok ? CBaseChart_getHTMLImageMap(page, "", "", "title='{dataSetName} {value}'", 0, 0) : NULL;
-    FILE* html = ok ? fopen("line_sample.html", "w") : NULL;
-    if (html) {
-        fprintf(html,
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Line layers</title></head>\n"
-                "<body>\n<img src=\"line_sample.png\" usemap=\"#chartmap\" alt=\"line chart\">\n"
-                "<map name=\"chartmap\">\n%s</map>\n</body></html>\n",
-                map ? map : "");
-        ok = fclose(html) == 0;
-    } else {
-        ok = 0;
-    }
+    int ok = writeChartPage(page, "line_sample", "Line layers", "line chart", "title='{dataSetName} {value}'");
     for (int i = 0; i < 3; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;

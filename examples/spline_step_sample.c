@@ -4,22 +4,15 @@
  * spline_step_sample.png, .svg and .html (the picture with its image map)
  * and spline_step_areas.png (the area panels with every area drawn) into
  * the current folder. */
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "plotwr.h"
+#include "sample_page.h"
 
 #define NO_VALUE 1.7e308
 
 static const double wave[9] = {30, 62, 48, 85, 40, 22, 58, 70, 44};
-
-static int writeFile(const char* name, const char* data, int len) {
-    FILE* f = fopen(name, "wb");
-    if (!f) return 0;
-    fwrite(data, 1, (size_t)len, f);
-    return fclose(f) == 0;
-}
 
 static XYChart* newChart(int w, int h, const char* title) {
     XYChart* c = CXYChart_create(w, h, 0xf6f8fc, 0xa0a8c0, 0);
@@ -130,22 +123,7 @@ int main(void) {
     for (int k = 0; k < 4; ++k) CMultiChart_addChart(m, 10 + 320 * (k % 2), 5 + 250 * (k / 2), XYChart2BaseChart(charts[k]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
-    const char* data = NULL;
-    int len = 0;
-    int ok = CBaseChart_makeChart(page, "spline_step_sample.png") && CBaseChart_makeChart2(page, 5, &data, &len) &&
-             writeFile("spline_step_sample.svg", data, len);
-    const char* map = ok ? CBaseChart_getHTMLImageMap(page, "", "", "title='{dataSetName} {value}'", 0, 0) : NULL;
-    FILE* html = ok ? fopen("spline_step_sample.html", "w") : NULL;
-    if (html) {
-        fprintf(html,
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Spline and step lines</title></head>\n"
-                "<body>\n<img src=\"spline_step_sample.png\" usemap=\"#chartmap\" alt=\"spline and step lines\">\n"
-                "<map name=\"chartmap\">\n%s</map>\n</body></html>\n",
-                map ? map : "");
-        ok = fclose(html) == 0;
-    } else {
-        ok = 0;
-    }
+    int ok = writeChartPage(page, "spline_step_sample", "Spline and step lines", "spline and step lines", "title='{dataSetName} {value}'");
     for (int i = 0; i < 4; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok && writeAreaPanels() ? 0 : 1;

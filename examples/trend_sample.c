@@ -7,13 +7,7 @@
 #include <stdio.h>
 
 #include "plotwr.h"
-
-static int writeFile(const char* name, const char* data, int len) {
-    FILE* f = fopen(name, "wb");
-    if (!f) return 0;
-    fwrite(data, 1, (size_t)len, f);
-    return fclose(f) == 0;
-}
+#include "sample_page.h"
 
 /* Repeatable noise in [-1, 1]. */
 static double noise(unsigned* seed) {
@@ -102,22 +96,7 @@ int main(void) {
     CMultiChart_addChart(m, 330, 355, XYChart2BaseChart(charts[2]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
-    const char* data = NULL;
-    int len = 0;
-    int ok = CBaseChart_makeChart(page, "trend_sample.png") && CBaseChart_makeChart2(page, 5, &data, &len) &&
-             writeFile("trend_sample.svg", data, len);
-    const char* map = ok ? CBaseChart_getHTMLImageMap(page, "", "", "title='{dataSetName}'", 0, 0) : NULL;
-    FILE* html = ok ? fopen("trend_sample.html", "w") : NULL;
-    if (html) {
-        fprintf(html,
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Trend layers</title></head>\n"
-                "<body>\n<img src=\"trend_sample.png\" usemap=\"#chartmap\" alt=\"trend charts\">\n"
-                "<map name=\"chartmap\">\n%s</map>\n</body></html>\n",
-                map ? map : "");
-        ok = fclose(html) == 0;
-    } else {
-        ok = 0;
-    }
+    int ok = writeChartPage(page, "trend_sample", "Trend layers", "trend charts", "title='{dataSetName}'");
     for (int i = 0; i < 3; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;

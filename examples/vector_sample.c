@@ -4,16 +4,10 @@
  * vector_sample.png, vector_sample.svg and vector_sample.html (the picture
  * with its image map of the arrow areas) into the current folder. */
 #include <math.h>
-#include <stdio.h>
+#include <stddef.h>
 
 #include "plotwr.h"
-
-static int writeFile(const char* name, const char* data, int len) {
-    FILE* f = fopen(name, "wb");
-    if (!f) return 0;
-    fwrite(data, 1, (size_t)len, f);
-    return fclose(f) == 0;
-}
+#include "sample_page.h"
 
 static XYChart* newChart(const char* title) {
     XYChart* c = CXYChart_create(305, 280, 0xf6f8fc, 0xa0a8c0, 0);
@@ -125,23 +119,7 @@ int main(void) {
     CMultiChart_addChart(m, 320, 295, XYChart2BaseChart(charts[3]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
-    const char* data = NULL;
-    int len = 0;
-    int ok = CBaseChart_makeChart(page, "vector_sample.png") && CBaseChart_makeChart2(page, 5, &data, &len) &&
-             writeFile("vector_sample.svg", data, len);
-    const char* map =
-        ok ? CBaseChart_getHTMLImageMap(page, "", "", "title='{dataSetName}: {len|1} at {dir|0}'", 0, 0) : NULL;
-    FILE* html = ok ? fopen("vector_sample.html", "w") : NULL;
-    if (html) {
-        fprintf(html,
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Vector layers</title></head>\n"
-                "<body>\n<img src=\"vector_sample.png\" usemap=\"#chartmap\" alt=\"vector charts\">\n"
-                "<map name=\"chartmap\">\n%s</map>\n</body></html>\n",
-                map ? map : "");
-        ok = fclose(html) == 0;
-    } else {
-        ok = 0;
-    }
+    int ok = writeChartPage(page, "vector_sample", "Vector layers", "vector charts", "title='{dataSetName}: {len|1} at {dir|0}'");
     for (int i = 0; i < 4; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;

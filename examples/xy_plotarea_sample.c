@@ -5,19 +5,12 @@
  * xy_plotarea_sample.png, xy_plotarea_sample.svg and xy_plotarea_sample.html
  * (the picture with its image map) into the current folder. */
 #include <math.h>
-#include <stdio.h>
 
 #include "plotwr.h"
+#include "sample_page.h"
 
 #define TILE_FILE "xy_plotarea_tile.png"
 #define BADGE_FILE "xy_plotarea_badge.png"
-
-static int writeFile(const char* name, const char* data, int len) {
-    FILE* f = fopen(name, "wb");
-    if (!f) return 0;
-    fwrite(data, 1, (size_t)len, f);
-    return fclose(f) == 0;
-}
 
 /* A 16x16 pale tile with a thin diagonal, and a larger round badge: the
  * pictures the plot areas below put behind their data. */
@@ -124,22 +117,7 @@ int main(void) {
     for (int i = 0; i < 5; ++i) CMultiChart_addChart(m, at[i][0], at[i][1], XYChart2BaseChart(charts[i]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
-    const char* data = NULL;
-    int len = 0;
-    int ok = CBaseChart_makeChart(page, "xy_plotarea_sample.png") && CBaseChart_makeChart2(page, 5, &data, &len) &&
-             writeFile("xy_plotarea_sample.svg", data, len);
-    const char* map = ok ? CBaseChart_getHTMLImageMap(page, "", "", "title='{dataSetName} {x}: {value}'", 0, 0) : NULL;
-    FILE* html = ok ? fopen("xy_plotarea_sample.html", "w") : NULL;
-    if (html) {
-        fprintf(html,
-                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Plot areas</title></head>\n"
-                "<body>\n<img src=\"xy_plotarea_sample.png\" usemap=\"#chartmap\" alt=\"plot areas\">\n"
-                "<map name=\"chartmap\">\n%s</map>\n</body></html>\n",
-                map ? map : "");
-        ok = fclose(html) == 0;
-    } else {
-        ok = 0;
-    }
+    int ok = writeChartPage(page, "xy_plotarea_sample", "Plot areas", "plot areas", "title='{dataSetName} {x}: {value}'");
     for (int i = 0; i < 5; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;
