@@ -46,6 +46,12 @@ protected:
     // false when the field is not one of them.
     bool substituteRoleField(ulm::LabelTemplate* t, const char* field, int i,
                              const char* const* roles, int roleCount);
+    // What the two price layers (HLOC and candlestick) share: data sets 0
+    // to 3 are the high, low, open and close.
+    static constexpr const char* kPriceRoles[] = {"high", "low", "open", "close"};
+    static constexpr const char* kPriceImageMapQuery =
+        "x={x}&xLabel={xLabel}&high={high}&low={low}&open={open}&close={close}";
+    static constexpr const char* kPriceLabelFormat = "{open}\n{high}\n{low}\n{close}";
 
 private:
     void paintItemLabel(const ItemCanvas& canvas, int i, int xPixel);

@@ -2,21 +2,15 @@
 
 #include "xy/coordinate.h"
 
-namespace {
-
-const char* const kRoles[] = {"high", "low", "open", "close"};
-
-}  // namespace
-
 std::string CandleStickLayerImpl::getDefaultImageMapQuery() {
-    return "x={x}&xLabel={xLabel}&high={high}&low={low}&open={open}&close={close}";
+    return kPriceImageMapQuery;
 }
 
-std::string CandleStickLayerImpl::getDefaultLabelFormat() { return "{open}\n{high}\n{low}\n{close}"; }
+std::string CandleStickLayerImpl::getDefaultLabelFormat() { return kPriceLabelFormat; }
 
 void CandleStickLayerImpl::substituteField(ulm::LabelTemplate* t, const char* field, int dataSet, int i,
                                            double value) {
-    if (!substituteRoleField(t, field, i, kRoles, 4)) LayerImpl::substituteField(t, field, dataSet, i, value);
+    if (!substituteRoleField(t, field, i, kPriceRoles, 4)) LayerImpl::substituteField(t, field, dataSet, i, value);
 }
 
 void CandleStickLayerImpl::drawItem(ItemCanvas& canvas, int i, int xPixel) {

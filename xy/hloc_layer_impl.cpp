@@ -4,12 +4,6 @@
 #include "xy/coordinate.h"
 #include "xy/xy_chart.h"
 
-namespace {
-
-const char* const kRoles[] = {"high", "low", "open", "close"};
-
-}  // namespace
-
 void HLOCLayerImpl::setColorMethod(int colorMethod, int riseColor, int fallColor, double leadValue) {
     colorMethod_ = colorMethod;
     riseColor_ = riseColor;
@@ -30,14 +24,14 @@ void HLOCLayerImpl::prepare() {
 }
 
 std::string HLOCLayerImpl::getDefaultImageMapQuery() {
-    return "x={x}&xLabel={xLabel}&high={high}&low={low}&open={open}&close={close}";
+    return kPriceImageMapQuery;
 }
 
-std::string HLOCLayerImpl::getDefaultLabelFormat() { return "{open}\n{high}\n{low}\n{close}"; }
+std::string HLOCLayerImpl::getDefaultLabelFormat() { return kPriceLabelFormat; }
 
 void HLOCLayerImpl::substituteField(ulm::LabelTemplate* t, const char* field, int dataSet, int i,
                                     double value) {
-    if (!substituteRoleField(t, field, i, kRoles, 4)) LayerImpl::substituteField(t, field, dataSet, i, value);
+    if (!substituteRoleField(t, field, i, kPriceRoles, 4)) LayerImpl::substituteField(t, field, dataSet, i, value);
 }
 
 double HLOCLayerImpl::previousClose(int i) {

@@ -3,11 +3,7 @@
 #include "xy/xy_chart_impl.h"
 
 AreaLayer* XYChartImpl::addAreaLayer2(int dataCombineMethod, int depth) {
-    auto* layer = new AreaLayerImpl();
-    addLayer(layer);
-    layer->setDataCombineMethod(dataCombineMethod);
-    layer->set3D(depth, 0);
-    return layer;
+    return addCombinedLayer<AreaLayerImpl>(dataCombineMethod, depth);
 }
 
 AreaLayer* XYChartImpl::addAreaLayer(DoubleArray data, int color, const char* name, int depth) {

@@ -7,10 +7,7 @@
 #include "xy/xy_chart_impl.h"
 
 BarLayer* XYChartImpl::addBarLayer2(int dataCombineMethod, int depth) {
-    auto* layer = new BarLayerImpl();
-    addLayer(layer);
-    layer->setDataCombineMethod(dataCombineMethod);
-    layer->set3D(depth, 0);
+    BarLayer* layer = addCombinedLayer<BarLayerImpl>(dataCombineMethod, depth);
     // Bars need a slot around each x value, so the x axis indents unless told otherwise.
     if (xAxis()->getIndent() == -1) xAxis()->setIndent(true);
     return layer;

@@ -128,6 +128,15 @@ private:
     // Data value at a pixel along an axis, NoValue where the axis has no
     // extent and the pixel is not its one pixel.
     double valueAt(const Axis* axis, double pixel, bool alongX) const;
+    // A new layer of the given kind, added with its data-combine method and depth.
+    template <class Impl>
+    Impl* addCombinedLayer(int dataCombineMethod, int depth) {
+        auto* layer = new Impl();
+        addLayer(layer);
+        layer->setDataCombineMethod(dataCombineMethod);
+        layer->set3D(depth, 0);
+        return layer;
+    }
 
     std::unique_ptr<PlotAreaImpl> plotArea_;
     int32_t trimStart_ = 0;

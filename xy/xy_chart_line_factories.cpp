@@ -6,11 +6,7 @@
 #include "xy/xy_chart_impl.h"
 
 LineLayer* XYChartImpl::addLineLayer2(int dataCombineMethod, int depth) {
-    auto* layer = new LineLayerImpl();
-    addLayer(layer);
-    layer->setDataCombineMethod(dataCombineMethod);
-    layer->set3D(depth, 0);
-    return layer;
+    return addCombinedLayer<LineLayerImpl>(dataCombineMethod, depth);
 }
 
 LineLayer* XYChartImpl::addLineLayer(DoubleArray data, int color, const char* name, int depth) {
