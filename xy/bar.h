@@ -37,6 +37,9 @@ public:
     virtual void draw(bool touch);
     virtual BarLabelPos getAggregateLabelPos(double pixel) const = 0;
     virtual BarLabelPos getSegmentLabelPos(int alignment, double from, double to) const = 0;
+    // The image-map area of the segment whose pixel ends along the bar are
+    // low <= high: x, y pairs, a rectangle as two corners.
+    virtual std::vector<int32_t> getSegmentHotSpot(int low, int high, int segment) const;
 
     // A pixel along the bar rounded and kept where int sums stay safe.
     int clampPixel(double pixel) const;
@@ -74,6 +77,9 @@ private:
     void paintFlat(const BarSegment& s, bool touch);
     // The rectangle from a to b along the bar, in canvas coordinates.
     void rectAlong(int a, int b, int left, int right, int edge, int fill, int effect);
+    std::vector<int32_t> flatHotSpot(int64_t low, int64_t high, int segment) const;
+    std::vector<int32_t> cylinderHotSpot(int64_t low, int64_t high, bool end) const;
+    std::vector<int32_t> prismHotSpot(int64_t low, int64_t high, bool end) const;
 };
 
 class VBar : public Bar {

@@ -13,6 +13,9 @@
 #include "xy/layer_impl.h"
 
 class TextBoxImpl;
+namespace ulm {
+class Shape;
+}
 
 class BarLayerImpl : public BarLayer, public LayerImpl {
 public:
@@ -45,6 +48,13 @@ public:
     void prepare() override;
     void paint() override;
     bool reverseHotSpotOrder() override { return !firstOnTop_ != swapXY_; }
+    std::vector<int32_t> getHotSpot(int dataSet, int i) override;
+    void addDataSetLegend(int dataSet) override;
+    void addDataSetLegend2(int dataSet) override;
+    int createLegendIcon(int dataSet) override;
+    // The legend key of a data set, owned by the caller; null for the
+    // legend's plain box.
+    ulm::Shape* makeKeyShape(int dataSet);
 
     // What the bars read while they paint.
     DrawArea* canvas() const { return drawArea_; }
@@ -54,11 +64,14 @@ public:
     // The cross-section of data set k's bar at slot h.
     IntArray shapeFor(int dataSet, int h) const;
     const std::vector<std::unique_ptr<Bar>>& bars() const { return bars_; }
+    int minImageMapSize() const { return minImageMapSize_; }
+    bool isSwapped() const { return swapXY_; }
     // Scratch for the polygons bars draw, reused from bar to bar.
     std::vector<double>& pointBufferX() { return pointX_; }
     std::vector<double>& pointBufferY() { return pointY_; }
 
 private:
+    class BarLayerIcon;
     struct PendingLabel {
         int dataSet, index;
         double value;
