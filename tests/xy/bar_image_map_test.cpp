@@ -421,3 +421,13 @@ TEST(BarImageMap, ThreeDRectangleByHand) {
     EXPECT_EQ(text(lower->coords), "35,160,54,160,62,148,62,208,54,220,35,220");
     EXPECT_EQ(text(upper->coords), "35,160,54,160,62,148,62,108,43,108,35,120");
 }
+
+// The page a chart writes with no link and only a title template still has
+// one area per bar segment.
+TEST(BarImageMap, PageMapWithoutLinkHasEveryBar) {
+    auto chart = stackedChart({{{30, 40, 2, 20}, {20, 2, 30, 10}}}, 0, false);
+    chart->makeChart2(0);
+    const char* map = chart->getHTMLImageMap("", "", "title='{dataSetName} {value}'", 0, 0);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(readAreas(map).size(), 8u) << map;
+}
