@@ -116,6 +116,10 @@ public:
         if (!noOutline) outline();
     }
 
+    // Room for n edges that the caller holds already (a polygon's vertices),
+    // so that a huge shape does not grow its edges by copies.
+    void reserveEdges(size_t n) { edges_.reserve(n); }
+
 private:
     struct Run {
         int lo, hi;
@@ -411,6 +415,9 @@ public:
         if (color != kTransparentWord) fill(color, excludeEdgePixels);
         if (!noOutline) outline();
     }
+
+    // As IShape::reserveEdges.
+    void reserveEdges(size_t n) { edges_.reserve(n); }
 
 private:
     using Edge = aa_shape_detail::Edge;
