@@ -473,7 +473,8 @@ void traceThinAA(Target& t, double Ma, double ma, double Mb, double mb, double l
         put(w, i, H - 1, d + q);
         put(w, i, H + 1, q - d);
     };
-    // The stepping below is traceAA's, term for term.
+    // The stepping below is traceAA's, term for term, with the minor step
+    // chosen without a branch: an edge at any slope steps irregularly.
     bool reversed = Ma > Mb;
     double len = std::sqrt(h * h + l * l);
     double C = 1 / (2 * len);
@@ -487,12 +488,9 @@ void traceThinAA(Target& t, double Ma, double ma, double Mb, double mb, double l
         for (;;) {
             section(i, H, (J + l - 2 * h) * C, q, i == istart || i == iend);
             if (i >= iend) break;
-            if (J < 0) {
-                J += A;
-            } else {
-                H += m;
-                J += B;
-            }
+            const bool minorStep = !(J < 0);
+            H += minorStep ? m : 0;
+            J += minorStep ? B : A;
             ++i;
         }
     } else {
@@ -505,13 +503,10 @@ void traceThinAA(Target& t, double Ma, double ma, double Mb, double mb, double l
         for (;;) {
             section(i, I, (L + l - 2 * h) * C, q, i == istart || i == iend);
             if (i <= iend) break;
-            double O = L - B;
-            if (O < A)
-                I -= m;
-            else
-                O = L - A;
+            const bool minorStep = L - B < A;
+            I -= minorStep ? m : 0;
+            L = minorStep ? L - B : L - A;
             --i;
-            L = O;
         }
     }
 }
