@@ -29,14 +29,23 @@ public:
     }
 
     // The canvas's `pixel` for a colour already evaluated at the pixel.
-    void plot(int x, int y, uint32_t c) {
+    [[gnu::always_inline]] void plot(int x, int y, uint32_t c) {
         if (!d_.store().insideClip(x, y)) return;
         uint32_t& p = d_.store().row(y)[x];
+        // An opaque pixel of the colour's own RGB stays as it is under any
+        // transparency; dense outlines paint such pixels hundreds of times.
+        if (p == (c & 0x00ffffffu)) return;
         if (!DrawAreaImpl::isCellWord(p)) {
             p = blendColor(p, c);
             return;
         }
         d_.DrawAreaImpl::pixel(x, y, int(c));  // cells: the store's own rules
+    }
+
+    // Whether no write of a colour of this RGB, at any transparency, would
+    // change the pixel: it lies outside the clip or is that colour, opaque.
+    [[gnu::always_inline]] bool keeps(int x, int y, uint32_t rgb) {
+        return !d_.store().insideClip(x, y) || d_.store().row(y)[x] == rgb;
     }
 
     // The canvas's coverage write; inline for a plain colour on an

@@ -345,6 +345,28 @@ struct CoverageColors {
     }
 };
 
+}  // namespace line_detail
+
+// The words a width-1 antialiased line of one plain colour writes, by
+// coverage level (the last entry for "beyond the line"), and their softened
+// form for the end sections; kNone where nothing is painted. Made once for
+// all the edges of an outline.
+struct ThinLineWords {
+    static constexpr uint32_t kNone = 0xff000000u;
+    uint32_t color;
+    uint32_t level[kCoverageLevels + 1];
+    uint32_t soft[kCoverageLevels + 1];
+    explicit ThinLineWords(uint32_t c) : color(c) {
+        line_detail::CoverageColors cc;
+        cc.setTransparency(static_cast<int>(c >> 24));
+        auto word = [c](int tr) { return tr >= 255 ? kNone : withTransparency(c, tr); };
+        for (int k = 0; k < kCoverageLevels; ++k) level[k] = word(cc.level[k]), soft[k] = word(cc.soft[k]);
+        level[kCoverageLevels] = soft[kCoverageLevels] = kNone;
+    }
+};
+
+namespace line_detail {
+
 template <bool Steep, typename Target>
 inline void plotLevel(Target& t, int major, int minor, uint32_t c, const uint8_t* table,
                       int level) {
@@ -428,13 +450,76 @@ void traceAA(Target& t, double Ma, double ma, double Mb, double mb, double l, do
     }
 }
 
+// The width-1 trace of traceAA for a plain colour, with the colour's words
+// looked up by coverage level instead of built per pixel: an outline of a
+// million short edges spends its time here.
+template <bool Steep, typename Target>
+void traceThinAA(Target& t, double Ma, double ma, double Mb, double mb, double l, double h,
+                 const ThinLineWords& words) {
+    // A target that can tell which pixels no write of the colour would
+    // change (outside the clip, or already the opaque colour) skips them
+    // before their coverage is worked out: on a dense outline most are.
+    const uint32_t rgb = words.color & 0x00ffffffu;
+    auto put = [&](const uint32_t* w, int major, int minor, double distance) {
+        if constexpr (requires { t.keeps(0, 0, 0u); }) {
+            if (Steep ? t.keeps(minor, major, rgb) : t.keeps(major, minor, rgb)) return;
+        }
+        const uint32_t word = w[coverageLevel(distance)];
+        if (word < ThinLineWords::kNone) plotAt<Steep>(t, major, minor, word);
+    };
+    auto section = [&](int i, int H, double d, double q, bool end) {
+        const uint32_t* w = end ? words.soft : words.level;
+        put(w, i, H, d);
+        put(w, i, H - 1, d + q);
+        put(w, i, H + 1, q - d);
+    };
+    // The stepping below is traceAA's, term for term, with the minor step
+    // chosen without a branch: an edge at any slope steps irregularly.
+    bool reversed = Ma > Mb;
+    double len = std::sqrt(h * h + l * l);
+    double C = 1 / (2 * len);
+    double A = 2 * h, B = 2 * (h - l);
+    if (!reversed) {
+        int m = mb >= ma ? 1 : -1;
+        double q = m * l / len;
+        int istart = pixelOf(Ma), iend = pixelOf(Mb), H = pixelOf(ma);
+        int i = istart;
+        double J = 2 * ((ma - H) * m * l + (i - Ma) * h + h) - l;
+        for (;;) {
+            section(i, H, (J + l - 2 * h) * C, q, i == istart || i == iend);
+            if (i >= iend) break;
+            const bool minorStep = !(J < 0);
+            H += minorStep ? m : 0;
+            J += minorStep ? B : A;
+            ++i;
+        }
+    } else {
+        double a = Mb, b = mb;
+        int m = ma >= mb ? 1 : -1;
+        double q = m * l / len;
+        int istart = pixelOf(Ma), iend = pixelOf(Mb), I = pixelOf(ma);
+        double L = 2 * ((b - I) * m * l + (istart - a) * h + h) - l;
+        int i = istart;
+        for (;;) {
+            section(i, I, (L + l - 2 * h) * C, q, i == istart || i == iend);
+            if (i <= iend) break;
+            const bool minorStep = L - B < A;
+            I -= minorStep ? m : 0;
+            L = minorStep ? L - B : L - A;
+            --i;
+        }
+    }
+}
+
 }  // namespace line_detail
 
 // Antialiased line of real end points. The trace starts on the caller's
-// first point; d is the exact signed distance of each centre pixel.
+// first point; d is the exact signed distance of each centre pixel. words,
+// when given, are those of color, a plain colour (which every target's
+// colorAt returns unchanged), for a width-1 line.
 template <typename Target>
 void aaLine(Target& t, double x1, double y1, double x2, double y2, uint32_t color,
-            int lineWidth) {
+            int lineWidth, const ThinLineWords* words = nullptr) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return;
     // Ends beyond any canvas are first moved along the line into a box
@@ -452,6 +537,13 @@ void aaLine(Target& t, double x1, double y1, double x2, double y2, uint32_t colo
     if (!line_detail::clipOrdered(M0, m0, M1, m1, l, h, a.s, a.Mmax, a.mmax)) return;
     if (a.reversed) std::swap(M0, M1), std::swap(m0, m1);
     if (l == 0 && h == 0) l = 1;
+    if (words && lineWidth == 1) {
+        if (a.steep)
+            line_detail::traceThinAA<true>(t, M0, m0, M1, m1, l, h, *words);
+        else
+            line_detail::traceThinAA<false>(t, M0, m0, M1, m1, l, h, *words);
+        return;
+    }
     SpanExtent span = spanExtent(lineWidth, a.steep != a.reversed);
     if (a.steep)
         line_detail::traceAA<true>(t, M0, m0, M1, m1, l, h, color, span);
@@ -473,12 +565,12 @@ namespace line_detail {
 // Every line through the traces: no fast path.
 template <typename Target>
 void tracedLine(Target& t, double x1, double y1, double x2, double y2, uint32_t color,
-                int lineWidth, bool antiAlias) {
+                int lineWidth, bool antiAlias, const ThinLineWords* words = nullptr) {
     if (antiAlias) {
         bool diagonal = std::fabs(x2 - x1) == std::fabs(y2 - y1) && x1 == std::floor(x1) &&
                         x2 == std::floor(x2) && y1 == std::floor(y1);
         if (!diagonal) {
-            aaLine(t, x1, y1, x2, y2, color, lineWidth);
+            aaLine(t, x1, y1, x2, y2, color, lineWidth, words);
             return;
         }
     }
@@ -562,10 +654,10 @@ template <typename Target>
 }
 
 // The common entry of every line: the colour is already resolved and not
-// Transparent, the width at least 1.
+// Transparent, the width at least 1. words: see aaLine.
 template <typename Target>
 void rasterLine(Target& t, double x1, double y1, double x2, double y2, uint32_t color,
-                int lineWidth, bool antiAlias) {
+                int lineWidth, bool antiAlias, const ThinLineWords* words = nullptr) {
     // A NaN passes every comparison of the reject test and an infinity
     // breaks the clip arithmetic: neither may reach a pixel index.
     int w = t.width(), h = t.height();
@@ -583,7 +675,7 @@ void rasterLine(Target& t, double x1, double y1, double x2, double y2, uint32_t 
             return;
         }
     }
-    line_detail::tracedLine(t, x1, y1, x2, y2, color, lineWidth, antiAlias);
+    line_detail::tracedLine(t, x1, y1, x2, y2, color, lineWidth, antiAlias, words);
 }
 
 // The corner between two wide joined segments at the previous end (px, py):

@@ -71,6 +71,7 @@ void DrawAreaImpl::polygon(DoubleArray x, DoubleArray y, int edgeColor, int fill
         if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return;
     // The shape lives on the stack: a scatter chart fills thousands of them.
     auto draw = [&](auto& shape) {
+        shape.reserveEdges(size_t(n));
         shape.addLine(x[n - 1], y[n - 1], x[0], y[0], edge, false);
         for (int i = 1; i < n; ++i) shape.addLine(x[i - 1], y[i - 1], x[i], y[i], edge, false);
         shape.fillShape(fill, false, false);

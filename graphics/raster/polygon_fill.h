@@ -116,6 +116,10 @@ public:
         if (!noOutline) outline();
     }
 
+    // Room for n edges that the caller holds already (a polygon's vertices),
+    // so that a huge shape does not grow its edges by copies.
+    void reserveEdges(size_t n) { edges_.reserve(n); }
+
 private:
     struct Run {
         int lo, hi;
@@ -412,6 +416,9 @@ public:
         if (!noOutline) outline();
     }
 
+    // As IShape::reserveEdges.
+    void reserveEdges(size_t n) { edges_.reserve(n); }
+
 private:
     using Edge = aa_shape_detail::Edge;
     using Arc = aa_shape_detail::Arc;
@@ -627,13 +634,31 @@ private:
         }
     }
 
+    // An edge whose pixels (at most two beyond its ends) all lie outside
+    // the clip rectangle.
+    bool outsideClip(const Edge& e) const {
+        constexpr double kReach = 2;
+        return std::max(e.ox1, e.ox2) + kReach < t_.clipLeft() || std::min(e.ox1, e.ox2) - kReach > t_.clipRight() ||
+               std::max(e.oy1, e.oy2) + kReach < t_.clipTop() || std::min(e.oy1, e.oy2) - kReach > t_.clipBottom();
+    }
+
     void outline() {
+        // A plain colour's coverage words are made once, not once per edge:
+        // a huge polygon's outline is millions of short lines.
+        ThinLineWords words(kTransparentWord);
         for (const Edge& e : edges_) {
             if (e.color == kTransparentWord) continue;
-            if (e.ellipse)
+            if (e.ellipse) {
                 ellipseOutline(e);
-            else
+                continue;
+            }
+            if (outsideClip(e)) continue;
+            if (e.color > kTransparentWord) {  // evaluated per pixel
                 line(e.ox1, e.oy1, e.ox2, e.oy2, e.color);
+                continue;
+            }
+            if (words.color != e.color) words = ThinLineWords(e.color);
+            rasterLine(t_, e.ox1, e.oy1, e.ox2, e.oy2, e.color, 1, t_.antiAliased(), &words);
         }
     }
 
