@@ -10,18 +10,6 @@
 #include "xy/bar_pixels.h"
 #include "xy/xy_chart.h"
 
-namespace {
-
-constexpr int32_t kDefaultRectangle[8] = {-500, 0, 500, 0, 500, 1000, -500, 1000};
-
-int32_t shapeKey(int dataGroup, int dataItem) {
-    const uint32_t group = dataGroup == -1 ? 0xfffu : uint32_t(dataGroup);
-    const uint32_t item = dataItem == -1 ? 0xfffffu : uint32_t(dataItem) & 0xfffffu;
-    return int32_t(group << 20 | item);
-}
-
-}  // namespace
-
 BarLayerImpl::BarLayerImpl() { setBorderColor(-2, 0); }
 
 BarLayerImpl::~BarLayerImpl() = default;
@@ -39,21 +27,20 @@ void BarLayerImpl::setBarWidth(int barWidth, int subBarWidth) {
 }
 
 void BarLayerImpl::setBarShape2(IntArray polygon, int dataGroup, int dataItem) {
-    const int32_t key = shapeKey(dataGroup, dataItem);
-    if (polygon.len <= 0)
-        barShapes_.erase(key);
-    else
-        barShapes_[key].assign(polygon.data, polygon.data + polygon.len);
+    barShapes_.set(dataGroup, dataItem, polygon);
 }
 
 void BarLayerImpl::setBarShape(int shape, int dataGroup, int dataItem) {
     IntArray polygon = ulm::getShapePolygon(shape);
-    setBarShape2(polygon, dataGroup, dataItem);
+    barShapes_.set(dataGroup, dataItem, polygon);
     ulm::freeIntArray(polygon);
 }
 
-// Bars keep the default rectangle until shaped bars are drawn.
-IntArray BarLayerImpl::shapeFor(int, int) const { return IntArray(kDefaultRectangle, 8); }
+IntArray BarLayerImpl::shapeFor(int dataSet, int h) const {
+    if (dataSet < 0 || dataSet >= getDataSetCount()) return BarShapeMap::defaultRectangle();
+    const int group = combineMethod() == 3 ? dataSet : dataSets_[size_t(dataSet)]->getGroup();
+    return barShapes_.find(group, h);
+}
 
 DataSet* BarLayerImpl::addDataSet(DoubleArray data, int color, const char* name) {
     DataSet* ds = LayerImpl::addDataSet(data, color, name);

@@ -9,6 +9,7 @@
 
 #include "xy/bar.h"
 #include "xy/bar_layer.h"
+#include "xy/bar_shape_map.h"
 #include "xy/layer_impl.h"
 
 class TextBoxImpl;
@@ -53,6 +54,9 @@ public:
     // The cross-section of data set k's bar at slot h.
     IntArray shapeFor(int dataSet, int h) const;
     const std::vector<std::unique_ptr<Bar>>& bars() const { return bars_; }
+    // Scratch for the polygons bars draw, reused from bar to bar.
+    std::vector<double>& pointBufferX() { return pointX_; }
+    std::vector<double>& pointBufferY() { return pointY_; }
 
 private:
     struct PendingLabel {
@@ -102,7 +106,7 @@ private:
     int subBarWidth_ = 0;
     int minLabelSize_ = -1;
     int minImageMapSize_ = 5;
-    std::map<int32_t, std::vector<int32_t>> barShapes_;
+    BarShapeMap barShapes_;
     std::vector<std::vector<BarItemRef>> hotSpots_;
     std::vector<PendingLabel> pendingLabels_;
     int iconWidth_ = -1, iconHeight_ = -1;
@@ -114,4 +118,5 @@ private:
     std::vector<AggregateLabel> aggregates_;
     std::vector<std::pair<int, int>> groupRanges_;  // data sets [first, end) of each group
     std::vector<std::pair<const Axis*, bool>> growth_;  // per axis
+    std::vector<double> pointX_, pointY_;
 };
