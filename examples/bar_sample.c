@@ -1,6 +1,7 @@
 /* Bar layers: grouped bars with value labels and a legend, stacked bars
  * with totals above and below, bars stacked to 100 %, overlaid bars,
- * touching bars, horizontal bars and lit bars. Writes bar_sample.png,
+ * touching bars, horizontal bars, lit bars, and bars with depth: prisms,
+ * cylinders, shaped bars and horizontal prisms. Writes bar_sample.png,
  * bar_sample.svg and bar_sample.html (the picture with its image map) into
  * the current folder. */
 
@@ -107,17 +108,89 @@ static XYChart* litChart(void) {
     return c;
 }
 
+/* Stacked bars with depth, their totals on the top faces. */
+static XYChart* depthChart(void) {
+    static const double online[4] = {32, 45, 38, 51};
+    static const double stores[4] = {20, 18, 26, 22};
+    XYChart* c = newChart(360, 260, "3D, stacked");
+    CBaseChart_addLegend(XYChart2BaseChart(c), 40, 24, false, "", 8);
+    CAxis_setLinearScale(CXYChart_yAxis(c), 0, 100, 20, 0);
+    Layer* l = BarLayer2Layer(CXYChart_addBarLayer2(c, 1, 12));
+    CLayer_addDataSet(l, online, 4, 0x3366cc, "Online");
+    CLayer_addDataSet(l, stores, 4, 0x66aaee, "Stores");
+    CLayer_setAggregateLabelStyle(l, "bold", 8, 0x203060, 0);
+    return c;
+}
+
+/* Two groups of cylinders, shaded across their bodies. */
+static XYChart* cylinderChart(void) {
+    static const double plan[4] = {40, 52, 47, 60};
+    static const double done[4] = {36, 55, 41, 63};
+    XYChart* c = newChart(360, 260, "Cylinders");
+    CBaseChart_addLegend(XYChart2BaseChart(c), 40, 24, false, "", 8);
+    CAxis_setLinearScale(CXYChart_yAxis(c), 0, 80, 20, 0);
+    BarLayer* bars = CXYChart_addBarLayer2(c, 3, 10);
+    Layer* l = BarLayer2Layer(bars);
+    CLayer_addDataSet(l, plan, 4, 0xdd8833, "Plan");
+    CLayer_addDataSet(l, done, 4, 0x33aa66, "Done");
+    CBarLayer_setBarShape(bars, 7, -1, -1);
+    return c;
+}
+
+/* A cross-section per group: triangles, diamonds and hexagons; Q3 of every
+ * group a cylinder. */
+static XYChart* shapedChart(void) {
+    static const double a[4] = {30, 42, 35, 48};
+    static const double b[4] = {25, 38, 44, 31};
+    static const double d[4] = {40, 29, 37, 45};
+    XYChart* c = newChart(360, 260, "Shaped, by group and slot");
+    CAxis_setLinearScale(CXYChart_yAxis(c), 0, 60, 20, 0);
+    BarLayer* bars = CXYChart_addBarLayer2(c, 0, 12);
+    Layer* l = BarLayer2Layer(bars);
+    CLayer_addDataSet(l, a, 4, 0xcc4455, "Triangles");
+    CLayer_addDataGroup(l, "diamonds");
+    CLayer_addDataSet(l, b, 4, 0x4477aa, "Diamonds");
+    CLayer_addDataGroup(l, "hexagons");
+    CLayer_addDataSet(l, d, 4, 0x99bb33, "Hexagons");
+    CBarLayer_setBarShape(bars, 3, 0, -1);
+    CBarLayer_setBarShape(bars, 2, 1, -1);
+    CBarLayer_setBarShape(bars, 11 | (6 << 12), 2, -1);
+    CBarLayer_setBarShape(bars, 7, -1, 2);
+    return c;
+}
+
+/* Horizontal stacked prisms, Q4 a cylinder; a transparent gap in Q2
+ * shows the end face of the segment beneath it. */
+static XYChart* horizontalDepthChart(void) {
+    static const double first[4] = {12, 18, 9, 15};
+    static const double gap[4] = {1.7e308, 6, 1.7e308, 1.7e308};
+    static const double second[4] = {10, 7, 14, 8};
+    static const double third[4] = {6, 5, 11, 12};
+    XYChart* c = newChart(360, 260, "3D horizontal, stacked");
+    CXYChart_swapXY(c, true);
+    CAxis_setLinearScale(CXYChart_yAxis(c), 0, 50, 10, 0);
+    BarLayer* bars = CXYChart_addBarLayer2(c, 1, 10);
+    Layer* l = BarLayer2Layer(bars);
+    CLayer_addDataSet(l, first, 4, 0x8855bb, "First");
+    CLayer_addDataSet(l, gap, 4, (int)0xff000000, "");
+    CLayer_addDataSet(l, second, 4, 0xbb88dd, "Second");
+    CLayer_addDataSet(l, third, 4, 0xddccee, "Third");
+    CBarLayer_setBarShape(bars, 7, -1, 3);
+    return c;
+}
+
 int main(void) {
-    MultiChart* m = CMultiChart_create(740, 800, 0xffffff, -1, 0);
+    MultiChart* m = CMultiChart_create(740, 1335, 0xffffff, -1, 0);
     BaseChart* page = MultiChart2BaseChart(m);
     CBaseChart_enableVectorOutput(page);
-    XYChart* charts[6] = {groupedChart(),  stackedChart(),    percentageChart(),
-                          overlaidChart(), horizontalChart(), litChart()};
-    for (int i = 0; i < 6; ++i) CMultiChart_addChart(m, 10 + (i % 2) * 370, 10 + (i / 2) * 265, XYChart2BaseChart(charts[i]));
+    XYChart* charts[10] = {groupedChart(), stackedChart(),    percentageChart(), overlaidChart(),
+                           horizontalChart(), litChart(),  depthChart(),      cylinderChart(),
+                           shapedChart(),   horizontalDepthChart()};
+    for (int i = 0; i < 10; ++i) CMultiChart_addChart(m, 10 + (i % 2) * 370, 10 + (i / 2) * 265, XYChart2BaseChart(charts[i]));
     CMultiChart_setMainChart(m, XYChart2BaseChart(charts[0]));
 
     int ok = writeChartPage(page, "bar_sample", "Bar layers", "bar charts", "title='{dataSetName} {value}'");
-    for (int i = 0; i < 6; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
+    for (int i = 0; i < 10; ++i) CBaseChart_destroy(XYChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;
 }

@@ -79,18 +79,18 @@ void Bar::draw(bool touch) {
         const BarSegment& s = segments_[i];
         const bool last = i + 1 == segments_.size();
         if (s.from != s.to || (zeroBar && last)) paintSegment(s, touch);
-        if (!last && segments_[i + 1].color == kTransparentColor) {
+        if (is3D() && !last && segments_[i + 1].color == kTransparentColor) {
             const int edge = horizontal_ ? std::max(s.from, s.to) : std::min(s.from, s.to);
             paintEndFace(edge, s.color, s.edgeColor);
         }
     }
-    paintEndFace(farPixel, endColor_, endEdgeColor_);
+    if (is3D() && endColor_ != -1) paintEndFace(farPixel, endColor_, endEdgeColor_);
 }
 
 void Bar::paintSegment(const BarSegment& s, bool touch) {
     layer_->canvas()->setColorTable(&s.color, 1, 7);
     if (is3D())
-        paintSegment3D(s, touch);
+        paintSegment3D(s);
     else
         paintFlat(s, touch);
 }

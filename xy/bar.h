@@ -53,10 +53,20 @@ public:
 protected:
     Bar(bool horizontal, BarLayerImpl* layer, IntArray shape, int x0, int x1, double base, bool grows);
 
-    // The 3D forms come with the 3D bars; a flat bar paints nothing here.
-    virtual void paintSegment3D(const BarSegment&, bool) {}
-    virtual void paintEndFace(int, int, int) {}
+    // One segment of a bar with depth, and the face at its far edge p.
+    virtual void paintSegment3D(const BarSegment& s) = 0;
+    virtual void paintEndFace(int p, int color, int edgeColor) = 0;
     bool is3D() const;
+    // The prism's faces, farthest first, as indexes of their end point; built
+    // once per bar with the shape's winding and the light's normaliser.
+    void buildFaceOrder();
+    // The side of a cylinder between its near arc at (cx, cy) and the same
+    // arc moved by length along the bar, shaded across.
+    void paintCylinderBody(double cx, double cy, int rx, int ry, int length, int color, int edgeColor);
+    // An ellipse end face of a cylinder, centred at (cx, cy).
+    void paintEllipse(double cx, double cy, int rx, int ry, int fill, int edgeColor);
+    // The end face of a prism: each shape point's screen position.
+    void paintShapeFace(int p, int fill, int edgeColor);
     // The far end: the top of a vertical bar, the right end of a horizontal one.
     double farEnd() const { return horizontal_ ? endHigh_ : endLow_; }
     double nearEnd() const { return horizontal_ ? endLow_ : endHigh_; }
@@ -71,6 +81,9 @@ protected:
     int endColor_ = -1, endEdgeColor_ = -1, endSegment_ = -1;
     std::vector<BarSegment> segments_;
     int segmentCount_ = 0;
+    std::vector<int32_t> faceOrder_;
+    bool clockwise_ = false;
+    double lightNorm_ = 1;
 
 private:
     void paintSegment(const BarSegment& s, bool touch);
@@ -88,6 +101,10 @@ public:
         : Bar(false, layer, shape, x0, x1, base, grows) {}
     BarLabelPos getAggregateLabelPos(double pixel) const override;
     BarLabelPos getSegmentLabelPos(int alignment, double from, double to) const override;
+
+protected:
+    void paintSegment3D(const BarSegment& s) override;
+    void paintEndFace(int p, int color, int edgeColor) override;
 };
 
 class HBar : public Bar {
@@ -96,4 +113,8 @@ public:
         : Bar(true, layer, shape, x0, x1, base, grows) {}
     BarLabelPos getAggregateLabelPos(double pixel) const override;
     BarLabelPos getSegmentLabelPos(int alignment, double from, double to) const override;
+
+protected:
+    void paintSegment3D(const BarSegment& s) override;
+    void paintEndFace(int p, int color, int edgeColor) override;
 };
