@@ -283,6 +283,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                   HostValue::ofNumber(0xff0000), HostValue::ofText("v")});
              return Receiver{layer, chart.release};
          }},
+        {"ContourLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer =
+                 host.handle("XYChart.addContourLayer",
+                             {HostValue::ofText(chart.handle), HostValue::ofDoubles({0, 1}),
+                              HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
+             return Receiver{layer, chart.release};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});
