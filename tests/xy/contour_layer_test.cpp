@@ -471,3 +471,43 @@ TEST(ContourLayer, TheColourBarIsPaintedWhereItWasPlaced) {
     EXPECT_GT(ink, 500);
     (void)layer;
 }
+
+TEST(ContourLayer, ExactContoursOutlinePlateausOnEverySide) {
+    // z rises from 0 to 5 over x 0..2, stays exactly 5 up to x 8, then
+    // rises to 10: a plateau at the level 5 between pixels 60 and 180, lower
+    // on its left and higher on its right.
+    struct Case {
+        const char* name;
+        bool exact;
+        bool left, right;
+    };
+    const Case cases[] = {
+        {"towards lower values only", false, true, false},
+        {"exact: every side", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartPtr chart = contourChart();
+        ContourLayerImpl* layer = impl(chart->addContourLayer(arr({0, 2, 4, 6, 8, 10}), arr({0, 100}),
+                                                              arr({0, 5, 5, 5, 5, 10, 0, 5, 5, 5, 5, 10})));
+        layer->setSmoothInterpolation(false);
+        ColorAxis* axis = layer->setColorAxis(250, 20, 7, 100, 6);
+        const int greens[] = {0x003300, 0x00ff00};
+        axis->setColorGradient(true, IntArray(greens, 2));
+        axis->setLinearScale(0, 10, 5, 0);
+        layer->setContourColor(0xff0000, -1);
+        layer->setExactContour(c.exact);
+        const Picture pic = render(chart.get());
+        EXPECT_EQ(inkInColumn(pic, 60, reddish) > 0, c.left);
+        EXPECT_EQ(inkInColumn(pic, 180, reddish) > 0, c.right);
+        EXPECT_EQ(inkInColumn(pic, 120, reddish), 0) << "inside the plateau";
+    }
+}
+
+TEST(ContourLayer, HasNoImageMapAreas) {
+    ChartPtr chart = contourChart();
+    ContourLayerImpl* layer = mapOnly(chart.get(), kGridX, kGridY, kGridZ);
+    render(chart.get());
+    const char* map = layer->getHTMLImageMap("x.html", "", "", 0, 0);
+    EXPECT_EQ(std::string(map ? map : ""), "");
+}
