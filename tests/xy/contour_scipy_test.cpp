@@ -93,6 +93,10 @@ struct Chart {
     // Axis ranges; the plot box is 200 x 120 at (40, 30). The gridded cases
     // put the data's extremes on whole pixels.
     double xlo = -1, xhi = 3, ylo = -1, yhi = 2;
+    // Contour lines (none by default; -1 the layer's own) and, when step is not 0, the colour
+    // axis's levels from lo to hi.
+    int lineColor = kTransparent;
+    double levelLo = 0, levelHi = 0, levelStep = 0;
 };
 
 constexpr int kLeft = 40, kTop = 30, kWidth = 200, kHeight = 120;
@@ -125,8 +129,11 @@ XYChart* makeChart(const Chart& spec, ContourLayer** layer) {
     *layer = CXYChart_addContourLayer(c, spec.x.data(), int(spec.x.size()), spec.y.data(), int(spec.y.size()),
                                       spec.z.data(), int(spec.z.size()));
     CContourLayer_setSmoothInterpolation(*layer, spec.smooth);
-    // No lines: every pixel should show the colour map alone.
-    CContourLayer_setContourColor(*layer, kTransparent, -1);
+    // No lines unless asked for: every pixel should show the colour map.
+    CContourLayer_setContourColor(*layer, spec.lineColor, -1);
+    if (spec.levelStep != 0)
+        CAxis_setLinearScale(ColorAxis2Axis(CContourLayer_colorAxis(*layer)), spec.levelLo, spec.levelHi,
+                             spec.levelStep, 0);
     return c;
 }
 
@@ -206,6 +213,64 @@ Comparison compareWithReference(const Chart& spec) {
     CBaseChart_destroy(XYChart2BaseChart(c));
     return result;
 }
+
+// Compares a chart drawn with contour lines against the same chart without
+// them: prints "changed stray crossings missed", the pixels the lines
+// changed, those of them farther than two pixels from where the bilinear z
+// meets a level, the neighbouring pixel pairs whose z lie clearly on both
+// sides of a level, and those of the pairs with no changed pixel next to
+// them; with a mark, a second line "redder bluer" (below).
+const char* const kLineOracle = R"PY(
+import sys, json
+import numpy as np
+from PIL import Image
+from scipy.interpolate import RegularGridInterpolator
+from scipy.ndimage import maximum_filter, minimum_filter
+
+job = json.load(open(sys.argv[1]))
+plain = np.asarray(Image.open(job["plain"]).convert("RGB")).astype(int)
+lined = np.asarray(Image.open(job["lined"]).convert("RGB")).astype(int)
+left, top, width, height = job["box"]
+xlo, xhi, ylo, yhi = job["scale"]
+cols, rows = np.meshgrid(np.arange(left + 1, left + width), np.arange(top + 1, top + height))
+xs = xlo + (cols - left) / width * (xhi - xlo)
+ys = ylo + (top + height - rows) / height * (yhi - ylo)
+x, y, z = (np.array(job[k], float) for k in "xyz")
+f = RegularGridInterpolator((y, x), z.reshape(len(y), len(x)), bounds_error=False, fill_value=np.nan)
+zi = f(np.stack([ys, xs], axis=-1))
+
+changed = (plain != lined).any(axis=-1)[rows, cols]
+hi = maximum_filter(np.where(np.isnan(zi), -np.inf, zi), size=5)
+lo = minimum_filter(np.where(np.isnan(zi), np.inf, zi), size=5)
+near = np.zeros(zi.shape, bool)
+for level in job["levels"]:
+    near |= (lo <= level) & (level <= hi)
+stray = int((changed & ~near).sum())
+
+touched = maximum_filter(changed.astype(np.uint8), size=3) > 0
+crossings = missed = 0
+margin = 1e-6
+for a, b, ta, tb in ((zi[:, :-1], zi[:, 1:], touched[:, :-1], touched[:, 1:]),
+                     (zi[:-1, :], zi[1:, :], touched[:-1, :], touched[1:, :])):
+    for level in job["levels"]:
+        cross = (np.minimum(a, b) < level - margin) & (np.maximum(a, b) > level + margin)
+        crossings += int(cross.sum())
+        missed += int((cross & ~ta & ~tb).sum())
+print(int(changed.sum()), stray, crossings, missed)
+
+# With a mark: of the changed pixels near the mark's level and no other,
+# how many the line turned redder and how many bluer.
+if "mark" in job:
+    mark = job["mark"]
+    others = np.zeros(zi.shape, bool)
+    for level in job["levels"]:
+        if level != mark:
+            others |= (lo <= level) & (level <= hi)
+    alone = changed & ~others & (lo <= mark) & (mark <= hi)
+    d = (lined - plain)[rows, cols]
+    tilt = d[..., 0] - d[..., 2]
+    print(int((alone & (tilt > 0)).sum()), int((alone & (tilt < 0)).sum()))
+)PY";
 
 // Grid nodes one row after another, z(x, y) given by f.
 template <typename F>
@@ -379,5 +444,69 @@ TEST(ContourScipy, ScatteredTriplesOfAFullGridDrawTheGrid) {
         EXPECT_EQ(pa, pb);
         CBaseChart_destroy(XYChart2BaseChart(a));
         CBaseChart_destroy(XYChart2BaseChart(b));
+    }
+}
+
+// Contour lines lie where the bilinear z meets a level of the colour axis,
+// and every level crossing gets one.
+TEST(ContourScipy, LinesFollowTheLevelsOfTheReference) {
+    struct Case {
+        const char* name;
+        int color;
+        bool blueMark;  // a blue mark at level 0.5
+    };
+    const Case cases[] = {{"opaque red", 0xff0000, false},
+                          {"default half-transparent black", -1, false},
+                          {"red lines, a blue mark on a level", 0xff0000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chart spec;
+        spec.x = {-0.5, 0, 0.25, 0.75, 1.5, 2, 2.5};
+        spec.y = {-0.5, 0, 0.5, 1, 1.5};
+        spec.z = nodes(spec.x, spec.y, bumpy);
+        spec.levelLo = -1.5;
+        spec.levelHi = 2.5;
+        spec.levelStep = 0.5;
+        ContourLayer* layer = nullptr;
+        XYChart* chart = makeChart(spec, &layer);
+        const std::string plain = renderPng(chart);
+        CBaseChart_destroy(XYChart2BaseChart(chart));
+        spec.lineColor = c.color;  // -1 keeps the layer's own colour
+        chart = makeChart(spec, &layer);
+        if (c.blueMark) CAxis_addMark(ColorAxis2Axis(CContourLayer_colorAxis(layer)), 0.5, 0x0000ff, "", "", 8);
+        const std::string lined = renderPng(chart);
+        CBaseChart_destroy(XYChart2BaseChart(chart));
+
+        const std::string plainPath = testsupport::testPath("plain.png");
+        const std::string linedPath = testsupport::testPath("lined.png");
+        std::ofstream(plainPath, std::ios::binary) << plain;
+        std::ofstream(linedPath, std::ios::binary) << lined;
+        std::ostringstream job;
+        job.precision(17);
+        job << "{\"plain\":\"" << plainPath << "\",\"lined\":\"" << linedPath << "\",\"box\":[" << kLeft << ','
+            << kTop << ',' << kWidth << ',' << kHeight << "],\"scale\":[" << spec.xlo << ',' << spec.xhi << ','
+            << spec.ylo << ',' << spec.yhi << "],\"levels\":[";
+        for (double v = spec.levelLo; v <= spec.levelHi + 1e-9; v += spec.levelStep)
+            job << (v == spec.levelLo ? "" : ",") << v;
+        if (c.blueMark) job << "],\"mark\":0.5";
+        job << (c.blueMark ? "" : "]") << ",\"x\":" << numbers(spec.x) << ",\"y\":" << numbers(spec.y) << ",\"z\":" << numbers(spec.z)
+            << '}';
+        ASSERT_TRUE(testsupport::havePython()) << "python3 is installed by scripts/setup.sh";
+        bool ok = false;
+        std::istringstream out(testsupport::runPython(kLineOracle, job.str(), &ok));
+        ASSERT_TRUE(ok) << "the reference script failed";
+        int changed = -1, stray = -1, crossings = -1, missed = -1;
+        out >> changed >> stray >> crossings >> missed;
+        EXPECT_GT(changed, 300);
+        EXPECT_EQ(stray, 0);
+        EXPECT_GT(crossings, 300);
+        EXPECT_EQ(missed, 0);
+        if (c.blueMark) {
+            // The mark's level is drawn once, in the mark's colour only.
+            int redder = -1, bluer = -1;
+            out >> redder >> bluer;
+            EXPECT_EQ(redder, 0);
+            EXPECT_GT(bluer, 50);
+        }
     }
 }
