@@ -3,6 +3,7 @@
 #include "axis/axis.h"
 #include "plotwr.h"
 #include "xy/area_layer.h"
+#include "xy/contour_layer.h"
 #include "xy/inter_line_layer.h"
 #include "xy/layer.h"
 #include "xy/line_layer.h"
@@ -148,4 +149,11 @@ PLOTWR_API AreaLayer* CXYChart_addAreaLayer(XYChart* c, const double* data, int 
                                             const char* name, int depth) {
     return PLOTWR_GUARD(static_cast<AreaLayer*>(nullptr),
                         c->addAreaLayer(DoubleArray(data, count), color, name, depth));
+}
+PLOTWR_API ContourLayer* CXYChart_addContourLayer(XYChart* c, const double* xData, int xCount,
+                                                  const double* yData, int yCount, const double* zData,
+                                                  int zCount) {
+    return PLOTWR_GUARD(static_cast<ContourLayer*>(nullptr),
+                        c->addContourLayer(DoubleArray(xData, xCount), DoubleArray(yData, yCount),
+                                           DoubleArray(zData, zCount)));
 }

@@ -20,6 +20,7 @@
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
 #include "xy/candle_stick_layer.h"
+#include "xy/contour_layer.h"
 #include "xy/data_set.h"
 #include "xy/hloc_layer.h"
 #include "xy/inter_line_layer.h"
@@ -73,7 +74,7 @@ constexpr RegistrationStep kSteps[] = {
      {registerBoxWhiskerLayerRows}},
     {"TrendLayer", "Layer", [] { addCast<Layer, TrendLayer>(); }, {registerTrendLayerRows}},
     {"VectorLayer", "Layer", [] { addCast<Layer, VectorLayer>(); }, {registerVectorLayerRows}},
-    {"ContourLayer", "Layer", nullptr, {registerContourLayerRows}},
+    {"ContourLayer", "Layer", [] { addCast<Layer, ContourLayer>(); }, {registerContourLayerRows}},
     {"PlotArea", "const PlotArea", [] { addCast<const PlotArea, PlotArea>(); }, {registerPlotAreaRows}},
     {"XYChart", "BaseChart", [] { addCast<BaseChart, XYChart>(); }, {}},
     {"XYChart", "const XYChart", [] { addCast<const XYChart, XYChart>(); }, {registerXYChartRows}},

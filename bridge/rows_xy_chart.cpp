@@ -7,6 +7,7 @@
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
 #include "xy/candle_stick_layer.h"
+#include "xy/contour_layer.h"
 #include "xy/hloc_layer.h"
 #include "xy/inter_line_layer.h"
 #include "xy/layer.h"
@@ -62,6 +63,7 @@ void registerXYChartRows() {
     addMethod<XYChart>("XYChart.xZoneColor", &XYChart::xZoneColor);
     addMethod<XYChart>("XYChart.yZoneColor", &XYChart::yZoneColor);
     addMethod<XYChart>("XYChart.getPlotArea", &XYChart::getPlotArea);
+    addMethod<XYChart>("XYChart.addContourLayer", &XYChart::addContourLayer);
     addMethod<XYChart>("XYChart.layoutAxes", &XYChart::layoutAxes);
     addMethod<XYChart>("XYChart.packPlotArea", &XYChart::packPlotArea);
     addMethod<XYChart>("XYChart.getXValue", &XYChart::getXValue);

@@ -110,6 +110,8 @@ public:
     // Value of data set k at index i; NoValue outside either range.
     virtual double getValue(int dataSet, int i) const;
     int getPointCount() const { return pointCount_; }
+    // The x values of setXData (empty without them).
+    const std::vector<double>& xValues() const { return xValues_; }
     XYChart* getChart() const { return chart_; }
     // The trimmed view of an array, as the chart trims data.
     DoubleArray trimmed(DoubleArray data) const;

@@ -12,6 +12,7 @@ class Axis;
 class BarLayer;
 class BoxWhiskerLayer;
 class CandleStickLayer;
+class ContourLayer;
 class HLOCLayer;
 class InterLineLayer;
 class Layer;
@@ -119,6 +120,9 @@ public:
                                    int depth) = 0;
     virtual BarLayer* addBarLayer(DoubleArray data, int color, const char* name, int depth) = 0;
     virtual BarLayer* addBarLayer(int count, const double* data, int color, const char* name, int depth) = 0;
+    // z over the plot area: a grid (x per column, y per row, z row by row)
+    // or scattered triples.
+    virtual ContourLayer* addContourLayer(DoubleArray xData, DoubleArray yData, DoubleArray zData) = 0;
     // In the order of adding.
     virtual Layer* getLayer(int i) = 0;
     // Counted from the bottom of the drawing order.

@@ -95,6 +95,7 @@ public:
     BarLayer* addBarLayer(int count, const double* data, int color, const char* name, int depth) override {
         return addBarLayer(DoubleArray(data, count), color, name, depth);
     }
+    ContourLayer* addContourLayer(DoubleArray xData, DoubleArray yData, DoubleArray zData) override;
     Layer* getLayer(int i) override;
     Layer* getLayerByZ(int i) override;
     int getLayerCount() const override { return int(plotArea_->paintList.size()); }

@@ -27,6 +27,7 @@ PLOTWR_OPAQUE(CandleStickLayer)
 PLOTWR_OPAQUE(BoxWhiskerLayer)
 PLOTWR_OPAQUE(AreaLayer)
 PLOTWR_OPAQUE(VectorLayer)
+PLOTWR_OPAQUE(ContourLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -368,6 +369,31 @@ PLOTWR_API void CVectorLayer_setArrowAlignment(VectorLayer* l, int alignment);
 PLOTWR_API void CVectorLayer_setIconSize(VectorLayer* l, int width, int height);
 /* An end margin of NoValue takes the start margin. */
 PLOTWR_API void CVectorLayer_setVectorMargin(VectorLayer* l, double startMargin, double endMargin);
+
+/* Contour layers; Layer functions take them through ContourLayer2Layer.
+ * A grid: one x per column, one y per row, z row by row; or scattered
+ * triples, one x, y and z per point. */
+PLOTWR_API ContourLayer* CXYChart_addContourLayer(XYChart* c, const double* xData, int xCount,
+                                                  const double* yData, int yCount, const double* zData,
+                                                  int zCount);
+PLOTWR_API Layer* ContourLayer2Layer(ContourLayer* l);
+PLOTWR_API void CContourLayer_setZData(ContourLayer* l, const double* zData, int zCount);
+/* NoValue leaves a side open; -1.7e-100 stands for the z data's own minimum
+ * or maximum. */
+PLOTWR_API void CContourLayer_setZBounds(ContourLayer* l, double zMin, double zMax);
+PLOTWR_API void CContourLayer_setSmoothInterpolation(ContourLayer* l, bool smooth);
+/* -1 keeps a colour; a minor colour of -1 takes the major one. */
+PLOTWR_API void CContourLayer_setContourColor(ContourLayer* l, int contourColor, int minorContourColor);
+/* Negative keeps a width; a minor width of -1 takes the major one. */
+PLOTWR_API void CContourLayer_setContourWidth(ContourLayer* l, int contourWidth, int minorContourWidth);
+/* Whether plateaus exactly at a tick level (contour) or a mark's value
+ * (markContour) are outlined on every side. */
+PLOTWR_API void CContourLayer_setExactContour(ContourLayer* l, bool contour, bool markContour);
+/* The colour axis, owned by the layer: placed with its box point alignment
+ * (1-9) at (x, y), with the given length and orientation. */
+PLOTWR_API ColorAxis* CContourLayer_setColorAxis(ContourLayer* l, int x, int y, int alignment, int length,
+                                                 int orientation);
+PLOTWR_API ColorAxis* CContourLayer_colorAxis(ContourLayer* l);
 
 PLOTWR_EXTERN_C_END
 

@@ -36,10 +36,12 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_TRUE(expected.count("BaseChart.addTitle"));
     EXPECT_TRUE(expected.count("Axis.addMark"));
     EXPECT_TRUE(expected.count("Mark.getLine"));
-    // The XY shell: every data-set, layer and plot-area row, the chart's
-    // rows but the one factory of a layer still to land; the C-only pair
-    // and the script-only getter of Layer have rows too.
+    // The XY shell: every data-set, layer and plot-area row and every row
+    // of the chart; the C-only pair and the script-only getter of Layer have
+    // rows too.
     EXPECT_TRUE(expected.count("XYChart.addBarLayer"));
+    EXPECT_TRUE(expected.count("XYChart.addContourLayer"));
+    EXPECT_TRUE(expected.count("ContourLayer.setExactContour"));
     for (const char* name : {"Layer.setLineWidth", "Layer.setBorderColor", "Layer.getLayerId", "XYChart.create"})
         EXPECT_TRUE(expected.count(name)) << name;
     std::map<std::string, int> perClass;
@@ -47,7 +49,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["DataSet"], 18);
     EXPECT_EQ(perClass["Layer"], 43);
     EXPECT_EQ(perClass["PlotArea"], 14);
-    EXPECT_EQ(perClass["XYChart"], 48);
+    EXPECT_EQ(perClass["XYChart"], 49);
     EXPECT_EQ(perClass["BarLayer"], 8);
     EXPECT_EQ(perClass["LineLayer"], 5);
     EXPECT_EQ(perClass["InterLineLayer"], 1);
@@ -60,6 +62,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["SplineLayer"], 2);
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
+    EXPECT_EQ(perClass["ContourLayer"], 8);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -111,6 +114,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class CandleStickLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
         {"class ColorAxis * __ptr64", "class Axis * __ptr64"},
         {"class ColorAxis * __ptr64", "class ColorAxis const * __ptr64"},
+        {"class ContourLayer * __ptr64", "class Layer * __ptr64"},
         {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
         {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
         {"class HLOCLayer * __ptr64", "class BaseBoxLayer * __ptr64"},

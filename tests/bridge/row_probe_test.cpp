@@ -11,7 +11,6 @@
 #include "api/script_host.h"
 #include "bridge/script_class_names.h"
 #include "axis/angular_axis.h"
-#include "axis/color_axis.h"
 #include "axis/axis.h"
 #include "chart/box.h"
 #include "bridge/script_rows.h"
@@ -198,13 +197,14 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              return Receiver{text, [axis] { axis->destroy(); }};
          }},
         {"ColorAxis",
-         [](ScriptHost&) {
-             // No landed row hands out a colour axis yet (contour layers and
-             // 3D charts will): one made here, handed out as the bridge would.
-             ColorAxis* axis = createColorAxis(nullptr, nullptr, nullptr);
-             char text[ulm::kHandleTextSize];
-             ulm::formatObjectHandle(text, ulm::typeText<ColorAxis*>(), axis, axis);
-             return Receiver{text, [axis] { axis->destroy(); }};
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer =
+                 host.handle("XYChart.addContourLayer",
+                             {HostValue::ofText(chart.handle), HostValue::ofDoubles({0, 1}),
+                              HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
+             std::string axis = host.handle("ContourLayer.colorAxis", {HostValue::ofText(layer)});
+             return Receiver{axis, chart.release};
          }},
         {"ImageMapHandler",
          [](ScriptHost& host) {
@@ -281,6 +281,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                  {HostValue::ofText(chart.handle), HostValue::ofDoubles({}), HostValue::ofDoubles({1, 2}),
                   HostValue::ofDoubles({20, 20}), HostValue::ofDoubles({0, 90}), HostValue::ofNumber(0),
                   HostValue::ofNumber(0xff0000), HostValue::ofText("v")});
+             return Receiver{layer, chart.release};
+         }},
+        {"ContourLayer",
+         [](ScriptHost& host) {
+             Receiver chart = xyChartRecipe(host);
+             std::string layer =
+                 host.handle("XYChart.addContourLayer",
+                             {HostValue::ofText(chart.handle), HostValue::ofDoubles({0, 1}),
+                              HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
              return Receiver{layer, chart.release};
          }},
         {"ArrayMath",

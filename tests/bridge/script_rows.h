@@ -55,7 +55,8 @@ inline const std::set<std::string>& landedClasses() {
         "MultiChart", "TextBox", "LegendBox", "Axis",    "ImageMapHandler", "DataSet", "Layer", "PlotArea",
         "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
         "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
-        "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer"};
+        "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
+        "ContourLayer"};
     return classes;
 }
 

@@ -6,6 +6,7 @@
 #include "api/object_handle.h"
 #include "api/script_host.h"
 #include "bridge/script_class_names.h"
+#include "xy/contour_layer_impl.h"
 #include "xy/test_layer.h"
 #include "xy/vector_layer_impl.h"
 
@@ -145,4 +146,29 @@ TEST(XYRows, VectorLayerRowsKeepTheOperationsOrder) {
     // Layer rows reach the vector layer through its edge.
     EXPECT_EQ(number(host, "Layer.getDataSetCount", {txt(layer)}), 1);
     ASSERT_TRUE(host.call("BaseChart.destroy", {txt(chart)}, nullptr)) << host.error();
+}
+
+TEST(XYRows, ContourLayerRowsAndItsColourAxis) {
+    ScriptHost host;
+    const std::string chart = host.handle("XYChart.create", {num(300), num(200), num(0xffffff), num(-1), num(0)});
+    const std::string layer =
+        host.handle("XYChart.addContourLayer", {txt(chart), HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({0, 1}),
+                                                HostValue::ofDoubles({1, 2, 3, 4})});
+    ASSERT_EQ(layer.rfind("$$pointer$$class ContourLayer * __ptr64@", 0), 0u) << layer;
+    auto* contour = reinterpret_cast<ContourLayer*>(std::stoull(layer.substr(layer.rfind('@') + 1), nullptr, 16));
+    const auto* impl = dynamic_cast<const ContourLayerImpl*>(contour);
+    ASSERT_NE(impl, nullptr);
+    // The row takes both flags.
+    ASSERT_TRUE(host.call("ContourLayer.setExactContour", {txt(layer), num(1), num(0)})) << host.error();
+    EXPECT_TRUE(impl->exactContour());
+    EXPECT_FALSE(impl->exactMarkContour());
+    const std::string axis = host.handle("ContourLayer.colorAxis", {txt(layer)});
+    ASSERT_EQ(axis.rfind("$$pointer$$class ColorAxis * __ptr64@", 0), 0u) << axis;
+    EXPECT_TRUE(host.call("ColorAxis.setLevels", {txt(axis), num(8)})) << host.error();
+    EXPECT_EQ(number(host, "Layer.getDataSetCount", {txt(layer)}), 1);
+    // The colour axis dies with the layer's chart.
+    ASSERT_TRUE(host.call("BaseChart.destroy", {txt(chart)})) << host.error();
+    EXPECT_FALSE(host.call("ColorAxis.setLevels", {txt(axis), num(8)}));
+    EXPECT_EQ(host.error(), "Error converting object pointer to type class ColorAxis * __ptr64");
+    EXPECT_EQ(host.outstanding(), 0);
 }

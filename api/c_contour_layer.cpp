@@ -1,0 +1,28 @@
+// CContourLayer_* functions and the ContourLayer2Layer cast.
+#include "api/c_guard.h"
+#include "plotwr.h"
+#include "xy/contour_layer.h"
+
+// A virtual base: the conversion moves the pointer; null stays null.
+PLOTWR_API Layer* ContourLayer2Layer(ContourLayer* l) { return l; }
+PLOTWR_API void CContourLayer_setZData(ContourLayer* l, const double* zData, int zCount) {
+    PLOTWR_GUARD_VOID(l->setZData(DoubleArray(zData, zCount)));
+}
+PLOTWR_API void CContourLayer_setZBounds(ContourLayer* l, double zMin, double zMax) { l->setZBounds(zMin, zMax); }
+PLOTWR_API void CContourLayer_setSmoothInterpolation(ContourLayer* l, bool smooth) {
+    l->setSmoothInterpolation(smooth);
+}
+PLOTWR_API void CContourLayer_setContourColor(ContourLayer* l, int contourColor, int minorContourColor) {
+    l->setContourColor(contourColor, minorContourColor);
+}
+PLOTWR_API void CContourLayer_setContourWidth(ContourLayer* l, int contourWidth, int minorContourWidth) {
+    l->setContourWidth(contourWidth, minorContourWidth);
+}
+PLOTWR_API void CContourLayer_setExactContour(ContourLayer* l, bool contour, bool markContour) {
+    l->setExactContour(contour, markContour);
+}
+PLOTWR_API ColorAxis* CContourLayer_setColorAxis(ContourLayer* l, int x, int y, int alignment, int length,
+                                                 int orientation) {
+    return l->setColorAxis(x, y, alignment, length, orientation);
+}
+PLOTWR_API ColorAxis* CContourLayer_colorAxis(ContourLayer* l) { return l->colorAxis(); }
