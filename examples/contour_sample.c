@@ -58,6 +58,11 @@ static XYChart* scatteredChart(void) {
         z[i] = 3 * x[i] + 2 * y[i];
     }
     XYChart* c = newChart("Scattered, linear");
+    CAxis_setLinearScale(CXYChart_xAxis(c), 0, 10, 2, 0);
+    CAxis_setLinearScale(CXYChart_yAxis(c), 0, 10, 2, 0);
+    /* The readings themselves, as small dots; the first layer added is
+     * drawn on top, so they stay visible over the colour map. */
+    CXYChart_addScatterLayer(c, x, 80, y, 80, "", 1, 3, 0x202020, -1);
     ContourLayer* l = CXYChart_addContourLayer(c, x, 80, y, 80, z, 80);
     CContourLayer_setSmoothInterpolation(l, false);
     CContourLayer_setContourColor(l, 0x404040, -1);
@@ -66,8 +71,6 @@ static XYChart* scatteredChart(void) {
     static const int gradient[5] = {0x2b83ba, 0xabdda4, 0xffffbf, 0xfdae61, 0xd7191c};
     CColorAxis_setColorGradient(a, false, gradient, 5, -1, -1);
     CAxis_setLinearScale(ColorAxis2Axis(a), 0, 50, 5, 0);
-    /* The readings themselves, as small dots. */
-    CXYChart_addScatterLayer(c, x, 80, y, 80, "", 1, 3, 0x202020, -1);
     return c;
 }
 
