@@ -91,6 +91,8 @@ public:
     virtual double getMaxNegativeX() = 0;
     virtual double getMinY(const Axis* axis) = 0;
     virtual double getMaxY(const Axis* axis) = 0;
+    // getMinY and getMaxY together, in one scan where the layer can.
+    virtual void getYRange(const Axis* axis, double& lo, double& hi) = 0;
     virtual double getMinPositiveY(const Axis* axis) = 0;
     virtual double getMaxNegativeY(const Axis* axis) = 0;
     virtual bool hasNoXValues() const = 0;

@@ -89,6 +89,7 @@ public:
     double getMaxNegativeX() override;
     double getMinY(const Axis* axis) override;
     double getMaxY(const Axis* axis) override;
+    void getYRange(const Axis* axis, double& lo, double& hi) override;
     double getMinPositiveY(const Axis* axis) override;
     double getMaxNegativeY(const Axis* axis) override;
     bool hasNoXValues() const override;
@@ -162,6 +163,7 @@ protected:
 
     using Reducer = double (*)(double, double);
     virtual double reduceX(Reducer f);
+    // A layer that widens reduceY overrides getYRange too.
     virtual double reduceY(const Axis* axis, Reducer f);
     // The layer's entries in the chart's legend.
     virtual void addLegendEntries();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "xy/layer_impl.h"
+#include "xy/value_extremes.h"
 
 namespace {
 
@@ -27,24 +28,13 @@ double reduceValues(const std::vector<double>& values, double r, F f) {
     return r;
 }
 
-// The same for the smallest or largest value, with four running extremes
-// so that the compares do not wait on each other. Only a zero result can
-// depend on the order (0 and -0 compare equal and the first stays): it is
-// taken again in order.
+// The same for the smallest or largest value, scanned in vector lanes.
+// Only a zero result can depend on the order (0 and -0 compare equal and
+// the first stays): it is taken again in order.
 template <typename F>
-double extremeOf(const std::vector<double>& values, double r, F f) {
-    double lane[4] = {r, r, r, r};
-    const size_t n = values.size();
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        for (size_t k = 0; k < 4; ++k) {
-            const double v = values[i + k];
-            lane[k] = f(lane[k], v == NoValue ? lane[k] : v);
-        }
-    }
-    double e = f(f(lane[0], lane[1]), f(lane[2], lane[3]));
-    for (; i < n; ++i)
-        if (values[i] != NoValue) e = f(e, values[i]);
+double extremeOf(const std::vector<double>& values, double r, F f, bool smallest) {
+    const ValueExtremes x = valueExtremes(values.data(), values.size(), r, r);
+    const double e = smallest ? x.lo : x.hi;
     return e == 0 ? reduceValues(values, r, f) : e;
 }
 
@@ -162,9 +152,9 @@ double LayerImpl::reduceY(const Axis* axis, Reducer f) {
         // The common reductions inlined: a call per value would dominate the
         // scan of dense data.
         if (f == minimumOf)
-            r = extremeOf(values, r, [](double a, double b) { return minimumOf(a, b); });
+            r = extremeOf(values, r, minimumOf, true);
         else if (f == maximumOf)
-            r = extremeOf(values, r, [](double a, double b) { return maximumOf(a, b); });
+            r = extremeOf(values, r, maximumOf, false);
         else
             r = reduceValues(values, r, f);
     }
@@ -183,6 +173,25 @@ double LayerImpl::getMaxNegativeX() {
 }
 double LayerImpl::getMinY(const Axis* axis) { return reduceY(axis, minimumOf); }
 double LayerImpl::getMaxY(const Axis* axis) { return reduceY(axis, maximumOf); }
+void LayerImpl::getYRange(const Axis* axis, double& lo, double& hi) {
+    const Axis* a = resolveYAxis(axis);
+    if (combineMethod_ == 1 || isPercentageAxis(a)) {
+        lo = getMinY(axis);
+        hi = getMaxY(axis);
+        return;
+    }
+    lo = startOf(minimumOf);
+    hi = startOf(maximumOf);
+    for (const auto& ds : dataSets_) {
+        if (dataSetAxis(*ds) != a) continue;
+        const ValueExtremes e = valueExtremes(ds->values().data(), ds->values().size(), lo, hi);
+        lo = e.lo;
+        hi = e.hi;
+    }
+    // A zero can depend on the order of the values: taken again in order.
+    if (lo == 0) lo = getMinY(axis);
+    if (hi == 0) hi = getMaxY(axis);
+}
 double LayerImpl::getMinPositiveY(const Axis* axis) {
     const double r = reduceY(axis, smallestPositive);
     return r <= 0 ? NoValue : r;

@@ -8,6 +8,7 @@
 #include "axis/axis.h"
 #include "xy/coordinate.h"
 #include "xy/line_layer_impl.h"
+#include "xy/value_extremes.h"
 #include "xy/xy_chart.h"
 
 void LineLayerImpl::layout() {
@@ -177,31 +178,32 @@ bool addColumnByValues(ColumnThinner& thinner, const PointMapper& points, int k,
     const int firstIndex = points.index(k), lastIndex = points.index(end - 1);
     const int stride = firstIndex <= lastIndex ? 1 : -1;
     const double* values = &points.value(0);
-    int lowIndex = firstIndex, highIndex = firstIndex;
-    double low = values[firstIndex], high = low;
-    double beforeLow = NoValue, beforeHigh = NoValue;  // the extreme before the last change
-    bool missing = false;
-    // Selects rather than branches: in noisy data the extremes change often.
-    for (int i = firstIndex, n = end - k; n > 0; --n, i += stride) {
-        const double v = values[i];
-        missing |= v == NoValue || !(std::fabs(v) <= 1.7976931348623157e308);
-        const bool lower = v < low, higher = v > high;
-        beforeLow = lower ? low : beforeLow;
-        lowIndex = lower ? i : lowIndex;
-        low = lower ? v : low;
-        beforeHigh = higher ? high : beforeHigh;
-        highIndex = higher ? i : highIndex;
-        high = higher ? v : high;
-    }
-    if (missing) return false;
-    const double pLow = points.yPixelOf(low), pHigh = points.yPixelOf(high);
-    const double pFirst = points.yPixelOf(points.value(firstIndex)), pLast = points.yPixelOf(points.value(lastIndex));
+    const double first = values[firstIndex];
+    const ValueExtremes range =
+        valueExtremes(values + std::min(firstIndex, lastIndex), size_t(end - k), first, first);
+    if (!range.allFinite) return false;
+    // Where an extreme first appears in walk order, and the extreme of the
+    // values walked before it (NoValue when it is the first).
+    auto firstOf = [&](double extreme) {
+        int i = firstIndex;
+        while (values[i] != extreme) i += stride;
+        return i;
+    };
+    auto before = [&](int i, bool smallest) {
+        if (i == firstIndex) return NoValue;
+        const int from = stride > 0 ? firstIndex : i + 1;
+        const ValueExtremes e = valueExtremes(values + from, size_t(std::abs(i - firstIndex)), first, first);
+        return smallest ? e.lo : e.hi;
+    };
+    const int lowIndex = firstOf(range.lo), highIndex = firstOf(range.hi);
+    const double pLow = points.yPixelOf(values[lowIndex]), pHigh = points.yPixelOf(values[highIndex]);
+    const double pFirst = points.yPixelOf(first), pLast = points.yPixelOf(values[lastIndex]);
     for (double p : {pLow, pHigh, pFirst, pLast})
         if (!std::isfinite(p)) return false;
     auto sharesPixel = [&](double before, double p) {
         return before != NoValue && points.yPixelOf(before) == p;
     };
-    if (sharesPixel(beforeLow, pLow) || sharesPixel(beforeHigh, pHigh)) return false;
+    if (sharesPixel(before(lowIndex, true), pLow) || sharesPixel(before(highIndex, false), pHigh)) return false;
     Kept maxY{pLow, lowIndex}, minY{pHigh, highIndex};
     if (pHigh > pLow) std::swap(maxY, minY);
     if (pHigh == pLow) maxY = minY = {pFirst, firstIndex};  // one pixel row: the first point holds both

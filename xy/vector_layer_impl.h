@@ -52,6 +52,11 @@ public:
 
     const ulm::ArrowStyle& arrowStyle() const { return arrowStyle_; }
     bool endPointMode() const { return lengthScale_ == kEndPoints; }
+    // The end points widen the range: two scans through reduceY.
+    void getYRange(const Axis* axis, double& lo, double& hi) override {
+        lo = getMinY(axis);
+        hi = getMaxY(axis);
+    }
 
 protected:
     double reduceX(Reducer f) override;

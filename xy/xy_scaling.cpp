@@ -57,8 +57,10 @@ Range gatherY(const PlotAreaImpl& p, const Axis* axis, double start) {
             r = Range{layer->getMinY(axis), layer->getMaxY(axis), true};
             break;
         }
-        r.lo = std::min(r.lo, layer->getMinY(axis));
-        r.hi = std::max(r.hi, layer->getMaxY(axis));
+        double lo = 0, hi = 0;
+        layer->getYRange(axis, lo, hi);
+        r.lo = std::min(r.lo, lo);
+        r.hi = std::max(r.hi, hi);
     }
     return r;
 }

@@ -17,24 +17,29 @@ namespace {
 // Finished words blended into a canvas through its pixel.
 class CanvasSink : public ulm::ResampleSink {
 public:
-    explicit CanvasSink(DrawArea* target) : target_(target), store_(nullptr) {
-        // A word that is not Transparent is a plain colour, which pixel
-        // blends straight into the store: symbols stamped by the thousand
-        // take that path without a call per pixel.
-        if (auto* impl = dynamic_cast<DrawAreaImpl*>(target)) store_ = &impl->store();
-    }
+    // A word that is not Transparent is a plain colour, which pixel blends
+    // straight into the store of a canvas (impl, when the target is one):
+    // symbols stamped by the thousand take that path without a call per pixel.
+    CanvasSink(DrawArea* target, DrawAreaImpl* impl) : target_(target), store_(impl ? &impl->store() : nullptr) {}
     void putRun(int x, int y, const uint32_t* words, int count) override {
-        for (int i = 0; i < count; ++i) {
-            if (words[i] >> 24 == 0xff) continue;
-            if (!store_) {
-                target_->pixel(x + i, y, int(words[i]));
-            } else if (store_->insideClip(x + i, y)) {
-                store_->blendPixel(x + i, y, words[i]);
-            }
+        if (!store_) {
+            for (int i = 0; i < count; ++i)
+                if (words[i] >> 24 != 0xff) target_->pixel(x + i, y, int(words[i]));
+            return;
         }
+        // Clipped once per run; the rows a symbol covers next are fetched
+        // ahead, as a scatter stamps its symbols all over the canvas.
+        if (y < store_->clipTop() || y > store_->clipBottom()) return;
+        const int from = std::max(x, store_->clipLeft()) - x;
+        const int to = int(std::min<int64_t>(int64_t(x) + count - 1, store_->clipRight()) - x);
+        if (from > to) return;
+        if (y + kRowsAhead <= store_->clipBottom()) __builtin_prefetch(store_->row(y + kRowsAhead) + x + from, 1);
+        for (int i = from; i <= to; ++i)
+            if (words[i] >> 24 != 0xff) store_->blendPixel(x + i, y, words[i]);
     }
 
 private:
+    static constexpr int kRowsAhead = 4;
     DrawArea* target_;
     ulm::PixelStore* store_;
 };
@@ -89,15 +94,15 @@ void DrawAreaImpl::clone(DrawArea* target, int x, int y, int alignment, int newW
     if (newHeight < 0) newHeight = store_.height();
     const int64_t x0 = int64_t(x) - ulm::alignOffsetX(newWidth, alignment);
     const int64_t y0 = int64_t(y) - ulm::alignOffsetY(newHeight, alignment);
+    auto* targetImpl = dynamic_cast<DrawAreaImpl*>(target);
     try {
         const ulm::PlainPicture picture(*this, target == this);
-        CanvasSink sink(target);
+        CanvasSink sink(target, targetImpl);
         ulm::resample({picture.words(), store_.width(), store_.height()}, x0, y0, newWidth, newHeight,
                       target->getWidth(), target->getHeight(), *f, blur, sink);
     } catch (const std::bad_alloc&) {
         return;
     }
-    auto* targetImpl = dynamic_cast<DrawAreaImpl*>(target);
     if (targetImpl && targetImpl->svgSink) {
         std::unique_ptr<DrawSVG> spare;
         targetImpl->svgSink->merge(placementRecord(spare), ulm::clampToInt(x0), ulm::clampToInt(y0),

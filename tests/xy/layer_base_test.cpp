@@ -112,6 +112,43 @@ TEST(LayerBase, Reductions) {
     EXPECT_EQ(flat->getMaxY(nullptr), 2);
 }
 
+// The one-scan range answers what the two reductions answer, down to
+// which zero comes first.
+TEST(LayerBase, YRangeInOneScan) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        int combine;
+        std::vector<std::vector<double>> dataSets;
+        bool onAxis2;
+        double lo, hi;
+    } cases[] = {
+        {"plain", 0, {{3, -1, 2}, {4, -5, NoValue, 9}}, false, -5, 9},
+        {"missing and NaN skipped", 0, {{NoValue, nan, 6, 2, NoValue, 1, 8, nan, 4}}, false, 1, 8},
+        {"no values", 0, {{NoValue, NoValue}}, false, 1.7e308, -1.7e308},
+        {"other axis", 0, {{1, 2}}, true, 1.7e308, -1.7e308},
+        {"zero then minus zero", 0, {{0.0, -0.0}}, false, 0.0, 0.0},
+        {"minus zero then zero", 0, {{-0.0, 0.0}}, false, -0.0, -0.0},
+        {"stacked ends", 1, {{3, -1, 2}, {4, -5, NoValue, 9}}, false, -6, 9},
+        {"percentage", 4, {{1, 2}}, false, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chart = newChart();
+        auto* layer = addTestLayer(chart.get(), c.combine);
+        for (const auto& values : c.dataSets) layer->addDataSet(arr(values), -1, nullptr);
+        const Axis* axis = c.onAxis2 ? chart->yAxis2() : nullptr;
+        double lo = 0, hi = 0;
+        layer->getYRange(axis, lo, hi);
+        EXPECT_EQ(lo, c.lo);
+        EXPECT_EQ(hi, c.hi);
+        EXPECT_EQ(std::signbit(lo), std::signbit(c.lo));
+        EXPECT_EQ(std::signbit(hi), std::signbit(c.hi));
+        EXPECT_EQ(lo, layer->getMinY(axis));
+        EXPECT_EQ(hi, layer->getMaxY(axis));
+    }
+}
+
 TEST(LayerBase, AutomaticDepth) {
     struct Case {
         int w, h, depth, gap, expected;
