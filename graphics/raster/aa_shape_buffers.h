@@ -47,11 +47,14 @@ struct Start {
 };
 
 // An edge whose rows include the current one; a straight edge's line is
-// copied in, so that a row reads its edges in order.
+// copied in, so that a row reads its edges in order. end is the first row
+// the edge no longer covers. 24 bytes: a hostile polygon has 150,000 of
+// them live on every row, read once per row.
 struct LiveEdge {
-    double k, x0, ymax;
-    uint32_t edge;
-    bool ellipse;
+    double k, x0;
+    int end;
+    uint32_t edge : 31;
+    uint32_t ellipse : 1;
 };
 
 }  // namespace aa_shape_detail

@@ -24,14 +24,32 @@ public:
     // Nothing is allocated until a row needs it: most shapes have none.
     DenseRowCoverage(int left, int right) : left_(left), right_(right) {}
 
-    // Pixel i spans [i - 0.5, i + 0.5).
-    void add(double x) {
+    // The row's flips by plain pointer, for a loop over many crossings: a
+    // byte store through the vector would make every add reload it.
+    class Flips {
+    public:
+        // Pixel i spans [i - 0.5, i + 0.5).
+        void add(double x) const {
+            const double s = (x - origin_) * kSubColumns + 0.5;
+            size_t j = !(s > 0) ? 0 : s >= last_ ? lastIndex_ : size_t(s);
+            bits_[j] ^= 1;
+        }
+
+    private:
+        friend class DenseRowCoverage;
+        Flips(uint8_t* bits, double origin, size_t lastIndex)
+            : bits_(bits), origin_(origin), last_(double(lastIndex)), lastIndex_(lastIndex) {}
+        uint8_t* bits_;
+        double origin_, last_;
+        size_t lastIndex_;
+    };
+
+    Flips flips() {
         if (flips_.empty()) flips_.resize(size_t(int64_t(right_) - left_ + 1) * kSubColumns + 1);
-        const double s = (x - (left_ - 0.5)) * kSubColumns + 0.5;
-        const double last = double(flips_.size() - 1);
-        size_t j = !(s > 0) ? 0 : s >= last ? flips_.size() - 1 : size_t(s);
-        flips_[j] ^= 1;
+        return Flips(flips_.data(), left_ - 0.5, flips_.size() - 1);
     }
+
+    void add(double x) { flips().add(x); }
 
     // Paints the row and empties it.
     template <typename Target>

@@ -502,6 +502,34 @@ private:
         return std::fabs(x - r) <= 0.001 ? r : x;
     }
 
+    // The first row an edge ending at ymax no longer covers.
+    static int endRow(double ymax) {
+        const double r = -floorFast(-ymax);  // ceil without a library call
+        return r >= double(INT_MAX) ? INT_MAX : r <= double(INT_MIN) ? INT_MIN : int(r);
+    }
+
+    double liveX(const LiveEdge& e, int y) const {
+        return e.ellipse ? crossingAt(edges_[e.edge], y).x : lineX(e.k, e.x0, y);
+    }
+
+    // Drops the edges of live[0..n) that end above row y, keeping the
+    // others in order, and flips each one's crossing; returns how many are
+    // kept. On plain pointers, so the loop holds them in registers.
+    size_t keepAndFlip(LiveEdge* live, size_t n, int y, const DenseRowCoverage::Flips flips) const {
+        size_t kept = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const LiveEdge e = live[i];
+            if (e.end <= y) continue;
+            live[kept++] = e;
+            flips.add(liveX(e, y));
+        }
+        return kept;
+    }
+
+    void flipAll(const LiveEdge* live, size_t n, int y, const DenseRowCoverage::Flips flips) const {
+        for (size_t i = 0; i < n; ++i) flips.add(liveX(live[i], y));
+    }
+
     Crossing crossingAt(const Edge& e, int y) const {
         if (!e.ellipse) return Crossing{lineX(e.k, e.x0, y), e.c, e.xmin, e.xmax};
         const Arc& a = arcs_[e.arc];
@@ -556,18 +584,29 @@ private:
             // so a vertex between two edges counts once. Ended edges go before
             // new ones come, so that the compaction reads no freshly written
             // record (a small shape drops and adds edges on every row).
-            std::erase_if(live, [y](const LiveEdge& e) { return e.ymax <= y; });
+            // After a dense row the next one is almost surely dense too: its
+            // survivors are counted into the coverage in the same pass that
+            // drops the ended edges, so the huge live list is read once.
+            const bool denseGuess = live.size() > denseRow;
+            size_t kept = 0;
+            if (denseGuess) {
+                kept = keepAndFlip(live.data(), live.size(), y, dense.flips());
+                live.resize(kept);
+            } else {
+                std::erase_if(live, [y](const LiveEdge& e) { return e.end <= y; });
+            }
             for (; next < order.size() && order[next].ymin <= y; ++next) {
                 const Edge& e = edges_[order[next].edge];
-                if (e.ymax > y) live.push_back(LiveEdge{e.k, e.x0, e.ymax, order[next].edge, e.ellipse});
+                if (e.ymax > y) live.push_back(LiveEdge{e.k, e.x0, endRow(e.ymax), order[next].edge, e.ellipse});
             }
-            if (live.size() < 2) continue;
             if (live.size() > denseRow) {
-                for (const LiveEdge& e : live)
-                    dense.add(e.ellipse ? crossingAt(edges_[e.edge], y).x : lineX(e.k, e.x0, y));
+                flipAll(live.data() + kept, live.size() - kept, y, dense.flips());
                 dense.paint(t_, y, color);
                 continue;
             }
+            // A wrong guess: flipping the survivors again clears the row.
+            if (kept > 0) flipAll(live.data(), kept, y, dense.flips());
+            if (live.size() < 2) continue;
             crossings.clear();
             for (const LiveEdge& e : live) crossings.push_back(crossingAt(edges_[e.edge], y));
             sorter.sort(crossings);

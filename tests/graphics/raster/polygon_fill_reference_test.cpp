@@ -311,3 +311,57 @@ TEST(PolygonFillReference, QuadrantCacheServesAlternatingRadii) {
 }
 
 }  // namespace
+
+// A row that follows a dense one is first counted as dense too; when it
+// turns out sparse its counts must be undone. An upper shape (a dense star
+// and a bar whose two edges outlast it, so the rows below the star are
+// sparse) and a lower star, drawn as one shape, paint what each paints alone.
+TEST(PolygonFillReference, DenseThenSparseRowsPaintAsEachPartAlone) {
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    auto star = [](double cy) {
+        const int n = 20000;
+        auto vertex = [&](int k) {
+            const double a = 2 * M_PI * k / n, r = k % 2 ? 6 : 14;
+            return std::pair{16 + r * std::cos(a), cy + r * std::sin(a)};
+        };
+        std::vector<Segment> s;
+        for (int i = 0; i < n; ++i) {
+            auto [x1, y1] = vertex(i);
+            auto [x2, y2] = vertex((i + 1) % n);
+            s.push_back(Segment{x1, y1, x2, y2});
+        }
+        return s;
+    };
+    std::vector<Segment> upper = star(16), lower = star(52);
+    const double barX1 = 30.6, barX2 = 31.6, barY1 = 20.5, barY2 = 34.5;
+    upper.push_back(Segment{barX1, barY1, barX2, barY1});
+    upper.push_back(Segment{barX2, barY1, barX2, barY2});
+    upper.push_back(Segment{barX2, barY2, barX1, barY2});
+    upper.push_back(Segment{barX1, barY2, barX1, barY1});
+
+    // The premise: a row of the upper shape with more than the 1,024
+    // crossings that make a row dense, followed by one with a few.
+    std::vector<int> crossings(36, 0);
+    for (const Segment& e : upper)
+        for (int y = int(std::ceil(std::min(e.y1, e.y2))); y < std::max(e.y1, e.y2); ++y) ++crossings[size_t(y)];
+    int lastDense = -1;
+    for (int y = 0; y < 36; ++y)
+        if (crossings[size_t(y)] > 1024) lastDense = y;
+    ASSERT_GE(lastDense, 0);
+    ASSERT_EQ(crossings[size_t(lastDense + 1)], 2);
+
+    auto render = [&](std::initializer_list<const std::vector<Segment>*> parts) {
+        Target t(32, 68);
+        ulm::AAShape<Target> shape(t);
+        for (const auto* part : parts)
+            for (const Segment& e : *part) shape.addLine(e.x1, e.y1, e.x2, e.y2, kNone, false);
+        shape.fillShape(0x00000000u, false, true);
+        return t;
+    };
+    const Target a = render({&upper}), b = render({&lower}), both = render({&upper, &lower});
+    for (int y = 0; y < 68; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(both.at(x, y), (y < 36 ? a : b).at(x, y)) << x << "," << y;
+}
