@@ -16,7 +16,12 @@ struct ColorScale {
 
     // Runs per contour cell and per bar pixel: a binary search, no
     // allocation. colours[k], k the number of levels <= value.
-    int32_t colorOf(double value) const;
+    int32_t colorOf(double value) const { return colours[levelCount(value)]; }
+    // The same for values that come in runs of near neighbours (a row of
+    // pixels): the interval of the last value, in hint, is tried first.
+    int32_t colorNear(double value, size_t& hint) const;
+    // The number of levels <= value.
+    size_t levelCount(double value) const;
     // The plain search the fast one must agree with.
     int32_t colorOfReference(double value) const;
 };
