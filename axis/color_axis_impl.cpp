@@ -116,7 +116,7 @@ void ColorAxisImpl::getColors(IntArray out, DoubleArray values, int count, bool 
     // colours are written back.
     int32_t* target = const_cast<int32_t*>(out.data);
     const int64_t n = values.len, rows = (n + count - 1) / count;
-    size_t hint = 0;
+    ColorScale::Hint hint;
     for (int64_t i = 0; i < n; ++i) {
         const double v = values[int32_t(i)];
         if (v == NoValue || v != v) continue;

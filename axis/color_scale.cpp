@@ -35,11 +35,13 @@ size_t ColorScale::levelCount(double value) const {
     return size_t(base - levels.data()) + (*base <= value ? 1 : 0);
 }
 
-int32_t ColorScale::colorNear(double value, size_t& hint) const {
-    const size_t n = levels.size();
-    const bool inInterval = hint <= n && (hint == 0 || levels[hint - 1] <= value) && (hint == n || value < levels[hint]);
-    if (!inInterval) hint = levelCount(value);
-    return colours[hint];
+int32_t ColorScale::colorNear(double value, Hint& hint) const {
+    const size_t n = levels.size(), k = hint.level;
+    if (hint.trusted && k <= n && (k == 0 || levels[k - 1] <= value) && (k == n || value < levels[k]))
+        return colours[k];
+    hint.level = levelCount(value);
+    hint.trusted = hint.level == k;
+    return colours[hint.level];
 }
 
 int32_t ColorScale::colorOfReference(double value) const {

@@ -18,8 +18,13 @@ struct ColorScale {
     // allocation. colours[k], k the number of levels <= value.
     int32_t colorOf(double value) const { return colours[levelCount(value)]; }
     // The same for values that come in runs of near neighbours (a row of
-    // pixels): the interval of the last value, in hint, is tried first.
-    int32_t colorNear(double value, size_t& hint) const;
+    // pixels): the last value's interval is tried first, but only while such
+    // tries pay, so values in no order cost no more than a search.
+    struct Hint {
+        size_t level = 0;
+        bool trusted = false;
+    };
+    int32_t colorNear(double value, Hint& hint) const;
     // The number of levels <= value.
     size_t levelCount(double value) const;
     // The plain search the fast one must agree with.

@@ -184,7 +184,8 @@ TEST(ColorAxis, RunLookupWithAHintAgreesWithThePlainSearch) {
             values.insert(values.end(), s.levels.begin(), s.levels.end());
             for (int i = 0; i < 2000; ++i) values.push_back(anywhere(random));
             values.insert(values.end(), {-1e308, 1e308, -INFINITY, INFINITY});
-            for (size_t hint : {size_t(0), s.levels.size(), s.levels.size() + 5}) {
+            for (size_t start : {size_t(0), s.levels.size(), s.levels.size() + 5}) {
+                ColorScale::Hint hint{start, true};
                 for (double v : values)
                     ASSERT_EQ(s.colorNear(v, hint), s.colorOfReference(v))
                         << "value " << v << ", " << boundaries << " boundaries, continuous " << continuous;
