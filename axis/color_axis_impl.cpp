@@ -116,11 +116,12 @@ void ColorAxisImpl::getColors(IntArray out, DoubleArray values, int count, bool 
     // colours are written back.
     int32_t* target = const_cast<int32_t*>(out.data);
     const int64_t n = values.len, rows = (n + count - 1) / count;
+    ColorScale::Hint hint;
     for (int64_t i = 0; i < n; ++i) {
         const double v = values[int32_t(i)];
         if (v == NoValue || v != v) continue;
         const int64_t at = columnMajor ? (i % count) * rows + i / count : i;
-        if (at < out.len) target[at] = colorScale->colorOf(v);
+        if (at < out.len) target[at] = colorScale->colorNear(v, hint);
     }
 }
 

@@ -21,18 +21,27 @@ int32_t mixColors(uint32_t c, uint32_t d, double f) {
 
 }  // namespace
 
-int32_t ColorScale::colorOf(double value) const {
+size_t ColorScale::levelCount(double value) const {
     // Branch-free halving: contour values come in no order, so a compare
     // that decides a branch would be mispredicted half the time.
     const double* base = levels.data();
     size_t n = levels.size();
-    if (n == 0) return colours[0];
+    if (n == 0) return 0;
     while (n > 1) {
         const size_t half = n / 2;
         base = base[half] <= value ? base + half : base;
         n -= half;
     }
-    return colours[size_t(base - levels.data()) + (*base <= value ? 1 : 0)];
+    return size_t(base - levels.data()) + (*base <= value ? 1 : 0);
+}
+
+int32_t ColorScale::colorNear(double value, Hint& hint) const {
+    const size_t n = levels.size(), k = hint.level;
+    if (hint.trusted && k <= n && (k == 0 || levels[k - 1] <= value) && (k == n || value < levels[k]))
+        return colours[k];
+    hint.level = levelCount(value);
+    hint.trusted = hint.level == k;
+    return colours[hint.level];
 }
 
 int32_t ColorScale::colorOfReference(double value) const {

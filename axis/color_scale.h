@@ -16,7 +16,17 @@ struct ColorScale {
 
     // Runs per contour cell and per bar pixel: a binary search, no
     // allocation. colours[k], k the number of levels <= value.
-    int32_t colorOf(double value) const;
+    int32_t colorOf(double value) const { return colours[levelCount(value)]; }
+    // The same for values that come in runs of near neighbours (a row of
+    // pixels): the last value's interval is tried first, but only while such
+    // tries pay, so values in no order cost no more than a search.
+    struct Hint {
+        size_t level = 0;
+        bool trusted = false;
+    };
+    int32_t colorNear(double value, Hint& hint) const;
+    // The number of levels <= value.
+    size_t levelCount(double value) const;
     // The plain search the fast one must agree with.
     int32_t colorOfReference(double value) const;
 };

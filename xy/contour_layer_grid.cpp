@@ -42,14 +42,17 @@ bool isMonotonic(const std::vector<double>& v, size_t count) {
 
 // Largest and smallest value, NoValue ignored: -1.7e308 and NoValue when
 // there is none.
-void valueRange(const std::vector<double>& values, double& lo, double& hi) {
-    lo = NoValue;
-    hi = -NoValue;
+void valueRange(const std::vector<double>& values, double& low, double& high) {
+    // Locals: the results may be members, which the loop must not write
+    // through on every value.
+    double lo = NoValue, hi = -NoValue;
     for (double v : values) {
         if (v == NoValue) continue;
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
+    low = lo;
+    high = hi;
 }
 
 struct TriangulationDeleter {

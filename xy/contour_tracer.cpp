@@ -58,8 +58,19 @@ void ContourTracer::trace(double level, double /*tolerance*/, int mode) {
             if (!(tileMin_[t] <= level && level <= tileMax_[t])) continue;
             const int64_t iEnd = std::min(kTileCells * tx + kTileCells + 1, rowLength_);
             const int64_t jEnd = std::min(kTileCells * ty + kTileCells + 1, rows_);
-            for (int64_t j = kTileCells * ty; j + 1 < jEnd; ++j)
-                for (int64_t i = kTileCells * tx; i + 1 < iEnd; ++i) traceCell(i, j, level, mode);
+            for (int64_t j = kTileCells * ty; j + 1 < jEnd; ++j) {
+                const double* top = grid_.data + j * rowLength_;
+                const double* bottom = top + rowLength_;
+                for (int64_t i = kTileCells * tx; i + 1 < iEnd; ++i) {
+                    // Most cells lie wholly above or below the level: skip
+                    // them without the full case analysis.
+                    const bool above = top[i] > level && top[i + 1] > level && bottom[i] > level &&
+                                       bottom[i + 1] > level;
+                    const bool below = top[i] < level && top[i + 1] < level && bottom[i] < level &&
+                                       bottom[i + 1] < level;
+                    if (!above && !below) traceCell(i, j, level, mode);
+                }
+            }
         }
     }
 }

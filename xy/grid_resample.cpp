@@ -13,34 +13,56 @@ int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
 bool isMissing(double v) { return v == NoValue || !std::isfinite(v); }
 
-// Value at position p of interval k (q[k] <= p < q[k + 1]) of nodes at the
-// ascending positions q. A neighbour at the same position as the interval's
-// end, or without a value, counts as no neighbour.
-template <typename ValueAt>
-double cubicValue(const std::vector<int64_t>& q, size_t k, int64_t p, bool smooth,
-                     ValueAt valueAt) {
-    const double v0 = valueAt(k), v1 = valueAt(k + 1);
-    if (p == q[k]) return v0;  // on a data node: its own value, even beside a hole
-    if (isMissing(v0) || isMissing(v1)) return NoValue;
-    const double h = double(q[k + 1] - q[k]);
-    const double d = v1 - v0;
-    if (!smooth) return v0 + d * double(p - q[k]) / h;
+// Where an output node lies in interval k (q[k] <= p < q[k + 1]) of nodes at
+// the ascending positions q: what does not depend on the values, worked out
+// once per output row or column. A neighbour at the same position as the
+// interval's end counts as no neighbour.
+struct Span {
+    int64_t at = 0;  // the output column or row
+    size_t k = 0;
+    bool onNode = false;
+    double offset = 0, h = 0, t = 0;
+    bool prevApart = false, nextApart = false;
+    double hp = 0, wp = 0, hn = 0, wn = 0;
+};
 
-    const double t = double(p - q[k]) / h;
-    const bool hasPrev = k > 0 && q[k - 1] != q[k] && !isMissing(valueAt(k - 1));
-    const bool hasNext = k + 2 < q.size() && q[k + 2] != q[k + 1] && !isMissing(valueAt(k + 2));
+Span spanAt(const std::vector<int64_t>& q, size_t k, int64_t p, int64_t at) {
+    Span s;
+    s.at = at;
+    s.k = k;
+    s.onNode = p == q[k];
+    s.offset = double(p - q[k]);
+    s.h = double(q[k + 1] - q[k]);
+    s.t = s.offset / s.h;
+    s.prevApart = k > 0 && q[k - 1] != q[k];
+    s.nextApart = k + 2 < q.size() && q[k + 2] != q[k + 1];
+    if (s.prevApart) {
+        s.hp = double(q[k] - q[k - 1]);
+        s.wp = s.h / (std::fabs(s.hp) + s.h);
+    }
+    if (s.nextApart) {
+        s.hn = double(q[k + 2] - q[k + 1]);
+        s.wn = s.h / (std::fabs(s.hn) + s.h);
+    }
+    return s;
+}
+
+// Value in the span from the interval's nodes v0, v1 and their outer
+// neighbours (read only where the span has them); a neighbour without a
+// value counts as no neighbour.
+double cubicValue(const Span& s, bool smooth, double prev, double v0, double v1, double next) {
+    if (s.onNode) return v0;  // on a data node: its own value, even beside a hole
+    if (isMissing(v0) || isMissing(v1)) return NoValue;
+    const double h = s.h, t = s.t;
+    const double d = v1 - v0;
+    if (!smooth) return v0 + d * s.offset / h;
+
+    const bool hasPrev = s.prevApart && !isMissing(prev);
+    const bool hasNext = s.nextApart && !isMissing(next);
     // Slope terms: the parabola through three neighbouring nodes, times h.
     double slopeA = 0, slopeB = 0;
-    if (hasPrev) {
-        const double hp = double(q[k] - q[k - 1]);
-        const double w = h / (std::fabs(hp) + h);
-        slopeA = ((v0 - valueAt(k - 1)) * w / hp + (1 - w) * d / h) * h;
-    }
-    if (hasNext) {
-        const double hn = double(q[k + 2] - q[k + 1]);
-        const double w = h / (std::fabs(hn) + h);
-        slopeB = ((valueAt(k + 2) - v1) * w / hn + (1 - w) * d / h) * h;
-    }
+    if (hasPrev) slopeA = ((v0 - prev) * s.wp / s.hp + (1 - s.wp) * d / h) * h;
+    if (hasNext) slopeB = ((next - v1) * s.wn / s.hn + (1 - s.wn) * d / h) * h;
     if (hasPrev && hasNext)
         return v0 + slopeA * t + (3 * d - 2 * slopeA - slopeB) * t * t +
                (slopeA + slopeB - 2 * d) * t * t * t;
@@ -52,10 +74,8 @@ double cubicValue(const std::vector<int64_t>& q, size_t k, int64_t p, bool smoot
 }
 
 // Values too large to subtract must not reach the grid as NaN.
-template <typename ValueAt>
-double intervalValue(const std::vector<int64_t>& q, size_t k, int64_t p, bool smooth,
-                     ValueAt valueAt) {
-    const double v = cubicValue(q, k, p, smooth, valueAt);
+double spanValue(const Span& s, bool smooth, double prev, double v0, double v1, double next) {
+    const double v = cubicValue(s, smooth, prev, v0, v1, next);
     return std::isfinite(v) ? v : NoValue;
 }
 
@@ -100,6 +120,15 @@ void resampleGrid(IntArray xPos, IntArray yPos, DoubleArray z, DoubleArray out, 
     std::vector<int64_t> q(ys.rbegin(), ys.rend());
     auto dataRow = [&](size_t k) { return zs.data() + (rows - 1 - k) * columns; };
 
+    // The x spans of the output columns, the same for every data row.
+    std::vector<Span> xSpans;
+    if (columns > 1) {
+        for (size_t i = 0; i + 1 < columns && xs[i] <= s * (n - 1); ++i) {
+            const int64_t from = std::max<int64_t>(ceilDiv(xs[i], s), 0);
+            const int64_t to = std::min(ceilDiv(xs[i + 1], s), n) - 1;
+            for (int64_t c = from; c <= to; ++c) xSpans.push_back(spanAt(xs, i, s * c, c));
+        }
+    }
     // A data row interpolated along x; four live at a time, enough for the
     // neighbours of a smooth interval.
     std::vector<double> buffers(size_t(4 * n));
@@ -113,11 +142,10 @@ void resampleGrid(IntArray xPos, IntArray yPos, DoubleArray z, DoubleArray out, 
             buf[c0] = row[0];
             return buf;
         }
-        auto value = [&](size_t i) { return row[i]; };
-        for (size_t i = 0; i + 1 < columns && xs[i] <= s * (n - 1); ++i) {
-            const int64_t from = std::max<int64_t>(ceilDiv(xs[i], s), 0);
-            const int64_t to = std::min(ceilDiv(xs[i + 1], s), n) - 1;
-            for (int64_t c = from; c <= to; ++c) buf[c] = intervalValue(xs, i, s * c, smooth, value);
+        for (const Span& sp : xSpans) {
+            const size_t i = sp.k;
+            buf[sp.at] = spanValue(sp, smooth, row[sp.prevApart ? i - 1 : i], row[i], row[i + 1],
+                               row[sp.nextApart ? i + 2 : i + 1]);
         }
         if (xs.back() % s == 0 && xs.back() / s <= n - 1) buf[xs.back() / s] = row[columns - 1];
         return buf;
@@ -129,10 +157,14 @@ void resampleGrid(IntArray xPos, IntArray yPos, DoubleArray z, DoubleArray out, 
         const int64_t from = std::max<int64_t>(ceilDiv(q[k], s), 0);
         const int64_t to = std::min(ceilDiv(q[k + 1], s), m) - 1;
         for (int64_t r = from; r <= to; ++r) {
-            for (int64_t c = c0; c <= c1; ++c) {
-                auto value = [&](size_t kk) { return rowBuffer(kk)[c]; };
-                grid[r * n + c] = intervalValue(q, k, s * r, smooth, value);
-            }
+            const Span sp = spanAt(q, k, s * r, r);
+            // Rows k-1 to k+2 sit in different buffers.
+            const double* b0 = rowBuffer(k);
+            const double* b1 = rowBuffer(k + 1);
+            const double* bp = sp.prevApart ? rowBuffer(k - 1) : b0;
+            const double* bn = sp.nextApart ? rowBuffer(k + 2) : b1;
+            double* outRow = grid + r * n;
+            for (int64_t c = c0; c <= c1; ++c) outRow[c] = spanValue(sp, smooth, bp[c], b0[c], b1[c], bn[c]);
         }
     }
     if (q.back() % s == 0 && q.back() / s <= m - 1) {

@@ -169,6 +169,31 @@ TEST(ColorAxis, FastColourSearchAgreesWithThePlainOne) {
     }
 }
 
+TEST(ColorAxis, RunLookupWithAHintAgreesWithThePlainSearch) {
+    std::mt19937_64 random(41);
+    for (size_t boundaries : {1u, 2u, 7u, 300u}) {
+        for (bool continuous : {false, true}) {
+            std::vector<double> ticks;
+            for (size_t i = 0; i < boundaries; ++i) ticks.push_back(double(i) * 2.5 - 10);
+            const ColorScale s = buildColorScale(ticks, continuous, {}, 0x111111, 0x222222);
+            // Slow drifts (the hint mostly holds), the levels themselves,
+            // jumps, and a stale hint beyond the table.
+            std::vector<double> values;
+            std::uniform_real_distribution<double> anywhere(-15, double(boundaries) * 2.5 - 5);
+            for (double v = -12; v < double(boundaries) * 2.5 - 7; v += 0.01) values.push_back(v);
+            values.insert(values.end(), s.levels.begin(), s.levels.end());
+            for (int i = 0; i < 2000; ++i) values.push_back(anywhere(random));
+            values.insert(values.end(), {-1e308, 1e308, -INFINITY, INFINITY});
+            for (size_t start : {size_t(0), s.levels.size(), s.levels.size() + 5}) {
+                ColorScale::Hint hint{start, true};
+                for (double v : values)
+                    ASSERT_EQ(s.colorNear(v, hint), s.colorOfReference(v))
+                        << "value " << v << ", " << boundaries << " boundaries, continuous " << continuous;
+            }
+        }
+    }
+}
+
 TEST(ColorAxis, GradientPositionsMixBytesAndFadeIntoTransparency) {
     struct Case {
         const char* name;
