@@ -12,6 +12,7 @@
 #include "xy/coordinate.h"
 #include "xy/grid_resample.h"
 #include "xy/triangulation.h"
+#include "xy/value_extremes.h"
 
 namespace {
 
@@ -40,19 +41,12 @@ bool isMonotonic(const std::vector<double>& v, size_t count) {
     return true;
 }
 
-// Largest and smallest value, NoValue ignored: -1.7e308 and NoValue when
+// Largest and smallest value, NoValue ignored: NoValue and -NoValue when
 // there is none.
 void valueRange(const std::vector<double>& values, double& low, double& high) {
-    // Locals: the results may be members, which the loop must not write
-    // through on every value.
-    double lo = NoValue, hi = -NoValue;
-    for (double v : values) {
-        if (v == NoValue) continue;
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
-    low = lo;
-    high = hi;
+    const ValueExtremes e = valueExtremes(values.data(), values.size(), NoValue, -NoValue);
+    low = e.lo;
+    high = e.hi;
 }
 
 struct TriangulationDeleter {
