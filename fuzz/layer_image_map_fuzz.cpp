@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "xy/data_set.h"
-#include "xy/layer_impl.h"
+#include "xy/layer/layer_impl.h"
 #include "xy/xy_chart.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "xy/layer_impl.h"
+#include "xy/layer/layer_impl.h"
 #include "xy/xy_chart.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/arrays.h"
-#include "xy/contour_tracer.h"
-#include "xy/grid_resample.h"
-#include "xy/triangulation.h"
+#include "xy/contour/contour_tracer.h"
+#include "xy/contour/grid_resample.h"
+#include "xy/contour/triangulation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plotwr.h"
-#include "xy/contour_layer_impl.h"
+#include "xy/contour/contour_layer_impl.h"
 
 TEST(CContourLayer, FactorySettersAndCast) {
     XYChart* c = CXYChart_create(300, 200, 0xffffff, -1, 0);

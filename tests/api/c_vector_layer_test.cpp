@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "plotwr.h"
-#include "xy/vector_layer_impl.h"
+#include "xy/vector/vector_layer_impl.h"
 
 TEST(CVectorLayer, FactorySettersAndCast) {
     XYChart* c = CXYChart_create(300, 200, 0xffffff, -1, 0);

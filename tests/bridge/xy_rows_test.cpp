@@ -6,9 +6,9 @@
 #include "api/object_handle.h"
 #include "api/script_host.h"
 #include "bridge/script_class_names.h"
-#include "xy/contour_layer_impl.h"
+#include "xy/contour/contour_layer_impl.h"
 #include "xy/test_layer.h"
-#include "xy/vector_layer_impl.h"
+#include "xy/vector/vector_layer_impl.h"
 
 using script_test::HostResult;
 using script_test::HostValue;

@@ -13,8 +13,8 @@
 #include "axis/axis.h"
 #include "core/json_writer.h"
 #include "graphics/draw_area.h"
-#include "xy/layer_impl.h"
-#include "xy/xy_chart_impl.h"
+#include "xy/layer/layer_impl.h"
+#include "xy/chart/xy_chart_impl.h"
 
 namespace xytest {
 

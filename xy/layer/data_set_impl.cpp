@@ -1,0 +1,97 @@
+#include "xy/layer/data_set_impl.h"
+
+#include <cmath>
+
+#include "graphics/draw_area.h"
+#include "xy/layer/layer_impl.h"
+#include "xy/xy_chart.h"
+
+DataSetImpl::DataSetImpl(LayerImpl* layer, int index, int group)
+    : layer_(layer), index_(index), group_(group) {
+    labelStyle.setFontSize(8.0, 0);
+    labelStyle.setFontColor(int(0xff000000u));
+    labelStyle.setAlignment(-1);
+}
+
+DataSetImpl::~DataSetImpl() {
+    symbol.clear();
+    dropSymbolCopy();
+}
+
+void DataSetImpl::setData(DoubleArray data) {
+    const DoubleArray view = layer_->trimmed(data);
+    values_.assign(view.data, view.data + view.len);
+    for (double& v : values_)
+        if (std::isnan(v)) v = NoValue;
+}
+
+double DataSetImpl::getValue(int i) const {
+    return i >= 0 && i < int(values_.size()) ? values_[size_t(i)] : NoValue;
+}
+
+double DataSetImpl::getPosition(int i) const { return layer_->stackedPosition(index_, i); }
+
+void DataSetImpl::setDataColor(int data, int edge, int shadow, int shadowEdge) {
+    dataColor = data;
+    edgeColor = edge;
+    shadowColor = shadow;
+    shadowEdgeColor = shadowEdge;
+}
+
+void DataSetImpl::setDataSymbol4(IntArray polygon, int size, int fillColor, int edgeColor) {
+    symbol.setPolygon(polygon, size, fillColor, edgeColor);
+}
+
+void DataSetImpl::setDataSymbol(int type, int size, int fillColor, int edgeColor,
+                                int lineWidth) {
+    symbol.setSymbol(type, size, fillColor, edgeColor, lineWidth);
+}
+
+// The symbol keeps a copy: a host may destroy its canvas before the chart
+// is rendered.
+void DataSetImpl::setDataSymbol3(const DrawArea* image) {
+    DrawArea* copy = nullptr;
+    if (image) {
+        auto* source = const_cast<DrawArea*>(image);
+        copy = createDrawArea();
+        copy->setSize(source->getWidth(), source->getHeight(), int(0xff000000u));
+        copy->merge(source, 0, 0, 7, 0);
+    }
+    symbol.setImage(copy);
+    dropSymbolCopy();
+    symbolCopy_ = copy;
+}
+
+void DataSetImpl::setDataSymbol2(const char* imageFile) { symbol.setImageFile(imageFile); }
+
+void DataSetImpl::dropSymbolCopy() {
+    if (symbolCopy_) symbolCopy_->destroy();
+    symbolCopy_ = nullptr;
+}
+
+const char* DataSetImpl::getLegendIcon() const { return layer_->getLegendIcon(index_); }
+
+void DataSetImpl::setDataLabelFormat(const char* format) {
+    labelStyle.setText(format);
+    if (labelStyle.getFontColor() == int(0xff000000u)) labelStyle.setFontColor(int(0xffff0002u));
+}
+
+TextBox* DataSetImpl::setDataLabelStyle(const char* font, double fontSize, int fontColor,
+                                        double fontAngle) {
+    labelStyle.setFontStyle(font, 0);
+    labelStyle.setFontSize(fontSize, 0);
+    labelStyle.setFontColor(fontColor);
+    labelStyle.setFontAngle(fontAngle, false);
+    return &labelStyle;
+}
+
+void DataSetImpl::setUseYAxis2(bool useYAxis2) {
+    XYChart* chart = layer_->getChart();
+    if (chart) setUseYAxis(useYAxis2 ? chart->yAxis2() : chart->yAxis());
+}
+
+void DataSetImpl::setUseYAxis(const Axis* axis) {
+    if (layer_->ownsAxis(axis)) yAxis_ = axis;
+}
+
+const Axis* DataSetImpl::getUseYAxis() const { return layer_->resolveYAxis(yAxis_); }

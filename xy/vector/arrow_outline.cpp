@@ -1,0 +1,32 @@
+#include <algorithm>
+
+#include "xy/vector/arrow_frame.h"
+#include "xy/vector/arrow_style.h"
+
+namespace ulm {
+
+IntArray arrowOutline(const ArrowStyle& style, int32_t buffer[8], int x, int y, double length,
+                      double direction) {
+    ArrowFrame f;
+    if (!f.set(x, y, direction, length)) return IntArray();
+    const ArrowStyle::Box& head = style.headBox();
+    const ArrowStyle::Box& stemBox = style.stemBox();
+    const bool hasHead = style.hasHead();
+    const double w = hasHead ? style.headWidth() : 0, h = hasHead ? style.headHeight() : 0;
+    const double fwd = head.maxV * h / 10;
+    // The painter starts the head at the tail when the arrow is too short
+    // for a stem; the outline follows it.
+    const double stem = std::max(0.0, f.length - fwd);
+    const double lo = std::min(double(stemBox.minU), head.minU * w) / 10;
+    const double hi = std::max(double(stemBox.maxU), head.maxU * w) / 10;
+    const double rear = std::min(head.minV * h / 10 + stem, stemBox.minV * stem / 100);
+    const double front = std::max(fwd + stem, stemBox.maxV * stem / 100);
+    const double corners[4][2] = {{lo, rear}, {lo, front}, {hi, front}, {hi, rear}};
+    for (int i = 0; i < 4; ++i) {
+        buffer[2 * i] = f.pixelX(corners[i][0], corners[i][1]);
+        buffer[2 * i + 1] = f.pixelY(corners[i][0], corners[i][1]);
+    }
+    return IntArray(buffer, 8);
+}
+
+}  // namespace ulm
