@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "axis/auto_scale_settings.h"
+#include "axis/scale/auto_scale_settings.h"
 #include "axis/axis.h"
-#include "axis/axis_label_entry.h"
-#include "axis/axis_label_placement.h"
-#include "axis/axis_painter.h"
-#include "axis/axis_scale.h"
-#include "axis/axis_zone.h"
-#include "axis/label_format_record.h"
+#include "axis/labels/axis_label_entry.h"
+#include "axis/labels/axis_label_placement.h"
+#include "axis/paint/axis_painter.h"
+#include "axis/scale/axis_scale.h"
+#include "axis/paint/axis_zone.h"
+#include "axis/labels/label_format_record.h"
 #include "core/ostream.h"
 
 struct Axis3DFrame;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "axis/angular_axis_impl.h"
+#include "axis/polar/angular_axis_impl.h"
 #include "core/value_formatter.h"
 #include "plotwr.h"
 

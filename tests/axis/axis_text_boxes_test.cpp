@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "axis/axis_label_prototype.h"
-#include "axis/axis_title.h"
+#include "axis/labels/axis_label_prototype.h"
+#include "axis/paint/axis_title.h"
 #include "axis_test_support.h"
 
 using axistest::makeAxis;

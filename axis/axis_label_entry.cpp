@@ -1,5 +1,0 @@
-#include "axis/axis_label_entry.h"
-
-#include "chart/text_box.h"
-
-void AxisLabelEntry::BoxDeleter::operator()(TextBox* box) const { box->destroy(); }

@@ -1,0 +1,25 @@
+#include "axis/color/color_scale_axis.h"
+
+ColorScaleAxis::ColorScaleAxis(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter)
+    : AxisImpl(chart, drawArea, formatter) {
+    painter.isColorScale = true;
+    painter.used = true;
+    setAutoScale(0, 0, 0);
+    // Ticks cross the whole bar.
+    painter.axisWidth = 15;
+    painter.majorTickLength = painter.minorTickLength = 15;
+    painter.labelGap = 3;
+    length = 16 * 50;
+}
+
+int64_t ColorScaleAxis::majorTickCount() const {
+    int64_t m = 0;
+    for (const auto& [key, e] : labels)
+        if (!e.has(AxisLabelEntry::MinorTick) && containsValue(key)) ++m;
+    return m;
+}
+
+AxisExtent ColorScaleAxis::measure() {
+    if (painter.alignment == 5) return {};
+    return layOutAxis(nullptr, !painter.isVertical());
+}
