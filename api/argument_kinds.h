@@ -10,7 +10,7 @@
 #include "api/call_context.h"
 #include "api/object_handle.h"
 #include "api/type_text.h"
-#include "core/live_object.h"
+#include "core/runtime/live_object.h"
 
 namespace ulm {
 

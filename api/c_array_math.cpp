@@ -1,6 +1,6 @@
 // CArrayMath_* and the free functions on arrays.
 #include "api/c_guard.h"
-#include "core/array_math.h"
+#include "core/arrays/array_math.h"
 #include "plotwr.h"
 
 PLOTWR_API ArrayMath* CArrayMath_create(const double* values, int count) {

@@ -1,5 +1,5 @@
 // ZOzava_* date functions.
-#include "core/chart_time.h"
+#include "core/time/chart_time.h"
 #include "plotwr.h"
 
 PLOTWR_API double ZOzava_chartTime(int year, int month, int day, int hour, int minute, int second) {

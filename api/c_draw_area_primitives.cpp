@@ -2,7 +2,7 @@
 // input and output and the dynamic colour factories. Forwarders only: the
 // behaviour lives in the canvas's files of each area.
 #include "api/c_guard.h"
-#include "core/out_parameters.h"
+#include "core/runtime/out_parameters.h"
 #include "graphics/draw_area.h"
 #include "plotwr.h"
 

@@ -1,6 +1,6 @@
 // ZOzava_* library-level functions.
 #include "api/c_guard.h"
-#include "core/core.h"
+#include "core/runtime/core.h"
 #include "plotwr.h"
 
 PLOTWR_API int ZOzava_getVersion(void) { return ulm::getVersion(); }

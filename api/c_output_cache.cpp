@@ -1,6 +1,6 @@
 // ZOzava_* functions of the output cache.
 #include "api/c_guard.h"
-#include "core/output_cache.h"
+#include "core/io/output_cache.h"
 #include "plotwr.h"
 
 PLOTWR_API void ZOzava_getCache(const char* name, const char** data, int* len) {

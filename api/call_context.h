@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "plotwr/script_bridge.h"
 
 namespace ulm {

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/live_object.h"
-#include "core/process_lock.h"
+#include "core/runtime/live_object.h"
+#include "core/runtime/process_lock.h"
 
 namespace ulm::handle_registry {
 

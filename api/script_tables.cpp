@@ -1,7 +1,7 @@
 #include "api/script_tables.h"
 
 #include "api/handle_registry.h"
-#include "core/startup_steps.h"
+#include "core/runtime/startup_steps.h"
 
 namespace ulm {
 

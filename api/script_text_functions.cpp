@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/boot_log.h"
+#include "core/runtime/boot_log.h"
 #include "plotwr.h"
 
 namespace ulm {

@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 namespace ulm {
 

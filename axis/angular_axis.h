@@ -5,8 +5,8 @@
 // in the middle.
 #pragma once
 
-#include "core/arrays.h"
-#include "core/live_object.h"
+#include "core/arrays/arrays.h"
+#include "core/runtime/live_object.h"
 
 class Axis;
 class BaseChart;

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "core/arrays.h"
-#include "core/live_object.h"
+#include "core/arrays/arrays.h"
+#include "core/runtime/live_object.h"
 
 class BaseChart;
 class DrawArea;

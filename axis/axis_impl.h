@@ -16,7 +16,7 @@
 #include "axis/scale/axis_scale.h"
 #include "axis/paint/axis_zone.h"
 #include "axis/labels/label_format_record.h"
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 
 struct Axis3DFrame;
 

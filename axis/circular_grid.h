@@ -5,7 +5,7 @@
 // straight up.
 #pragma once
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 class DrawArea;
 

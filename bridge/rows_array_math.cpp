@@ -1,7 +1,7 @@
 // Script rows of ArrayMath. Its in-place operations return the receiver,
 // so the handle they give is the one the script passed in.
 #include "bridge/method_registry.h"
-#include "core/array_math.h"
+#include "core/arrays/array_math.h"
 
 namespace ulm {
 

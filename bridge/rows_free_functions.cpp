@@ -2,7 +2,7 @@
 // reaches; the boot log and the font test return their text for the call.
 #include "api/script_text_functions.h"
 #include "bridge/method_registry.h"
-#include "core/array_math.h"
+#include "core/arrays/array_math.h"
 #include "plotwr.h"
 
 namespace ulm {

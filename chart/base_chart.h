@@ -5,8 +5,8 @@
 // setParentChart on are internal: the chart's own parts use them.
 #pragma once
 
-#include "core/arrays.h"
-#include "core/live_object.h"
+#include "core/arrays/arrays.h"
+#include "core/runtime/live_object.h"
 
 class DrawArea;
 class DrawObj;

@@ -9,9 +9,9 @@
 #include "chart/draw_obj.h"
 #include "chart/line_impl.h"
 #include "chart/multi_chart.h"
-#include "core/json_writer.h"
-#include "core/label_template.h"
-#include "core/text_escape.h"
+#include "core/text/json_writer.h"
+#include "core/text/label_template.h"
+#include "core/text/text_escape.h"
 #include "graphics/draw_area.h"
 
 const int BaseChartImpl::kDefaultPalette[kPaletteSize] = {

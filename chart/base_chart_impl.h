@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "chart/base_chart.h"
-#include "core/extra_fields.h"
-#include "core/ostream.h"
-#include "core/value_formatter.h"
+#include "core/text/extra_fields.h"
+#include "core/io/ostream.h"
+#include "core/text/value_formatter.h"
 
 class ChartHolder;
 

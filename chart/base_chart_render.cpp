@@ -8,7 +8,7 @@
 #include "chart/base_chart_impl.h"
 #include "chart/draw_obj.h"
 #include "chart/saturate.h"
-#include "core/json_writer.h"
+#include "core/text/json_writer.h"
 #include "graphics/draw_area.h"
 
 namespace {

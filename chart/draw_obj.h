@@ -4,7 +4,7 @@
 // interface; add nothing in the middle.
 #pragma once
 
-#include "core/live_object.h"
+#include "core/runtime/live_object.h"
 
 class DrawArea;
 

@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "core/live_object.h"
+#include "core/runtime/live_object.h"
 
 class ImageMapHandler : public ulm::LiveObject {
 public:

@@ -5,7 +5,7 @@
 
 #include "chart/image_map_area.h"
 #include "chart/image_map_text.h"
-#include "core/ascii_case.h"
+#include "core/text/ascii_case.h"
 
 namespace {
 

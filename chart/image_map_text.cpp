@@ -1,6 +1,6 @@
 #include "chart/image_map_text.h"
 
-#include "core/ascii_case.h"
+#include "core/text/ascii_case.h"
 
 namespace ulm {
 

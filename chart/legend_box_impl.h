@@ -8,7 +8,7 @@
 
 #include "chart/legend_box.h"
 #include "chart/text_box_impl.h"
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 
 class LegendBoxImpl : public LegendBox, public TextBoxImpl {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chart/saturate.h"
-#include "core/json_writer.h"
+#include "core/text/json_writer.h"
 #include "graphics/draw_area.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "chart/box.h"
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 class TextBox : public Box {
 public:

@@ -4,7 +4,7 @@
 #include "chart/saturate.h"
 #include "chart/text_margins.h"
 #include <cstdio>
-#include "core/area_text.h"
+#include "core/text/area_text.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
 

@@ -6,7 +6,7 @@
 #include "chart/align_point.h"
 #include "chart/saturate.h"
 #include "chart/text_margins.h"
-#include "core/area_text.h"
+#include "core/text/area_text.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
 

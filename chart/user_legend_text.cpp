@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 
 const char* UserLegendText::getText(const char* format, int escapeFlags) {
     if (escapeFlags == 0) return text_.c_str();

@@ -14,7 +14,7 @@
 #include "axis/axis.h"
 #include "chart/pwml_table.h"
 #include "chart/text_box.h"
-#include "core/chart_time.h"
+#include "core/time/chart_time.h"
 #include "plotwr.h"
 #include "color_axis_panel.h"
 #include "polar_axes_panel.h"

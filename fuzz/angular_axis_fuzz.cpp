@@ -8,7 +8,7 @@
 #include <string>
 
 #include "axis/angular_axis.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

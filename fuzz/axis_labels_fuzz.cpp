@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "axis/axis_impl.h"
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

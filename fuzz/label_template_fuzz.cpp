@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/extra_fields.h"
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/extra_fields.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/utf8.h"
+#include "core/text/utf8.h"
 #include "graphics/draw_area.h"
 #include "graphics/text/pwml_markup.h"
 #include "graphics/text_layout.h"

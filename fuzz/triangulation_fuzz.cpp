@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "xy/contour/contour_tracer.h"
 #include "xy/contour/grid_resample.h"
 #include "xy/contour/triangulation.h"

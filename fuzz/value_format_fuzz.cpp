@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 8) return 0;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 class DrawArea;
 

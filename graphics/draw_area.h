@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/arrays.h"
-#include "core/live_object.h"
+#include "core/arrays/arrays.h"
+#include "core/runtime/live_object.h"
 
 class TTFText;
 class LineObj;

@@ -3,7 +3,7 @@
 // face colour of a surface chart.
 #pragma once
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "graphics/color_brush.h"
 
 namespace ulm {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 namespace ulm {
 

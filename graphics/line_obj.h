@@ -6,8 +6,8 @@
 // announced like that of any object handed out.
 #pragma once
 
-#include "core/arrays.h"
-#include "core/live_object.h"
+#include "core/arrays/arrays.h"
+#include "core/runtime/live_object.h"
 
 class LineObj : public ulm::LiveObject {
 public:

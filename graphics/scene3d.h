@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 class DrawArea;
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/live_object.h"
+#include "core/runtime/live_object.h"
 
 class DrawArea;
 

@@ -4,8 +4,8 @@
 // part of the interface; add nothing in the middle.
 #pragma once
 
-#include "core/arrays.h"
-#include "core/live_object.h"
+#include "core/arrays/arrays.h"
+#include "core/runtime/live_object.h"
 
 class Axis;
 class DrawArea;

@@ -5,8 +5,8 @@
 // script bridge registers them in this order); add nothing in the middle.
 #pragma once
 
-#include "core/arrays.h"
-#include "core/live_object.h"
+#include "core/arrays/arrays.h"
+#include "core/runtime/live_object.h"
 
 class Axis;
 class DataSet;

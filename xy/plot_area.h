@@ -3,7 +3,7 @@
 // of the interface; add nothing in the middle.
 #pragma once
 
-#include "core/live_object.h"
+#include "core/runtime/live_object.h"
 
 class Axis;
 class Layer;

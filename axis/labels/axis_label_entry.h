@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 class TextBox;
 

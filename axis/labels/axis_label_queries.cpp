@@ -7,8 +7,8 @@
 
 #include "axis/axis_impl.h"
 #include "chart/base_chart.h"
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "axis/axis_impl.h"
 #include "chart/pwml_table_impl.h"
 #include "chart/text_box.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "axis/paint/axis_painter.h"
-#include "core/arrays.h"
-#include "core/chart_time.h"
-#include "core/value_formatter.h"
+#include "core/arrays/arrays.h"
+#include "core/time/chart_time.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "axis/labels/label_format_chooser.h"
 #include "axis/labels/label_text_prefix.h"
 #include "axis/labels/tick_label_text.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

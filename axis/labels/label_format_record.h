@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 struct LabelFormatRecord {
     std::string text;          // the format, or the condition word or operator

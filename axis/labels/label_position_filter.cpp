@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/arrays.h"
-#include "core/calendar_filter.h"
-#include "core/chart_time.h"
+#include "core/arrays/arrays.h"
+#include "core/time/calendar_filter.h"
+#include "core/time/chart_time.h"
 
 namespace {
 

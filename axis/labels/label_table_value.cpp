@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chart/text_box.h"
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 bool labelTableMarked(TextBox* style) {
     const char* s = style ? style->getText() : nullptr;

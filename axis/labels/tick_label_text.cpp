@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "core/arrays.h"
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/arrays/arrays.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

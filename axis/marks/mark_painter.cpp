@@ -7,7 +7,7 @@
 #include "axis/circular_grid.h"
 #include "axis/marks/mark_impl.h"
 #include "chart/saturate.h"
-#include "core/area_text.h"
+#include "core/text/area_text.h"
 #include "graphics/align_offset.h"
 #include "graphics/draw_area.h"
 

@@ -10,7 +10,7 @@
 #include "axis/labels/axis_label_placement.h"
 #include "axis/marks/mark_impl.h"
 #include "chart/saturate.h"
-#include "core/area_text.h"
+#include "core/text/area_text.h"
 #include "graphics/draw_area.h"
 #include "graphics/scene3d.h"
 

@@ -10,9 +10,9 @@
 #include "chart/pwml_table.h"
 #include "chart/saturate.h"
 #include "chart/text_box.h"
-#include "core/area_text.h"
-#include "core/label_template.h"
-#include "core/text_escape.h"
+#include "core/text/area_text.h"
+#include "core/text/label_template.h"
+#include "core/text/text_escape.h"
 
 namespace {
 

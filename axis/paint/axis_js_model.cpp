@@ -4,7 +4,7 @@
 
 #include "axis/axis_impl.h"
 #include "chart/saturate.h"
-#include "core/json_writer.h"
+#include "core/text/json_writer.h"
 
 void AxisImpl::writeJsModel(ulm::JsonWriter* json) {
     if (json == nullptr) return;

@@ -3,7 +3,7 @@
 #include "axis/axis_impl.h"
 #include "axis/labels/axis_label_placement.h"
 #include "chart/saturate.h"
-#include "core/area_text.h"
+#include "core/text/area_text.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "axis/polar/angular_axis_impl.h"
 #include "chart/saturate.h"
-#include "core/area_text.h"
-#include "core/label_template.h"
-#include "core/text_escape.h"
+#include "core/text/area_text.h"
+#include "core/text/label_template.h"
+#include "core/text/text_escape.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "axis/polar/angular_label_marker.h"
 #include "axis/paint/axis_painter.h"
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "axis/angular_axis.h"
 #include "chart/text_box_impl2.h"
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 
 class AngularAxisImpl : public AngularAxis {
 public:

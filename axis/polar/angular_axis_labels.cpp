@@ -6,8 +6,8 @@
 #include "axis/polar/angular_axis_impl.h"
 #include "chart/base_chart.h"
 #include "chart/saturate.h"
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 struct AutoScaleSettings {
     enum Kind { Unset = 0, Linear = 1, Date = 2, Log = 3 };

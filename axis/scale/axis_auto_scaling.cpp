@@ -6,7 +6,7 @@
 
 #include "axis/scale/auto_scale.h"
 #include "axis/axis_impl.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 
 namespace {
 

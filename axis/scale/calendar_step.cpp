@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/chart_time.h"
+#include "core/time/chart_time.h"
 
 namespace ulm {
 

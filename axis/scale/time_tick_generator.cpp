@@ -5,7 +5,7 @@
 
 #include "axis/scale/calendar_step.h"
 #include "axis/scale/nice_step.h"
-#include "core/chart_time.h"
+#include "core/time/chart_time.h"
 
 namespace ulm {
 

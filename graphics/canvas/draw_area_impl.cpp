@@ -8,7 +8,7 @@
 #include <cstring>
 #include <new>
 
-#include "core/regular_file.h"
+#include "core/io/regular_file.h"
 #include "graphics/raster/aa_shape_buffers.h"
 #include "graphics/transform/resample_filters.h"
 #include "graphics/canvas/sub_draw_area.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/runtime/core.h"
 #include "graphics/paint/brightness.h"
 #include "graphics/paint/brush_canvas.h"
 #include "graphics/canvas/color_blend.h"

@@ -2,7 +2,7 @@
 // 24-bit; rows bottom-up, each padded to four bytes. There is no reader.
 #pragma once
 
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 #include "graphics/codecs/pixel_rows.h"
 
 namespace ulm {

@@ -2,7 +2,7 @@
 // its own memory buffer, the choice of encoder by file name, colour
 // reduction and the hand-over of the last in-memory output to the output
 // cache.
-#include "core/output_cache.h"
+#include "core/io/output_cache.h"
 #include "graphics/codecs/bmp_codec.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/codecs/gif_codec.h"

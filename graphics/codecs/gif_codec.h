@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 #include "graphics/codecs/decoded_image.h"
 #include "graphics/codecs/pixel_rows.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/ofstream.h"
+#include "core/io/ofstream.h"
 
 namespace ulm {
 

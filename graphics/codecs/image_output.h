@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "core/arrays.h"
-#include "core/out_parameters.h"
-#include "core/ostream.h"
+#include "core/arrays/arrays.h"
+#include "core/runtime/out_parameters.h"
+#include "core/io/ostream.h"
 
 namespace ulm {
 

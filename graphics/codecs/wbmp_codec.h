@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 #include "graphics/codecs/decoded_image.h"
 #include "graphics/codecs/pixel_rows.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "graphics/paint/brush_canvas.h"
 #include "graphics/color_brush.h"
 #include "graphics/split_line.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 namespace ulm {
 

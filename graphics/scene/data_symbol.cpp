@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/shape_polygon.h"
+#include "core/arrays/shape_polygon.h"
 #include "graphics/draw_area.h"
 #include "graphics/canvas/draw_area_impl.h"
 

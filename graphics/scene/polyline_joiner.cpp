@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/polyline_simplify.h"
+#include "core/arrays/polyline_simplify.h"
 #include "graphics/draw_area.h"
 
 namespace ulm {

@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "core/gzip_writer.h"
+#include "core/io/gzip_writer.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/canvas/plain_picture.h"
 #include "graphics/codecs/image_output.h"

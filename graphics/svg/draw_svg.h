@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/arrays.h"
-#include "core/ostream.h"
+#include "core/arrays/arrays.h"
+#include "core/io/ostream.h"
 
 class DrawArea;
 class LineObj;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "graphics/svg/svg_brush.h"
 #include "graphics/svg/svg_element_writer.h"
 

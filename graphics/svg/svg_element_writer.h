@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 
 class SvgElementWriter {
 public:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "graphics/line_obj.h"
-#include "core/polyline_simplify.h"
+#include "core/arrays/polyline_simplify.h"
 #include "graphics/draw_area.h"
 #include "graphics/svg/draw_svg_impl.h"
 

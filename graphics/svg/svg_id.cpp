@@ -1,7 +1,7 @@
 #include "graphics/svg/svg_id.h"
 
-#include "core/process_lock.h"
-#include "core/startup_steps.h"
+#include "core/runtime/process_lock.h"
+#include "core/runtime/startup_steps.h"
 
 namespace ulm {
 

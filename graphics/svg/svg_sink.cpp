@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "graphics/draw_area.h"
 #include "graphics/svg/draw_svg_impl.h"
 #include "graphics/svg/svg_id.h"

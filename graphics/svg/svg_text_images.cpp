@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/base64.h"
+#include "core/text/base64.h"
 #include "graphics/text/bidi.h"
 #include "graphics/text/char_record.h"
 #include "graphics/svg/draw_svg_impl.h"

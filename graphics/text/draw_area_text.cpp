@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "core/core.h"
+#include "core/runtime/core.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/text/text_antialias.h"
 #include "graphics/text_layout.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "core/core.h"
-#include "core/startup_steps.h"
+#include "core/runtime/core.h"
+#include "core/runtime/startup_steps.h"
 #include "graphics/text/font_search_list.h"
 #include "graphics/text/lib_ttf_font_driver.h"
 #include "graphics/text/multi_font_face.h"

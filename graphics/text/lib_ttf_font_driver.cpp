@@ -11,7 +11,7 @@
 #include <ctime>
 #include <strings.h>
 
-#include "core/regular_file.h"
+#include "core/io/regular_file.h"
 #include "graphics/text/font_search_list.h"
 #include "graphics/text/font_spec.h"
 #include "graphics/text/metric_compatible_fonts.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <strings.h>
 
-#include "core/core.h"
-#include "core/number_text.h"
+#include "core/runtime/core.h"
+#include "core/text/number_text.h"
 #include "graphics/effect_codes.h"
 
 namespace ulm {

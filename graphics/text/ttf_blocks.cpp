@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "core/core.h"
+#include "core/runtime/core.h"
 #include "graphics/align_offset.h"
 #include "graphics/draw_area.h"
 #include "graphics/canvas/draw_area_impl.h"

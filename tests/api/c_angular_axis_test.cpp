@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "axis/polar/angular_axis_impl.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 #include "plotwr.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "axis/axis_impl.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 #include "graphics/draw_area.h"
 #include "plotwr.h"
 

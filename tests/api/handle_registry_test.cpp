@@ -6,7 +6,7 @@
 
 #include "api/handle_registry.h"
 #include "api/object_handle.h"
-#include "core/live_object.h"
+#include "core/runtime/live_object.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "api/script_host.h"
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 using script_test::HostResult;
 using script_test::HostValue;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "axis_test_support.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 
 namespace labeltest {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "chart/image_map_handler.h"
-#include "core/area_text.h"
-#include "core/ostream.h"
+#include "core/text/area_text.h"
+#include "core/io/ostream.h"
 #include "plotwr.h"
 #include "api/script_host.h"
 #include "support/run_python.h"

@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 #include "tests/support/test_folder.h"
 #include <cstring>
 

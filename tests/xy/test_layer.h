@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "axis/axis.h"
-#include "core/json_writer.h"
+#include "core/text/json_writer.h"
 #include "graphics/draw_area.h"
 #include "xy/layer/layer_impl.h"
 #include "xy/chart/xy_chart_impl.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/area_text.h"
+#include "core/text/area_text.h"
 #include "graphics/align_offset.h"
 #include "graphics/draw_area.h"
 #include "xy/bar/bar_layer_impl.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 class Bar;
 class BarLayerImpl;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "graphics/shape.h"
 
 class BarLayerImpl;

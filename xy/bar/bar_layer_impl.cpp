@@ -5,7 +5,7 @@
 
 #include "axis/axis.h"
 #include "chart/saturate.h"
-#include "core/shape_polygon.h"
+#include "core/arrays/shape_polygon.h"
 #include "graphics/effect_codes.h"
 #include "xy/bar/bar_pixels.h"
 #include "xy/xy_chart.h"

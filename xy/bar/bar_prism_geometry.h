@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 namespace ulm {
 

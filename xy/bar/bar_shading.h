@@ -2,7 +2,7 @@
 // the cylinder shading profile's brush.
 #pragma once
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 class DrawArea;
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 class BarShapeMap {
 public:

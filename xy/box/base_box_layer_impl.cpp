@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 #include "graphics/draw_area.h"
 #include "xy/layer/coordinate.h"
 

@@ -4,7 +4,7 @@
 
 #include "chart/legend_box.h"
 #include "chart/legend_text.h"
-#include "core/label_template.h"
+#include "core/text/label_template.h"
 #include "graphics/draw_area.h"
 #include "xy/box/box_whisker_layer_impl.h"
 #include "xy/layer/layer_icon.h"

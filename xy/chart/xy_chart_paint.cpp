@@ -1,7 +1,7 @@
 // What an XY chart paints between the framework's drawing-object bands,
 // its HTML image map and its part of the JSON chart model.
 #include "axis/axis.h"
-#include "core/json_writer.h"
+#include "core/text/json_writer.h"
 #include "graphics/draw_area.h"
 #include "xy/layer.h"
 #include "xy/chart/xy_chart_impl.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <new>
 
-#include "core/scattered_grid.h"
+#include "core/arrays/scattered_grid.h"
 #include "graphics/draw_area.h"
 #include "xy/contour/contour_layer_impl.h"
 #include "xy/layer/coordinate.h"

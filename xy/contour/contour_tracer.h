@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "graphics/polyline_joiner.h"
 
 namespace ulm {

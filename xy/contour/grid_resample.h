@@ -3,7 +3,7 @@
 // when positions are in sixteenths and scale is 16).
 #pragma once
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 namespace ulm {
 

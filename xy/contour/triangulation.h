@@ -3,7 +3,7 @@
 // charts use it to put scattered z values on a grid.
 #pragma once
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 namespace ulm {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 inline int roundedCoordinate(double pixel) {
     constexpr double kLimit = 1073741823.0;

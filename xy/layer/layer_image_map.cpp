@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "axis/axis.h"
-#include "core/area_text.h"
-#include "core/label_template.h"
+#include "core/text/area_text.h"
+#include "core/text/label_template.h"
 #include "xy/layer/layer_impl.h"
 #include "xy/xy_chart.h"
 

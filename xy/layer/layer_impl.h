@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "chart/text_box_impl.h"
-#include "core/extra_fields.h"
-#include "core/label_template.h"
-#include "core/ostream.h"
+#include "core/text/extra_fields.h"
+#include "core/text/label_template.h"
+#include "core/io/ostream.h"
 #include "xy/layer/data_set_impl.h"
 #include "xy/layer.h"
 

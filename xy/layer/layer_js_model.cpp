@@ -1,5 +1,5 @@
 // A layer's part of the chart's JSON model.
-#include "core/json_writer.h"
+#include "core/text/json_writer.h"
 #include "graphics/draw_area.h"
 #include "xy/layer/column_point_selection.h"
 #include "xy/layer/layer_impl.h"

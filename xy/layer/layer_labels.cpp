@@ -5,8 +5,8 @@
 
 #include "axis/axis.h"
 #include "chart/saturate.h"
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 #include "xy/layer/layer_impl.h"
 #include "xy/xy_chart.h"
 

@@ -1,6 +1,6 @@
 #include "xy/layer/layer_legend_entry.h"
 
-#include "core/label_template.h"
+#include "core/text/label_template.h"
 #include "xy/layer.h"
 
 const char* LayerLegend::getText(const char* format, int escapeFlags) {

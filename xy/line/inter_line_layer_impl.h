@@ -4,7 +4,7 @@
 #pragma once
 
 #include "chart/line_obj.h"
-#include "core/live_ref.h"
+#include "core/runtime/live_ref.h"
 #include "xy/inter_line_layer.h"
 #include "xy/layer/layer_impl.h"
 

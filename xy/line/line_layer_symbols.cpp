@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "axis/axis.h"
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 #include "graphics/draw_area.h"
 #include "xy/layer/coordinate.h"
 #include "xy/line/line_layer_impl.h"

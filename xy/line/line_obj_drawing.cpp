@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "chart/line_obj.h"
-#include "core/polyline_simplify.h"
+#include "core/arrays/polyline_simplify.h"
 #include "xy/layer/swapped_canvas.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "axis/axis.h"
-#include "core/polyline_simplify.h"
+#include "core/arrays/polyline_simplify.h"
 #include "xy/line/cardinal_spline.h"
 #include "xy/xy_chart.h"
 

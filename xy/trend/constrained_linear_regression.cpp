@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 namespace ulm {
 

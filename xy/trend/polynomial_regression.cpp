@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 namespace ulm {
 

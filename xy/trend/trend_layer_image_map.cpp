@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/area_text.h"
-#include "core/polyline_simplify.h"
+#include "core/text/area_text.h"
+#include "core/arrays/polyline_simplify.h"
 #include "graphics/draw_area.h"
 #include "xy/layer/coordinate.h"
 #include "xy/trend/trend_layer_impl.h"

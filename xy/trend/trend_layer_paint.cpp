@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/statistics_functions.h"
+#include "core/arrays/statistics_functions.h"
 #include "graphics/draw_area.h"
 #include "xy/line/line_obj_drawing.h"
 #include "xy/layer/swapped_canvas.h"

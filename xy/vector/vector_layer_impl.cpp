@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/label_template.h"
-#include "core/value_formatter.h"
+#include "core/text/label_template.h"
+#include "core/text/value_formatter.h"
 #include "xy/layer/coordinate.h"
 #include "xy/xy_chart.h"
 

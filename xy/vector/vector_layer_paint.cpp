@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "chart/text_box_impl.h"
-#include "core/area_text.h"
+#include "core/text/area_text.h"
 #include "graphics/draw_area.h"
 #include "xy/vector/vector_layer_impl.h"
 

@@ -9,7 +9,7 @@
 
 #include "axis/axis.h"
 #include "chart/base_chart.h"
-#include "core/chart_time.h"
+#include "core/time/chart_time.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
 #include "xy/xy_chart.h"

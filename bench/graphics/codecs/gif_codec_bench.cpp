@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/graphics/codecs/chart_picture.h"
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 #include "graphics/codecs/gif_codec.h"
 #include "graphics/codecs/palette_builder.h"
 

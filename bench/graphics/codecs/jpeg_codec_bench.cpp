@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/graphics/codecs/chart_picture.h"
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 #include "graphics/codecs/jpeg_codec.h"
 
 namespace {

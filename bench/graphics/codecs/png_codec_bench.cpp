@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ostream.h"
+#include "core/io/ostream.h"
 #include "bench/graphics/codecs/chart_picture.h"
 #include "graphics/codecs/palette_builder.h"
 #include "graphics/codecs/png_codec.h"

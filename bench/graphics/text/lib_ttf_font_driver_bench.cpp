@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
-#include "core/startup_steps.h"
+#include "core/runtime/core.h"
+#include "core/runtime/startup_steps.h"
 #include "graphics/text/char_record.h"
 #include "graphics/draw_area.h"
 #include "graphics/text/font_search_list.h"

@@ -13,7 +13,7 @@
 #include "axis/canvas_check.h"
 #include "axis/color/color_axis_impl.h"
 #include "axis/color/color_scale.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 #include "plotwr/axis.h"
 #include "support/run_python.h"
 

@@ -1,7 +1,7 @@
 // The label texts hosts, painters and image maps ask an axis for.
 #include <gtest/gtest.h>
 
-#include "core/label_template.h"
+#include "core/text/label_template.h"
 #include "label_test_support.h"
 #include "tests/chart/chart_check.h"
 

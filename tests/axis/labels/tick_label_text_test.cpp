@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "axis/labels/tick_label_text.h"
-#include "core/arrays.h"
-#include "core/value_formatter.h"
+#include "core/arrays/arrays.h"
+#include "core/text/value_formatter.h"
 #include "tests/core/comma_locale.h"
 
 TEST(TickLabelText, FormatsAndTheBackslashBeforeAMinus) {

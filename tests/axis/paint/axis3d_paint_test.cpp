@@ -12,7 +12,7 @@
 #include "axis_test_support.h"
 #include "canvas_check.h"
 #include "chart/text_box_impl2.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 #include "graphics/scene3d.h"
 #include "graphics/test_fonts.h"
 

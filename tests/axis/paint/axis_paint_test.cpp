@@ -4,7 +4,7 @@
 
 #include "axis/labels/axis_label_placement.h"
 #include "axis_paint_support.h"
-#include "core/json_writer.h"
+#include "core/text/json_writer.h"
 #include "graphics/test_fonts.h"
 
 using axispaint::ChartFixture;

@@ -11,7 +11,7 @@
 #include "axis/polar/angular_axis_impl.h"
 #include "axis_paint_support.h"
 #include "canvas_check.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 #include "graphics/test_fonts.h"
 
 using canvascheck::Canvas;

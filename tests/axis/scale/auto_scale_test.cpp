@@ -5,7 +5,7 @@
 #include "axis/scale/auto_scale.h"
 #include "axis/scale/nice_step.h"
 #include "axis/scale/scale_extension.h"
-#include "core/value_formatter.h"
+#include "core/text/value_formatter.h"
 #include "axis_test_support.h"
 
 using axistest::entryKeys;

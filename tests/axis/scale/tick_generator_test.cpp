@@ -9,7 +9,7 @@
 #include "axis/scale/linear_tick_generator.h"
 #include "axis/scale/log_tick_generator.h"
 #include "axis/scale/time_tick_generator.h"
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 
 using ulm::LinearTickGenerator;
 using ulm::LogTickGenerator;

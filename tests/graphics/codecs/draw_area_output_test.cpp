@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/output_cache.h"
+#include "core/io/output_cache.h"
 #include "plotwr.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/image_check.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/raster/polygon_fill.h"
 #include "graphics/raster/raster_test_target.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shape_polygon.h"
+#include "core/arrays/shape_polygon.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/scene/recording_canvas.h"
 #include "support/run_python.h"

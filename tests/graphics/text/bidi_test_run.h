@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
-#include "core/utf8.h"
+#include "core/runtime/core.h"
+#include "core/text/utf8.h"
 #include "graphics/draw_area.h"
 #include "graphics/font_driver_store.h"
 #include "graphics/text_layout.h"

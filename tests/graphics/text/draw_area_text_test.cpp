@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/core.h"
+#include "core/runtime/core.h"
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/font_driver_store.h"
 #include "graphics/text_layout.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/core.h"
+#include "core/runtime/core.h"
 #include "plotwr.h"
 #include "graphics/test_fonts.h"
 

@@ -9,7 +9,7 @@
 #include "axis/axis.h"
 #include "chart/chart_check.h"
 #include "chart/text_box_impl.h"
-#include "core/label_template.h"
+#include "core/text/label_template.h"
 #include "graphics/draw_area.h"
 #include "xy/data_set.h"
 #include "xy/test_layer.h"

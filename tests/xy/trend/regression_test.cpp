@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/arrays.h"
+#include "core/arrays/arrays.h"
 #include "support/run_python.h"
 #include "xy/trend/constrained_linear_regression.h"
 #include "xy/trend/exp_regression.h"
