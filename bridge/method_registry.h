@@ -4,7 +4,7 @@
 // "const X"), its cast entry, and then the rows of the classes it lists.
 //
 // How a class lands here (one file per class, one line per row):
-//   1. bridge/rows_<class>.cpp defines register<Class>Rows(), moved out of
+//   1. bridge/rows/rows_<class>.cpp defines register<Class>Rows(), moved out of
 //      rows_pending.cpp, with one line per row in the class's row order:
 //          addMethod<DrawArea>("DrawArea.getWidth", &DrawArea::getWidth);
 //          addMethod<DrawArea, void(int, int, int)>("DrawArea.pixel", &DrawArea::pixel);  // overload
@@ -18,8 +18,8 @@
 //      for a live receiver of the class; the fixture already lists its rows.
 #pragma once
 
-#include "api/method_proxy.h"
-#include "api/script_tables.h"
+#include "bridge/method_proxy.h"
+#include "bridge/script_tables.h"
 #include "bridge/script_class_names.h"
 
 namespace ulm {

@@ -3,7 +3,7 @@
 // a name costs nothing until a row or cast entry of its class is compiled.
 #pragma once
 
-#include "api/type_text.h"
+#include "bridge/type_text.h"
 
 #define PLOTWR_SCRIPT_CLASSES(X)                                                                                 \
     X(TTFText) X(DrawArea) X(DrawObj) X(Box) X(TextBox) X(Line) X(PWMLTable) X(LegendBox) X(BaseChart)           \

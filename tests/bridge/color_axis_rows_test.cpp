@@ -2,9 +2,9 @@
 // reached under the ColorAxis name and through the cast to Axis.
 #include <gtest/gtest.h>
 
-#include "api/object_handle.h"
-#include "api/script_host.h"
-#include "api/type_text.h"
+#include "bridge/object_handle.h"
+#include "bridge/script_host.h"
+#include "bridge/type_text.h"
 #include "bridge/script_class_names.h"
 #include "axis/color_axis.h"
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "api/call_context.h"
-#include "api/script_host.h"
-#include "api/script_tables.h"
+#include "bridge/call_context.h"
+#include "bridge/script_host.h"
+#include "bridge/script_tables.h"
 #include "bridge/method_registry.h"
 #include "bridge/script_rows.h"
 

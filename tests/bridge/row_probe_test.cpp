@@ -7,8 +7,8 @@
 #include <map>
 #include <set>
 
-#include "api/object_handle.h"
-#include "api/script_host.h"
+#include "bridge/object_handle.h"
+#include "bridge/script_host.h"
 #include "bridge/script_class_names.h"
 #include "axis/angular_axis.h"
 #include "axis/axis.h"

@@ -3,8 +3,8 @@
 // read-only axis views, and the handles that die with the chart.
 #include <gtest/gtest.h>
 
-#include "api/object_handle.h"
-#include "api/script_host.h"
+#include "bridge/object_handle.h"
+#include "bridge/script_host.h"
 #include "bridge/script_class_names.h"
 #include "xy/contour/contour_layer_impl.h"
 #include "xy/test_layer.h"

@@ -11,7 +11,7 @@
 #include "core/text/area_text.h"
 #include "core/io/ostream.h"
 #include "plotwr.h"
-#include "api/script_host.h"
+#include "bridge/script_host.h"
 #include "support/run_python.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "api/handle_registry.h"
-#include "api/object_handle.h"
-#include "api/script_host.h"
+#include "bridge/handle_registry.h"
+#include "bridge/object_handle.h"
+#include "bridge/script_host.h"
 #include "axis/marks/mark_impl.h"
 #include "axis_test_support.h"
 #include "bridge/script_class_names.h"

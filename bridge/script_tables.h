@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/cast_table.h"
+#include "bridge/cast_table.h"
 
 namespace ulm {
 

@@ -2,7 +2,7 @@
 // moved to their part, and no walk that fails to end.
 #include <gtest/gtest.h>
 
-#include "api/cast_table.h"
+#include "bridge/cast_table.h"
 
 namespace {
 

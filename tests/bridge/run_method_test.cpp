@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "api/script_host.h"
+#include "bridge/script_host.h"
 #include "core/arrays/arrays.h"
 
 using script_test::HostResult;

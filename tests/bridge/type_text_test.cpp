@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "api/type_text.h"
+#include "bridge/type_text.h"
 #include "bridge/script_class_names.h"
 
 enum ProbeScale : int { kProbeScaleNone };

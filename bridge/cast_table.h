@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "api/type_text.h"
+#include "bridge/type_text.h"
 
 namespace ulm {
 

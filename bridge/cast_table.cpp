@@ -1,6 +1,6 @@
-#include "api/cast_table.h"
+#include "bridge/cast_table.h"
 
-#include "api/script_tables.h"
+#include "bridge/script_tables.h"
 
 namespace ulm {
 

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 
-#include "api/call_context.h"
-#include "api/type_text.h"
+#include "bridge/call_context.h"
+#include "bridge/type_text.h"
 
 namespace ulm {
 

@@ -10,9 +10,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "api/argument_kinds.h"
-#include "api/bridge_errors.h"
-#include "api/script_tables.h"
+#include "bridge/argument_kinds.h"
+#include "bridge/bridge_errors.h"
+#include "bridge/script_tables.h"
 
 namespace ulm {
 

@@ -1,6 +1,6 @@
 // Script rows of the free functions. Each calls the function its C form
 // reaches; the boot log and the font test return their text for the call.
-#include "api/script_text_functions.h"
+#include "bridge/script_text_functions.h"
 #include "bridge/method_registry.h"
 #include "core/arrays/array_math.h"
 #include "plotwr.h"

@@ -1,4 +1,4 @@
-#include "api/call_context.h"
+#include "bridge/call_context.h"
 
 #include <cstdint>
 #include <cstring>

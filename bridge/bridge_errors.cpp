@@ -1,4 +1,4 @@
-#include "api/bridge_errors.h"
+#include "bridge/bridge_errors.h"
 
 #include <cstdio>
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "api/handle_registry.h"
-#include "api/object_handle.h"
+#include "bridge/handle_registry.h"
+#include "bridge/object_handle.h"
 #include "core/runtime/live_object.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <type_traits>
 
-#include "api/call_context.h"
-#include "api/object_handle.h"
-#include "api/type_text.h"
+#include "bridge/call_context.h"
+#include "bridge/object_handle.h"
+#include "bridge/type_text.h"
 #include "core/runtime/live_object.h"
 
 namespace ulm {

@@ -1,4 +1,4 @@
-#include "api/handle_registry.h"
+#include "bridge/handle_registry.h"
 
 #include <algorithm>
 #include <cstring>

@@ -7,9 +7,9 @@
 #include <new>
 #include <string>
 
-#include "api/bridge_errors.h"
-#include "api/call_context.h"
-#include "api/script_tables.h"
+#include "bridge/bridge_errors.h"
+#include "bridge/call_context.h"
+#include "bridge/script_tables.h"
 #include "plotwr.h"
 
 namespace {

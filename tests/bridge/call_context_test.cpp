@@ -2,8 +2,8 @@
 // get away with (null texts, null elements, negative counts).
 #include <gtest/gtest.h>
 
-#include "api/call_context.h"
-#include "api/script_host.h"
+#include "bridge/call_context.h"
+#include "bridge/script_host.h"
 
 using script_test::HostValue;
 using script_test::ScriptHost;

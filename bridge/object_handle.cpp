@@ -1,12 +1,12 @@
-#include "api/object_handle.h"
+#include "bridge/object_handle.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
-#include "api/cast_table.h"
-#include "api/handle_registry.h"
+#include "bridge/cast_table.h"
+#include "bridge/handle_registry.h"
 
 namespace ulm {
 

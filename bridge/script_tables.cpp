@@ -1,6 +1,6 @@
-#include "api/script_tables.h"
+#include "bridge/script_tables.h"
 
-#include "api/handle_registry.h"
+#include "bridge/handle_registry.h"
 #include "core/runtime/startup_steps.h"
 
 namespace ulm {

@@ -1,4 +1,4 @@
-#include "api/script_text_functions.h"
+#include "bridge/script_text_functions.h"
 
 #include <vector>
 
