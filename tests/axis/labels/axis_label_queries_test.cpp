@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/label_template.h"
-#include "label_test_support.h"
+#include "axis/label_test_support.h"
 #include "tests/chart/chart_check.h"
 
 using labeltest::FormattedAxis;

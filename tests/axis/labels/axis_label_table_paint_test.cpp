@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "axis_paint_support.h"
+#include "axis/axis_paint_support.h"
 #include "chart/pwml_table.h"
 #include "graphics/test_fonts.h"
 

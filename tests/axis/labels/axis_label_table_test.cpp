@@ -7,8 +7,8 @@
 #include "chart/pwml_table.h"
 #include "chart/text_box.h"
 #include "graphics/draw_area.h"
-#include "label_test_support.h"
-#include "tests/core/comma_locale.h"
+#include "axis/label_test_support.h"
+#include "tests/core/text/comma_locale.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "axis_paint_support.h"
+#include "axis/axis_paint_support.h"
 #include "graphics/test_fonts.h"
 
 using axispaint::ChartFixture;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "axis/labels/label_auto_format.h"
-#include "label_test_support.h"
+#include "axis/label_test_support.h"
 
 using labeltest::FormattedAxis;
 using labeltest::shownTexts;

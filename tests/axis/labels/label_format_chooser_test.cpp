@@ -4,7 +4,7 @@
 
 #include "axis/labels/label_format_chooser.h"
 #include "axis/labels/label_position_filter.h"
-#include "axis_test_support.h"
+#include "axis/axis_test_support.h"
 
 using axistest::pythonChartTime;
 

@@ -4,7 +4,7 @@
 #include "axis/labels/tick_label_text.h"
 #include "core/arrays/arrays.h"
 #include "core/text/value_formatter.h"
-#include "tests/core/comma_locale.h"
+#include "tests/core/text/comma_locale.h"
 
 TEST(TickLabelText, FormatsAndTheBackslashBeforeAMinus) {
     struct Case {

@@ -8,9 +8,9 @@
 
 #include "axis/axis_impl.h"
 #include "axis/mark.h"
-#include "axis_paint_support.h"
-#include "axis_test_support.h"
-#include "canvas_check.h"
+#include "axis/axis_paint_support.h"
+#include "axis/axis_test_support.h"
+#include "axis/canvas_check.h"
 #include "graphics/test_fonts.h"
 
 using canvascheck::Canvas;

@@ -6,8 +6,8 @@
 
 #include "axis/axis_impl.h"
 #include "axis/marks/mark_impl.h"
-#include "axis_test_support.h"
-#include "canvas_check.h"
+#include "axis/axis_test_support.h"
+#include "axis/canvas_check.h"
 #include "graphics/test_fonts.h"
 
 using canvascheck::Canvas;

@@ -9,9 +9,9 @@
 #include "bridge/object_handle.h"
 #include "bridge/script_host.h"
 #include "axis/marks/mark_impl.h"
-#include "axis_test_support.h"
+#include "axis/axis_test_support.h"
 #include "bridge/script_class_names.h"
-#include "canvas_check.h"
+#include "axis/canvas_check.h"
 #include "graphics/test_fonts.h"
 #include "plotwr.h"
 

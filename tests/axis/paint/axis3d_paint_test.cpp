@@ -9,8 +9,8 @@
 
 #include "axis/axis_impl.h"
 #include "axis/marks/mark_impl.h"
-#include "axis_test_support.h"
-#include "canvas_check.h"
+#include "axis/axis_test_support.h"
+#include "axis/canvas_check.h"
 #include "chart/text_box_impl2.h"
 #include "core/text/value_formatter.h"
 #include "graphics/scene3d.h"

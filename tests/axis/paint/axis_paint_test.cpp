@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "axis/labels/axis_label_placement.h"
-#include "axis_paint_support.h"
+#include "axis/axis_paint_support.h"
 #include "core/text/json_writer.h"
 #include "graphics/test_fonts.h"
 

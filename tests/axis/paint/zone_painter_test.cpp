@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "axis/axis_impl.h"
-#include "axis_test_support.h"
-#include "canvas_check.h"
+#include "axis/axis_test_support.h"
+#include "axis/canvas_check.h"
 
 using canvascheck::Canvas;
 using canvascheck::rgb;

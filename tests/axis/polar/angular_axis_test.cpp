@@ -10,8 +10,8 @@
 
 #include "axis/polar/angular_axis_impl.h"
 #include "axis/polar/angular_label_marker.h"
-#include "axis_paint_support.h"
-#include "canvas_check.h"
+#include "axis/axis_paint_support.h"
+#include "axis/canvas_check.h"
 #include "core/text/value_formatter.h"
 #include "graphics/test_fonts.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "axis/polar/angular_axis_impl.h"
-#include "axis_paint_support.h"
-#include "canvas_check.h"
+#include "axis/axis_paint_support.h"
+#include "axis/canvas_check.h"
 #include "core/text/value_formatter.h"
 #include "graphics/test_fonts.h"
 

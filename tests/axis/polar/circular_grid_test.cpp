@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "axis/circular_grid.h"
-#include "canvas_check.h"
+#include "axis/canvas_check.h"
 
 using canvascheck::Canvas;
 using canvascheck::kWhite;

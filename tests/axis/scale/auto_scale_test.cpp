@@ -6,7 +6,7 @@
 #include "axis/scale/nice_step.h"
 #include "axis/scale/scale_extension.h"
 #include "core/text/value_formatter.h"
-#include "axis_test_support.h"
+#include "axis/axis_test_support.h"
 
 using axistest::entryKeys;
 using axistest::isoTimes;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "axis_test_support.h"
+#include "axis/axis_test_support.h"
 
 using axistest::makeAxis;
 

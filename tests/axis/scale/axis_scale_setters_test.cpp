@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "axis_test_support.h"
+#include "axis/axis_test_support.h"
 
 using axistest::entryKeys;
 using axistest::isoTimes;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "axis/scale/time_tick_generator.h"
-#include "axis_test_support.h"
+#include "axis/axis_test_support.h"
 
 using axistest::isoTimes;
 using axistest::pythonChartTime;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/run_python.h"
-#include "tests/core/comma_locale.h"
+#include "tests/core/text/comma_locale.h"
 
 namespace {
 

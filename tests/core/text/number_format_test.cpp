@@ -8,7 +8,7 @@
 
 #include "core/arrays/arrays.h"
 #include "core/text/value_formatter.h"
-#include "tests/core/comma_locale.h"
+#include "tests/core/text/comma_locale.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/core/comma_locale.h"
+#include "tests/core/text/comma_locale.h"
 
 namespace {
 

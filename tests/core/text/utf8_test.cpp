@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/comma_locale.h"
+#include "tests/core/text/comma_locale.h"
 
 namespace {
 

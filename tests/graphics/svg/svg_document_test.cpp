@@ -9,7 +9,7 @@
 #include "graphics/draw_area.h"
 #include "graphics/svg/draw_svg_impl.h"
 #include "graphics/svg/svg_number_text.h"
-#include "tests/core/comma_locale.h"
+#include "tests/core/text/comma_locale.h"
 #include "graphics/svg/svg_check.h"
 #include "support/run_python.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "graphics/text/pwml_markup.h"
-#include "tests/core/comma_locale.h"
+#include "tests/core/text/comma_locale.h"
 
 using namespace ulm;
 
