@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/runtime/core.h"
@@ -456,7 +457,8 @@ private:
     int64_t loadMaxPixels = kMaxPixels;
     // Texts this canvas laid out and their owners have not destroyed yet;
     // the canvas detaches them when it dies, so they draw nothing after it.
-    std::vector<TTFBlocks*> madeTexts;
+    // A set: charts with many labels forget them in any order.
+    std::unordered_set<TTFBlocks*> madeTexts;
     int32_t paletteMode = 0;
     int32_t ditherMethod = 0;
     std::vector<uint32_t> palette;
