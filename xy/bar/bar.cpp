@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/saturate.h"
 #include "core/text/area_text.h"
 #include "graphics/align_offset.h"
 #include "graphics/draw_area.h"
