@@ -4,7 +4,7 @@
  * and overlaid. Writes area_sample.png, area_sample.svg and
  * area_sample.html (the picture with its image map) into the current
  * folder.
- * Chart types: area, stacked area, percentage area, 3D area */
+ * Chart types: area */
 
 #include "plotwr.h"
 #include "sample_page.h"

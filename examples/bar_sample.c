@@ -4,7 +4,7 @@
  * cylinders, shaped bars and horizontal prisms. Writes bar_sample.png,
  * bar_sample.svg and bar_sample.html (the picture with its image map) into
  * the current folder.
- * Chart types: bar, stacked bar, percentage bar, horizontal bar, 3D bar */
+ * Chart types: bar */
 
 #include "plotwr.h"
 #include "sample_page.h"

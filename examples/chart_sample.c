@@ -4,7 +4,7 @@
  * legend with box, line and icon keys. Writes chart_sample.png,
  * chart_sample.svg and chart_sample.html (the picture with its image map)
  * into the current folder.
- * Chart types: multi-chart, legend, titles and texts */
+ * Chart types: multi-chart, legend */
 #include <stdio.h>
 
 #include "plotwr.h"

@@ -3,7 +3,7 @@
  * axis carries marks drawn as their own contour lines. Writes
  * contour_sample.png, contour_sample.svg and contour_sample.html into the
  * current folder (a contour layer has no image-map areas).
- * Chart types: contour, colour axis, scatter */
+ * Chart types: contour, scatter */
 #include <math.h>
 #include <stddef.h>
 

@@ -4,7 +4,7 @@
  * dense line drawn in fast mode. Writes line_sample.png, line_sample.svg
  * and line_sample.html (the picture with its image map) into the current
  * folder.
- * Chart types: line, scatter, inter-line fill, 3D line */
+ * Chart types: line, scatter, inter-line fill */
 #include <math.h>
 #include <stddef.h>
 

@@ -4,7 +4,7 @@
  * spline_step_sample.png, .svg and .html (the picture with its image map)
  * and spline_step_areas.png (the area panels with every area drawn) into
  * the current folder.
- * Chart types: spline, step line, 3D line */
+ * Chart types: spline, step line */
 #include <stdlib.h>
 #include <string.h>
 

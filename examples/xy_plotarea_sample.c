@@ -4,7 +4,7 @@
  * The background pictures are drawn first by the library itself. Writes
  * xy_plotarea_sample.png, xy_plotarea_sample.svg and xy_plotarea_sample.html
  * (the picture with its image map) into the current folder.
- * Chart types: plot area, line, scatter */
+ * Chart types: plot area */
 #include <math.h>
 
 #include "plotwr.h"
