@@ -13,7 +13,7 @@ int main(void) {
     CBaseChart_enableVectorOutput(chart); /* record shapes for the SVG */
     CBaseChart_addTitle(chart, "Monthly sales", "bold", 12, PLOTWR_TEXT_COLOR, -1, -1);
     CBaseChart_addLegend(chart, 70, 30, false, "", 9);
-    CXYChart_setPlotArea(c, 70, 60, 460, 220, 0xffffff, -1, PLOTWR_LINE_COLOR, 0xdddddd, 0xdddddd);
+    CXYChart_setPlotArea(c, 70, 75, 460, 210, 0xffffff, -1, PLOTWR_LINE_COLOR, 0xdddddd, 0xdddddd);
     CAxis_setLabels(CXYChart_xAxis(c), months, 6);
     CAxis_setTitle(CXYChart_xAxis(c), "Month", "", 10, PLOTWR_TEXT_COLOR);
     CAxis_setTitle(CXYChart_yAxis(c), "Units sold", "", 10, PLOTWR_TEXT_COLOR);

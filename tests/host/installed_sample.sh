@@ -70,6 +70,9 @@ if [ "$php_module" = yes ]; then
   # No LD_LIBRARY_PATH: the module finds the library beside itself.
   (cd "$work/php" && php8.2 -n -d extension="$module" "$examples/quick_start.php") || fail "the PHP quick start failed"
   check_pictures "$work/php/quick_start_php" || fail "the PHP quick start's pictures are wrong"
+  # The same calls through the script bridge make the same files.
+  cmp -s "$work/c/quick_start.png" "$work/php/quick_start_php.png" || fail "PHP and C draw different PNGs"
+  cmp -s "$work/c/quick_start.svg" "$work/php/quick_start_php.svg" || fail "PHP and C write different SVGs"
   passed=$((passed + 1))
 fi
 echo "$passed passed, 0 failed"
