@@ -23,8 +23,8 @@ TEST(CConstants, SpecialDoublesAreTheOnesTheLibraryTests) {
     EXPECT_EQ(PLOTWR_MINOR_TICK_ONLY, -NoValue);
     EXPECT_EQ(PLOTWR_LOG_TICK_1_2_5, ulm::kLogStep125);
     EXPECT_EQ(PLOTWR_LOG_TICK_1_TO_9, ulm::kLogStepAll);
-    EXPECT_EQ(PLOTWR_TOUCH_BAR, ulm::BarLayerImpl::kTouchGap);
-    EXPECT_EQ(PLOTWR_DATA_BOUND, ulm::ContourLayerImpl::kDataExtreme);
+    EXPECT_EQ(PLOTWR_TOUCH_BAR, BarLayerImpl::kTouchGap);
+    EXPECT_EQ(PLOTWR_DATA_BOUND, ContourLayerImpl::kDataExtreme);
     EXPECT_EQ(PLOTWR_MICRO_TICK_ONLY, -1.6e308);
 }
 
@@ -59,7 +59,7 @@ TEST(CConstants, ColourWordsResolveOnAChartsPalette) {
 }
 
 std::vector<int> polygonOf(int code) {
-    ulm::IntArray a = ulm::getShapePolygon(code);
+    IntArray a = ulm::getShapePolygon(code);
     std::vector<int> out(a.data, a.data + a.len);
     ulm::freeIntArray(a);
     return out;
