@@ -16,8 +16,10 @@ jobs=$(nproc)
 # Share compiled objects between checkouts of the same tree.
 export CCACHE_BASEDIR="$(pwd)"
 mkdir -p build
+# The unit tests run as a few processes per core rather than one per test.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTWR_SANITIZE=ON \
-      -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON -DBUILD_TESTING=ON -DPLOTWR_WERROR=ON >/dev/null
+      -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON -DBUILD_TESTING=ON -DPLOTWR_WERROR=ON \
+      -DPLOTWR_TEST_SHARDS=$((4 * jobs)) >/dev/null
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTWR_SANITIZE=OFF \
       -DPLOTWR_EXAMPLES=OFF -DPLOTWR_TESTS=ON -DBUILD_TESTING=ON -DPLOTWR_WERROR=ON >/dev/null
 
