@@ -25,7 +25,10 @@ record() {
 for program in ../release/examples/*; do
   [ -x "$program" ] && [ -f "$program" ] || continue
   name=$(basename "$program")
-  source=$(cd ../.. && ls "examples/$name.c" "examples/$name.cpp" 2>/dev/null | head -1)
+  source=""
+  for candidate in "examples/$name.c" "examples/$name.cpp"; do
+    [ -f "../../$candidate" ] && source="$candidate"
+  done
   echo "== $name"
   touch "$stamp"
   sleep 0.01
