@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -68,7 +69,7 @@ public:
         Arguments<A...> arguments;
         if (!arguments.read(*context, argv + 2, errorText)) return false;
         return callAndSetResult<R>(arguments, *context, result, errorText,
-                                   [&](auto&... a) -> R { return (self->*member_)(a...); });
+                                   [&](auto&... a) -> R { return std::invoke(member_, self, a...); });
     }
 
 private:
@@ -90,6 +91,17 @@ template <class X, class R, class... A>
 class MethodProxyImpl<X, R(A...) const> final
     : public proxy_detail::MethodProxyCore<X, R (X::*)(A...) const, R, A...> {
     using proxy_detail::MethodProxyCore<X, R (X::*)(A...) const, R, A...>::MethodProxyCore;
+};
+
+// A row calling a plain function on its receiver, for the few rows that
+// adapt their arguments before the operation.
+template <class X, class F>
+class AdaptedMethodProxyImpl;
+
+template <class X, class R, class... A>
+class AdaptedMethodProxyImpl<X, R (*)(X*, A...)> final
+    : public proxy_detail::MethodProxyCore<X, R (*)(X*, A...), R, A...> {
+    using proxy_detail::MethodProxyCore<X, R (*)(X*, A...), R, A...>::MethodProxyCore;
 };
 
 template <class F>

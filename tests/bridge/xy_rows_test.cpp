@@ -136,7 +136,7 @@ TEST(XYRows, VectorLayerRowsKeepTheOperationsOrder) {
     auto* vector = reinterpret_cast<VectorLayer*>(std::stoull(layer.substr(layer.rfind('@') + 1), nullptr, 16));
     const auto* impl = dynamic_cast<const VectorLayerImpl*>(vector);
     ASSERT_NE(impl, nullptr);
-    // Unlike the C function, the script row passes (length, head size) as given.
+    // As the C function, the script row takes (length, head size), the reverse of the operation's.
     ASSERT_TRUE(host.call("VectorLayer.setIconSize", {txt(layer), num(40), num(12)}, nullptr)) << host.error();
     EXPECT_EQ(impl->arrowStyle().iconLength(), 40);
     EXPECT_EQ(impl->arrowStyle().iconHeadSize(), 12);
