@@ -18,8 +18,10 @@ IntArray arrowOutline(const ArrowStyle& style, int32_t buffer[8], int x, int y, 
     // for a stem; the outline follows it.
     const double stem = std::max(0.0, f.length - fwd);
     // Without a stem polygon the stem is a line, or a bar as wide as the
-    // line: its tenths are tenths of the line width.
-    const double halfLine = 5.0 * std::max(lineWidth, 1);
+    // line. A tenth of a pixel more than half the line on each side keeps
+    // the corners off rounding ties, which a turned frame would break
+    // either way.
+    const double halfLine = 5.0 * std::max(lineWidth, 1) + 1;
     const double stemLo = style.hasStemPolygon() ? stemBox.minU : -halfLine;
     const double stemHi = style.hasStemPolygon() ? stemBox.maxU : halfLine;
     const double lo = std::min(stemLo, head.minU * w) / 10;

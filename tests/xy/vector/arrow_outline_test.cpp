@@ -77,8 +77,8 @@ for line in open(sys.argv[1]):
         su = [s[:, 0].min(), s[:, 0].max()]
         sv = [s[:, 1].min() * st / 100, s[:, 1].max() * st / 100]
     else:
-        # the built-in stem: a bar as wide as the line
-        su, sv = [-5 * lw, 5 * lw], [0, st]
+        # the built-in stem: a bar as wide as the line, a tenth more each side
+        su, sv = [-5 * lw - 1, 5 * lw + 1], [0, st]
     lo = min(su[0], head[:, 0].min() * w) / 10
     hi = max(su[1], head[:, 0].max() * w) / 10
     rear = min(sv[0], head[:, 1].min() * h / 10 + st)
