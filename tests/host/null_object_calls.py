@@ -41,6 +41,9 @@ def argument(index, param):
     pointee = t[:-1].strip()
     if pointee.startswith("const ") and pointee.count("*") == 0:
         return "nullptr", None
+    if pointee == "char":
+        # A text buffer the function may write a message into.
+        return f"out{index}", f"char out{index}[1024]{{}};"
     if pointee.split()[-1] in SCALARS or pointee.endswith("*"):
         return f"&out{index}", f"{pointee} out{index}{{}};"
     return "nullptr", None
