@@ -10,6 +10,8 @@
 #include "pie/layout/pie_math.h"
 #include "pie/layout/sector_geometry.h"
 #include "pie/layout/sector_labels.h"
+#include "pie/paint/join_lines.h"
+#include "pie/paint/surface_list.h"
 #include "pie/text/sector_legend.h"
 
 namespace {
@@ -176,8 +178,8 @@ void PieChartImpl::layoutChart() {
     pie::layoutLabelColumns(settings_, sectors_, getHeight());
 }
 
-void PieChartImpl::paintChart() {}
-
-const char* PieChartImpl::getChartImageMap(const char*, const char*, const char*, int, int) {
-    return nullptr;
+void PieChartImpl::paintChart() {
+    DrawArea* canvas = getRawDrawArea();
+    pie::paintSectorSurfaces(sectors_, canvas);
+    pie::paintSectorLabels(sectors_, canvas);
 }
