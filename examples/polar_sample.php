@@ -16,7 +16,8 @@ function radarChart() {
     call("PolarChart.setPlotArea", $c, 190, 195, 120, 0xffffff, 0x907850, 1);
     call("PolarChart.setPlotAreaBg", $c, 0xffffff, 0xf6efe2, true);
     call("PolarChart.setGridColor", $c, 0xd0c4b0, 1, 0xd0c4b0, 1);
-    call("BaseChart.addLegend", $c, 10, 30, false, "", 8);
+    // One key a row, clear of the label at the top.
+    call("BaseChart.addLegend", $c, 10, 30, true, "", 8);
     call("AngularAxis.setLabels", call("PolarChart.angularAxis", $c),
          ["Attack", "Defence", "Passing", "Speed", "Stamina", "Tactics"]);
     call("Axis.setLinearScale", call("PolarChart.radialAxis", $c), 0, 100, 20, 0);
