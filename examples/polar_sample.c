@@ -2,7 +2,8 @@
  * polygon grid with alternating rings, and a wind rose of stacked area
  * layers over sixteen compass points with alternating sectors. Writes
  * polar_sample.png, polar_sample.svg and polar_sample.html (the picture with
- * the image map of the data points) into the current folder. */
+ * the image map of the data points) into the current folder.
+ * Chart types: polar */
 #include <stddef.h>
 
 #include "plotwr.h"
@@ -31,15 +32,15 @@ static PolarChart* radarChart(void) {
     /* The first layer added is painted first: the filled area lies below
      * the two outlines. */
     PolarAreaLayer* fill = CPolarChart_addAreaLayer(c, alpha, 8, 0x803366cc, "");
-    CPolarLayer_setBorderColor(PolarAreaLayer2PolarLayer(fill), 0xff000000);
+    CPolarLayer_setBorderColor(PolarAreaLayer2PolarLayer(fill), PLOTWR_TRANSPARENT);
     /* Its points are Alpha's: the line layer's areas describe them. */
     CPolarLayer_setHTMLImageMap(PolarAreaLayer2PolarLayer(fill), "{disable}", "", "");
     PolarLayer* a = PolarLineLayer2PolarLayer(CPolarChart_addLineLayer(c, alpha, 8, 0x3366cc, "Alpha"));
     CPolarLayer_setLineWidth(a, 2);
-    CPolarLayer_setDataSymbol(a, 1, 7, 0x3366cc, -1, 1);
+    CPolarLayer_setDataSymbol(a, PLOTWR_SQUARE_SYMBOL, 7, 0x3366cc, PLOTWR_AUTO_COLOR, 1);
     PolarLayer* b = PolarLineLayer2PolarLayer(CPolarChart_addLineLayer(c, beta, 8, 0xdd5522, "Beta"));
     CPolarLayer_setLineWidth(b, 2);
-    CPolarLayer_setDataSymbol(b, 7, 8, 0xdd5522, -1, 1);
+    CPolarLayer_setDataSymbol(b, PLOTWR_CIRCLE_SYMBOL, 8, 0xdd5522, PLOTWR_AUTO_COLOR, 1);
     CPolarLayer_setHTMLImageMap(a, "", "", "title='{name} {label}: {value}'");
     CPolarLayer_setHTMLImageMap(b, "", "", "title='{name} {label}: {value}'");
     return c;

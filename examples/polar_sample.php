@@ -3,6 +3,7 @@
 // teams over six skills with an alternating ring background, and a rose of
 // area layers, the twelve months of rain and sun. Writes polar_php.png,
 // polar_php.svg and polar_php.html (the picture with its image map).
+// Chart types: polar
 function call(...$args) { return callmethod(...$args); }
 
 function newChart($title) {
