@@ -15,9 +15,6 @@ void registerPolarSplineAreaLayerRows() {}
 void registerPolarVectorLayerRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
-void registerRanTableRows() {}
-void registerFinanceSimulatorRows() {}
-void registerRanSeriesRows() {}
 void registerBaseMeterRows() {}
 void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}

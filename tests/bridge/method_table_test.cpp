@@ -70,6 +70,9 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["PolarLayer"], 18);
     EXPECT_EQ(perClass["PolarLineLayer"], 2);
     EXPECT_FALSE(perClass.count("PolarAreaLayer"));
+    EXPECT_EQ(perClass["RanTable"], 8);
+    EXPECT_EQ(perClass["RanSeries"], 5);
+    EXPECT_EQ(perClass["FinanceSimulator"], 9);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
