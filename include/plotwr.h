@@ -24,6 +24,7 @@
 #include "plotwr/xy_chart.h"
 #include "plotwr/polar_chart.h"
 #include "plotwr/random_data.h"
+#include "plotwr/view_port_manager.h"
 #include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */
