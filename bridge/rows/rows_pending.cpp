@@ -8,15 +8,11 @@ void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarLayerRows() {}
-void registerPolarLineLayerRows() {}
 void registerPolarSplineLineLayerRows() {}
 void registerPolarSplineAreaLayerRows() {}
 void registerPolarVectorLayerRows() {}
-void registerPolarChartRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
-void registerFinanceSimulatorRows() {}
 void registerBaseMeterRows() {}
 void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}
