@@ -4,18 +4,13 @@
 
 namespace ulm {
 
-void registerSectorRows() {}
-void registerPieChartRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarLayerRows() {}
-void registerPolarLineLayerRows() {}
 void registerPolarSplineLineLayerRows() {}
 void registerPolarSplineAreaLayerRows() {}
 void registerPolarVectorLayerRows() {}
-void registerPolarChartRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
 void registerBaseMeterRows() {}
