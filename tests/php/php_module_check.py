@@ -229,6 +229,22 @@ with tempfile.TemporaryDirectory() as alone:
     else:
         failures.append("start-up with a broken library: %r %r" % (listed.stderr, called.stdout))
 
+# A library without the entry point: the binding's reason, and the module
+# still loads.
+with tempfile.TemporaryDirectory() as alone:
+    source = os.path.join(alone, "empty.c")
+    with open(source, "w") as f:
+        f.write("int notTheEntryPoint(void) { return 0; }\n")
+    built = os.path.join(alone, "empty.so")
+    subprocess.run(["cc", "-shared", "-fPIC", "-o", built, source], check=True)
+    with open(built, "rb") as f:
+        listed, called = lone_module(alone, beside=f.read())
+    text = 'Error binding to "runMethod" in "libplotwr.so.5" [%s/libplotwr.so.5: undefined symbol: runMethod]' % alone
+    if listed.returncode == 0 and text in listed.stderr and called.stdout == "caught: " + text:
+        passed += 1
+    else:
+        failures.append("start-up with a library lacking runMethod: %r %r" % (listed.stderr, called.stdout))
+
 for f in failures:
     print(f)
 print("%d passed, %d failed" % (passed, len(failures)))
