@@ -18,9 +18,7 @@ void registerPolarVectorLayerRows() {}
 void registerPolarChartRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
-void registerRanTableRows() {}
 void registerFinanceSimulatorRows() {}
-void registerRanSeriesRows() {}
 void registerBaseMeterRows() {}
 void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}

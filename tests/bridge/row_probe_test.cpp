@@ -292,6 +292,17 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                               HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
              return Receiver{layer, chart.release};
          }},
+        {"RanTable",
+         [](ScriptHost& host) {
+             std::string table = host.handle("RanTable.create", {HostValue::ofNumber(7), HostValue::ofNumber(5),
+                                                                  HostValue::ofNumber(10)});
+             return Receiver{table, [&host, table] { host.call("RanTable.destroy", {HostValue::ofText(table)}); }};
+         }},
+        {"RanSeries",
+         [](ScriptHost& host) {
+             std::string series = host.handle("RanSeries.create", {HostValue::ofNumber(7)});
+             return Receiver{series, [&host, series] { host.call("RanSeries.destroy", {HostValue::ofText(series)}); }};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});
