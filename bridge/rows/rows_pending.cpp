@@ -18,7 +18,6 @@ void registerPolarVectorLayerRows() {}
 void registerPolarChartRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
-void registerFinanceSimulatorRows() {}
 void registerBaseMeterRows() {}
 void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}

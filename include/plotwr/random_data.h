@@ -1,4 +1,5 @@
-/* Seeded random test data: tables (CRanTable_*) and series (CRanSeries_*).
+/* Seeded random test data: tables (CRanTable_*), series (CRanSeries_*) and
+ * simulated price histories (CFinanceSimulator_*).
  * Equal seeds and equal calls give equal data on every platform. Times are chart times: seconds since
  * 0001-01-01 00:00:00. Array results come back through a data pointer and a
  * count, owned by the object and valid until it is destroyed. */
@@ -9,6 +10,7 @@
 
 PLOTWR_OPAQUE(RanTable)
 PLOTWR_OPAQUE(RanSeries)
+PLOTWR_OPAQUE(FinanceSimulator)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -46,6 +48,22 @@ PLOTWR_API void CRanSeries_getSeries2(RanSeries* s, int length, double start, do
                                       double lower, double upper, const double** data, int* len);
 PLOTWR_API void CRanSeries_getDateSeries(RanSeries* s, int length, double start, double step, bool weekdaysOnly,
                                          const double** data, int* len);
+
+/* Time stamps from start to end, resolution seconds apart (monthly from 30
+ * days, weekly on Mondays from 7 days, else within trading hours 09:30 to
+ * 16:00 on weekdays), with high, low, open, close and volume data for each.
+ * A resolution of 0 or less, a non-finite time or a history too long to hold
+ * gives an empty simulator. create2 seeds from a text. */
+PLOTWR_API FinanceSimulator* CFinanceSimulator_create(int seed, double start, double end, int resolution);
+PLOTWR_API FinanceSimulator* CFinanceSimulator_create2(const char* seed, double start, double end, int resolution);
+PLOTWR_API void CFinanceSimulator_destroy(FinanceSimulator* f);
+/* Views of the simulator's own data, valid until it is destroyed. */
+PLOTWR_API void CFinanceSimulator_getTimeStamps(FinanceSimulator* f, const double** data, int* len);
+PLOTWR_API void CFinanceSimulator_getHighData(FinanceSimulator* f, const double** data, int* len);
+PLOTWR_API void CFinanceSimulator_getLowData(FinanceSimulator* f, const double** data, int* len);
+PLOTWR_API void CFinanceSimulator_getOpenData(FinanceSimulator* f, const double** data, int* len);
+PLOTWR_API void CFinanceSimulator_getCloseData(FinanceSimulator* f, const double** data, int* len);
+PLOTWR_API void CFinanceSimulator_getVolData(FinanceSimulator* f, const double** data, int* len);
 
 PLOTWR_EXTERN_C_END
 
