@@ -10,9 +10,6 @@ void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarSplineLineLayerRows() {}
-void registerPolarSplineAreaLayerRows() {}
-void registerPolarVectorLayerRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
 void registerBaseMeterRows() {}
