@@ -36,7 +36,7 @@ private:
         bool ok = ((ArgKind<std::decay_t<A>>::read(context, argv[I], std::get<I>(values)) ||
                     (failed = int(I) + 1, false)) &&
                    ...);
-        return ok || reportConversionError(errorText, failed, texts[failed - 1]);
+        return ok || reportConversionError(errorText, failed, texts[failed - 1], context.refusedHandleType.c_str());
     }
 };
 
@@ -64,7 +64,7 @@ public:
         if (argc != count + 2) return reportWrongArgumentCount(errorText, count, argc - 2);
         void* address = nullptr;
         if (!decodeObjectHandle(*context, typeText<X*>(), argv[1], address) || !address)
-            return reportConversionError(errorText, 0, typeText<X*>());
+            return reportConversionError(errorText, 0, typeText<X*>(), context->refusedHandleType.c_str());
         X* self = static_cast<X*>(address);
         Arguments<A...> arguments;
         if (!arguments.read(*context, argv + 2, errorText)) return false;

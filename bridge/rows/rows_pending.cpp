@@ -8,9 +8,6 @@ void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarSplineLineLayerRows() {}
-void registerPolarSplineAreaLayerRows() {}
-void registerPolarVectorLayerRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
 void registerBaseMeterRows() {}

@@ -104,7 +104,9 @@ TEST(XYRows, ChartPlotAreaLayerAndDataSetThroughTheBridge) {
     EXPECT_TRUE(host.call("Layer.setUseYAxis", {txt(second), txt(useAxis)})) << host.error();
     EXPECT_TRUE(host.call("PlotArea.setGridAxis", {txt(plot), txt("$$pointer$$null"), txt(useAxis)}));
     EXPECT_FALSE(host.call("Axis.getLength", {txt(useAxis)}));
-    EXPECT_EQ(host.error(), "Error converting object pointer to type class Axis * __ptr64");
+    EXPECT_EQ(host.error(),
+              "Error converting object pointer to type class Axis * __ptr64: the object handle (the first argument "
+              "after the method name) is a class Axis const * __ptr64");
 
     ASSERT_TRUE(host.call("BaseChart.destroy", {txt(chart)})) << host.error();
     struct Case {
