@@ -16,6 +16,9 @@
 #include "core/runtime/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "meter/angular_meter.h"
+#include "meter/base_meter.h"
+#include "meter/meter_pointer.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
@@ -93,13 +96,14 @@ constexpr RegistrationStep kSteps[] = {
      {registerPyramidChartRows, registerFreeFunctionRows, registerRanTableRows, registerFinanceSimulatorRows,
       registerRanSeriesRows}},
     {"ArrayMath", "const ArrayMath", [] { addCast<const ArrayMath, ArrayMath>(); }, {registerArrayMathRows}},
-    {"BaseMeter", "BaseChart", nullptr, {}},
-    {"BaseMeter", "const BaseMeter", nullptr, {registerBaseMeterRows}},
-    {"AngularMeter", "BaseMeter", nullptr, {}},
-    {"AngularMeter", "const AngularMeter", nullptr, {registerAngularMeterRows}},
+    {"BaseMeter", "BaseChart", [] { addCast<BaseChart, BaseMeter>(); }, {}},
+    {"BaseMeter", "const BaseMeter", [] { addCast<const BaseMeter, BaseMeter>(); }, {registerBaseMeterRows}},
+    {"AngularMeter", "BaseMeter", [] { addCast<BaseMeter, AngularMeter>(); }, {}},
+    {"AngularMeter", "const AngularMeter", [] { addCast<const AngularMeter, AngularMeter>(); },
+     {registerAngularMeterRows}},
     {"LinearMeter", "BaseMeter", nullptr, {}},
     {"LinearMeter", "const LinearMeter", nullptr, {registerLinearMeterRows}},
-    {"MeterPointer", "DrawObj", nullptr,
+    {"MeterPointer", "DrawObj", [] { addCast<DrawObj, MeterPointer>(); },
      {registerMeterPointerRows, registerWebChartViewerRows, registerImageMapHandlerRows}},
 };
 

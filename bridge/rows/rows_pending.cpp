@@ -21,10 +21,7 @@ void registerPyramidChartRows() {}
 void registerRanTableRows() {}
 void registerFinanceSimulatorRows() {}
 void registerRanSeriesRows() {}
-void registerBaseMeterRows() {}
-void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}
-void registerMeterPointerRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm

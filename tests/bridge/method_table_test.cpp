@@ -63,6 +63,9 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
+    EXPECT_EQ(perClass["BaseMeter"], 14);
+    EXPECT_EQ(perClass["AngularMeter"], 8);
+    EXPECT_EQ(perClass["MeterPointer"], 4);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -102,12 +105,16 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
     for (const auto& entry : casts) entries.emplace_back(entry.first, entry.second->targetTypeName());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"class AngularAxis * __ptr64", "class AngularAxis const * __ptr64"},
+        {"class AngularMeter * __ptr64", "class BaseMeter * __ptr64"},
+        {"class AngularMeter * __ptr64", "class AngularMeter const * __ptr64"},
         {"class AreaLayer * __ptr64", "class Layer * __ptr64"},
         {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
         {"class Axis * __ptr64", "class Axis const * __ptr64"},
         {"class BarLayer * __ptr64", "class Layer * __ptr64"},
         {"class BaseBoxLayer * __ptr64", "class Layer * __ptr64"},
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
+        {"class BaseMeter * __ptr64", "class BaseChart * __ptr64"},
+        {"class BaseMeter * __ptr64", "class BaseMeter const * __ptr64"},
         {"class Box * __ptr64", "class DrawObj * __ptr64"},
         {"class Box * __ptr64", "class Box const * __ptr64"},
         {"class BoxWhiskerLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
@@ -124,6 +131,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
         {"class LineLayer * __ptr64", "class Layer * __ptr64"},
         {"class Mark * __ptr64", "class TextBox * __ptr64"},
+        {"class MeterPointer * __ptr64", "class DrawObj * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
