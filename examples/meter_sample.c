@@ -1,7 +1,8 @@
 /* Angular meters: a half-circle pressure gauge with coloured zones and a
  * full-circle compass dial with text labels and two needles. Writes
  * meter_sample.png, meter_sample.svg and meter_sample.html into the current
- * folder (meters add no image-map areas). */
+ * folder (meters add no image-map areas).
+ * Chart types: angular meter */
 #include <stddef.h>
 
 #include "plotwr.h"
@@ -21,7 +22,7 @@ static AngularMeter* pressureGauge(void) {
     CAngularMeter_addRingSector(m, 146, 152, -90, 90, 0x5a6680, -1);
     CBaseMeter_setScale(b, 0, 100, 10, 5, 1);
     CBaseMeter_setLineWidth(b, 0, 2, 1, 1);
-    CBaseMeter_setTickLength(b, -18, -2147483647, -2147483647);
+    CBaseMeter_setTickLength(b, -18, PLOTWR_DERIVED_TICK_LENGTH, PLOTWR_DERIVED_TICK_LENGTH);
     CBaseMeter_setLabelPos(b, true, 3);
     /* The bands sit under the ticks, as deep as the major ticks. */
     CAngularMeter_addZone2(m, 0, 60, 0x9fdf9f, -1);

@@ -3,6 +3,7 @@
 // coloured zones and a full-circle clock-style dial. Writes
 // meter_sample_php.png, meter_sample_php.svg and meter_sample_php.html
 // (meters add no image-map areas).
+// Chart types: angular meter
 function call(...$args) { return callmethod(...$args); }
 
 function tankGauge() {

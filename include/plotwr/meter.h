@@ -10,6 +10,9 @@
 #include "plotwr/chart.h"
 #include "plotwr/export.h"
 
+/* As a minor or micro tick length: derived from the length before it. */
+#define PLOTWR_DERIVED_TICK_LENGTH (-2147483647)
+
 PLOTWR_OPAQUE(BaseMeter)
 PLOTWR_OPAQUE(AngularMeter)
 PLOTWR_OPAQUE(MeterPointer)
@@ -34,8 +37,9 @@ PLOTWR_API const char* CBaseMeter_getLabel(BaseMeter* m, double pos);
 /* The positions of the entries, ascending, valid until the next call. */
 PLOTWR_API void CBaseMeter_getTicks(BaseMeter* m, const double** data, int* len);
 
-/* Styles. A negative or NaN font size keeps the size; -2147483647 as a minor
- * or micro tick length derives it (60 %, then 50 %, rounded). */
+/* Styles. A negative or NaN font size keeps the size; a minor or micro tick
+ * length of PLOTWR_DERIVED_TICK_LENGTH is 60 % of the major, or 50 % of the
+ * minor, rounded. */
 PLOTWR_API TextBox* CBaseMeter_setLabelStyle(BaseMeter* m, const char* font, double fontSize, int fontColor,
                                              double fontAngle);
 PLOTWR_API void CBaseMeter_setLabelPos(BaseMeter* m, bool labelInside, int labelOffset);
