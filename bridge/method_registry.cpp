@@ -18,6 +18,7 @@
 #include "graphics/ttf_text.h"
 #include "meter/angular_meter.h"
 #include "meter/base_meter.h"
+#include "meter/linear_meter.h"
 #include "meter/meter_pointer.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
@@ -101,8 +102,9 @@ constexpr RegistrationStep kSteps[] = {
     {"AngularMeter", "BaseMeter", [] { addCast<BaseMeter, AngularMeter>(); }, {}},
     {"AngularMeter", "const AngularMeter", [] { addCast<const AngularMeter, AngularMeter>(); },
      {registerAngularMeterRows}},
-    {"LinearMeter", "BaseMeter", nullptr, {}},
-    {"LinearMeter", "const LinearMeter", nullptr, {registerLinearMeterRows}},
+    {"LinearMeter", "BaseMeter", [] { addCast<BaseMeter, LinearMeter>(); }, {}},
+    {"LinearMeter", "const LinearMeter", [] { addCast<const LinearMeter, LinearMeter>(); },
+     {registerLinearMeterRows}},
     {"MeterPointer", "DrawObj", [] { addCast<DrawObj, MeterPointer>(); },
      {registerMeterPointerRows, registerWebChartViewerRows, registerImageMapHandlerRows}},
 };

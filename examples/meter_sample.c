@@ -1,14 +1,16 @@
-/* Angular meters: a half-circle pressure gauge with coloured zones and a
- * full-circle compass dial with text labels and two needles. Writes
- * meter_sample.png, meter_sample.svg and meter_sample.html into the current
- * folder (meters add no image-map areas).
- * Chart types: angular meter */
+/* Meters: a half-circle pressure gauge with coloured zones, a full-circle
+ * compass dial with text labels and two needles, and four bar gauges, one
+ * with its scale on each side of its body. Writes meter_sample.png,
+ * meter_sample.svg and meter_sample.html into the current folder (meters add
+ * no image-map areas).
+ * Chart types: angular meter, linear meter */
 #include <stddef.h>
 
 #include "plotwr.h"
 #include "sample_page.h"
 
 static BaseChart* chartOf(AngularMeter* m) { return BaseMeter2BaseChart(AngularMeter2BaseMeter(m)); }
+static BaseChart* linearChartOf(LinearMeter* m) { return BaseMeter2BaseChart(LinearMeter2BaseMeter(m)); }
 
 /* 0 to 100 bar over the upper half circle, green, amber and red bands along
  * the scale, one needle. */
@@ -62,17 +64,66 @@ static AngularMeter* compassDial(void) {
     return m;
 }
 
+/* A horizontal bar gauge, the scale below (side 2) or above (side 8) the
+ * body: three zones, a target marker and the current value. */
+static LinearMeter* horizontalGauge(const char* title, int side, double value, double target) {
+    LinearMeter* m = CLinearMeter_create(320, 125, 0xf4f6fa, 0x9aa4b8, 0);
+    BaseMeter* b = LinearMeter2BaseMeter(m);
+    CBaseChart_addTitle(linearChartOf(m), title, "bold", 10, 0x203050, -1, -1);
+    const int top = side == 2 ? 40 : 62;
+    CLinearMeter_setMeter(m, 22, top, 276, 26, side, false);
+    CBaseMeter_setScale(b, 0, 100, 10, 5, 0);
+    CLinearMeter_setRail(m, 0x5a6680, 2, 6);
+    CLinearMeter_addZone(m, 0, 60, 0x9fdf9f, "normal");
+    CLinearMeter_addZone(m, 60, 85, 0xffe27a, "high");
+    TextBox* alarm = CLinearMeter_addZone(m, 85, 100, 0xff8a80, "alarm");
+    CTextBox_setFontColor(alarm, 0x7a0000);
+    CBaseMeter_setMeterColors(b, 0x5a6680, 0x203050, 0x5a6680);
+    MeterPointer* marker = CBaseMeter_addPointer(b, target, 0x203050, -1);
+    CMeterPointer_setShape(marker, 4, 1, 2);
+    CBaseMeter_addPointer(b, value, 0x2a4d8f, -1);
+    return m;
+}
+
+/* A vertical bar gauge, the scale on its left (side 4) or right (side 6):
+ * zones along the scale, reversed for a depth gauge. */
+static LinearMeter* verticalGauge(const char* title, int side, int reversed, double value) {
+    LinearMeter* m = CLinearMeter_create(155, 255, 0xf4f6fa, 0x9aa4b8, 0);
+    BaseMeter* b = LinearMeter2BaseMeter(m);
+    CBaseChart_addTitle(linearChartOf(m), title, "bold", 10, 0x203050, -1, -1);
+    const int left = side == 6 ? 44 : 83;
+    CLinearMeter_setMeter(m, left, 32, 28, 205, side, reversed);
+    CBaseMeter_setScale(b, 0, 50, 10, 5, 1);
+    CBaseMeter_setLabelFormat(b, reversed ? "{value} m" : "{value}\xc2\xb0");
+    CLinearMeter_setRail(m, 0x5a6680, 2, 6);
+    CLinearMeter_addZone(m, 0, 15, 0xbbdefb, "");
+    CLinearMeter_addZone(m, 15, 35, 0xc8e6c9, "");
+    CLinearMeter_addZone(m, 35, 50, reversed ? 0x90a4ae : 0xffccbc, "");
+    CBaseMeter_setMeterColors(b, 0x5a6680, 0x203050, 0x5a6680);
+    MeterPointer* p = CBaseMeter_addPointer(b, value, reversed ? 0x37474f : 0xc0392b, -1);
+    CMeterPointer_setShape(p, 2, 1, 1.2);
+    return m;
+}
+
 int main(void) {
-    MultiChart* page = CMultiChart_create(660, 270, 0xffffff, -1, 0);
+    MultiChart* page = CMultiChart_create(660, 540, 0xffffff, -1, 0);
     BaseChart* pageChart = MultiChart2BaseChart(page);
     CBaseChart_enableVectorOutput(pageChart);
     AngularMeter* meters[2] = {pressureGauge(), compassDial()};
     CMultiChart_addChart(page, 5, 5, chartOf(meters[0]));
     CMultiChart_addChart(page, 355, 5, chartOf(meters[1]));
     CMultiChart_setMainChart(page, chartOf(meters[0]));
+    LinearMeter* bars[4] = {horizontalGauge("Line load, scale below", 2, 72, 80),
+                            horizontalGauge("Line load, scale above", 8, 38, 55),
+                            verticalGauge("Water", 4, 0, 27.5), verticalGauge("Depth", 6, 1, 41)};
+    CMultiChart_addChart(page, 5, 275, linearChartOf(bars[0]));
+    CMultiChart_addChart(page, 5, 405, linearChartOf(bars[1]));
+    CMultiChart_addChart(page, 340, 275, linearChartOf(bars[2]));
+    CMultiChart_addChart(page, 500, 275, linearChartOf(bars[3]));
 
-    int ok = writeChartPage(pageChart, "meter_sample", "Meters", "angular meters", "");
+    int ok = writeChartPage(pageChart, "meter_sample", "Meters", "angular and linear meters", "");
     for (int i = 0; i < 2; ++i) CBaseChart_destroy(chartOf(meters[i]));
+    for (int i = 0; i < 4; ++i) CBaseChart_destroy(linearChartOf(bars[i]));
     CBaseChart_destroy(pageChart);
     return ok ? 0 : 1;
 }

@@ -21,7 +21,6 @@ void registerPyramidChartRows() {}
 void registerRanTableRows() {}
 void registerFinanceSimulatorRows() {}
 void registerRanSeriesRows() {}
-void registerLinearMeterRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm

@@ -1,8 +1,10 @@
-/* Meters: BaseMeter (CBaseMeter_*), the angular meter (CAngularMeter_*) and
- * their pointers (CMeterPointer_*), with their casts.
+/* Meters: BaseMeter (CBaseMeter_*), the angular meter (CAngularMeter_*), the
+ * linear meter (CLinearMeter_*) and their pointers (CMeterPointer_*), with
+ * their casts.
  *
  * A meter is destroyed with CBaseChart_destroy after AngularMeter2BaseMeter
- * and BaseMeter2BaseChart. Pointers and the label style box belong to the
+ * (or LinearMeter2BaseMeter) and BaseMeter2BaseChart. Zones of a linear
+ * meter belong to it too. Pointers and the label style box belong to the
  * meter and die with it. Angles are degrees clockwise from 12 o'clock. */
 #ifndef PLOTWR_METER_H
 #define PLOTWR_METER_H
@@ -15,6 +17,7 @@
 
 PLOTWR_OPAQUE(BaseMeter)
 PLOTWR_OPAQUE(AngularMeter)
+PLOTWR_OPAQUE(LinearMeter)
 PLOTWR_OPAQUE(MeterPointer)
 
 PLOTWR_EXTERN_C_BEGIN
@@ -70,6 +73,20 @@ PLOTWR_API void CAngularMeter_addZone(AngularMeter* m, double startValue, double
 PLOTWR_API void CAngularMeter_addZone2(AngularMeter* m, double startValue, double endValue, int fillColor,
                                        int edgeColor);
 PLOTWR_API BaseMeter* AngularMeter2BaseMeter(AngularMeter* m);
+
+/* The body and the edge the scale runs along (axisPos 2 bottom, 8 top,
+ * 6 right, any other value left). Values grow rightwards and upwards unless
+ * reversed. Tick lengths 0x7fff, 0x7ffe and 0x7ffd (the defaults) are the
+ * body's thickness, 60 % and 30 % of it, from the scale edge inwards. */
+PLOTWR_API LinearMeter* CLinearMeter_create(int width, int height, int bgColor, int edgeColor, int raisedEffect);
+PLOTWR_API void CLinearMeter_setMeter(LinearMeter* m, int leftX, int topY, int width, int height, int axisPos,
+                                      bool isReversed);
+/* The rail lies railOffset pixels beyond the side opposite the scale. */
+PLOTWR_API void CLinearMeter_setRail(LinearMeter* m, int railColor, int railWidth, int railOffset);
+/* The zone's label box, which may be restyled. */
+PLOTWR_API TextBox* CLinearMeter_addZone(LinearMeter* m, double startValue, double endValue, int color,
+                                         const char* label);
+PLOTWR_API BaseMeter* LinearMeter2BaseMeter(LinearMeter* m);
 
 PLOTWR_API void CMeterPointer_setColor(MeterPointer* p, int fillColor, int edgeColor);
 PLOTWR_API void CMeterPointer_setPos(MeterPointer* p, double value);

@@ -65,6 +65,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["ContourLayer"], 8);
     EXPECT_EQ(perClass["BaseMeter"], 14);
     EXPECT_EQ(perClass["AngularMeter"], 8);
+    EXPECT_EQ(perClass["LinearMeter"], 5);
     EXPECT_EQ(perClass["MeterPointer"], 4);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
@@ -130,6 +131,8 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
         {"class LineLayer * __ptr64", "class Layer * __ptr64"},
+        {"class LinearMeter * __ptr64", "class BaseMeter * __ptr64"},
+        {"class LinearMeter * __ptr64", "class LinearMeter const * __ptr64"},
         {"class Mark * __ptr64", "class TextBox * __ptr64"},
         {"class MeterPointer * __ptr64", "class DrawObj * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},

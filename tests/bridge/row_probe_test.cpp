@@ -302,6 +302,13 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
          }},
         {"BaseMeter", angularMeterRecipe},
         {"AngularMeter", angularMeterRecipe},
+        {"LinearMeter",
+         [](ScriptHost& host) {
+             std::string meter = host.handle("LinearMeter.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                                    HostValue::ofNumber(0xffffff),
+                                                                    HostValue::ofNumber(0), HostValue::ofNumber(0)});
+             return Receiver{meter, [&host, meter] { host.call("LinearMeter.destroy", {HostValue::ofText(meter)}); }};
+         }},
         {"MeterPointer",
          [](ScriptHost& host) {
              Receiver meter = angularMeterRecipe(host);

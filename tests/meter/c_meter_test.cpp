@@ -73,3 +73,30 @@ TEST(CMeter, AngularMeterThroughTheCFunctions) {
     EXPECT_EQ(CBaseChart_getHTMLImageMap(chart, "x.html", "", "", 0, 0), nullptr) << "no map areas";
     CBaseChart_destroy(chart);
 }
+
+TEST(CMeter, LinearMeterThroughTheCFunctions) {
+    LinearMeter* m = CLinearMeter_create(260, 120, 0xffffff, -1, 0);
+    ASSERT_NE(m, nullptr);
+    BaseMeter* base = LinearMeter2BaseMeter(m);
+    BaseChart* chart = BaseMeter2BaseChart(base);
+    EXPECT_EQ(LinearMeter2BaseMeter(nullptr), nullptr);
+    EXPECT_EQ(CBaseChart_getHeight(chart), 120);
+
+    CLinearMeter_setMeter(m, 20, 30, 200, 40, 2, false);
+    CBaseMeter_setScale(base, 0, 100, 10, 5, 0);
+    EXPECT_EQ(CBaseMeter_getCoor(base, 25), 70);
+    CLinearMeter_setMeter(m, 20, 30, 200, 40, 2, true);
+    EXPECT_EQ(CBaseMeter_getCoor(base, 25), 170);
+    CLinearMeter_setRail(m, 0x333333, 3, 8);
+    TextBox* zone = CLinearMeter_addZone(m, 30, 70, 0xccffcc, "ok");
+    ASSERT_NE(zone, nullptr);
+    CTextBox_setFontColor(zone, 0x006600);
+    MeterPointer* p = CBaseMeter_addPointer(base, 40, 0xff0000, -1);
+    CMeterPointer_setShape(p, 1, 0.9, 2);
+
+    const char* data = nullptr;
+    int len = 0;
+    ASSERT_TRUE(CBaseChart_makeChart2(chart, 0, &data, &len));
+    EXPECT_EQ(std::string(data + 1, 3), "PNG");
+    CBaseChart_destroy(chart);
+}

@@ -81,3 +81,28 @@ TEST(MeterRows, MeterDestroyRowsTakeAnyChart) {
     EXPECT_FALSE(host.call("BaseMeter.getCoor", {txt(chart), num(1)}));
     run(host, "BaseChart.destroy", {txt(chart)});
 }
+
+TEST(MeterRows, LinearMeterThroughTheBridge) {
+    ScriptHost host;
+    const std::string meter = host.handle("LinearMeter.create", {num(260), num(120), num(0xffffff), num(-1), num(0)});
+    ASSERT_EQ(meter.rfind("$$pointer$$class LinearMeter * __ptr64@", 0), 0u) << meter;
+    run(host, "LinearMeter.setMeter", {txt(meter), num(20), num(30), num(200), num(40), num(8), num(0)});
+    run(host, "LinearMeter.setScale", {txt(meter), num(0), num(100), num(10), num(5), num(0)});
+    EXPECT_EQ(run(host, "BaseMeter.getCoor", {txt(meter), num(50)}).number, 120);
+    run(host, "LinearMeter.setRail", {txt(meter), num(0x333333), num(2), num(6)});
+    const std::string zone = host.handle("LinearMeter.addZone", {txt(meter), num(30), num(70), num(0xccffcc), txt("ok")});
+    ASSERT_EQ(zone.rfind("$$pointer$$class TextBox * __ptr64@", 0), 0u) << zone;
+    run(host, "TextBox.setFontColor", {txt(zone), num(0x006600)});
+    const std::string pointer = host.handle("BaseMeter.addPointer", {txt(meter), num(40), num(0xff0000), num(-1)});
+    run(host, "MeterPointer.setShape", {txt(pointer), num(1), num(0.9), num(1.7e308)});
+    const HostResult png = run(host, "LinearMeter.makeChart2", {txt(meter), num(0)});
+    EXPECT_EQ(png.text.compare(1, 3, "PNG"), 0);
+    // An angular meter is no linear meter.
+    const std::string dial = host.handle("AngularMeter.create", {num(100), num(100), num(0xffffff), num(-1), num(0)});
+    EXPECT_FALSE(host.call("LinearMeter.setRail", {txt(dial), num(0), num(1), num(1)}));
+    run(host, "AngularMeter.destroy", {txt(dial)});
+
+    run(host, "LinearMeter.destroy", {txt(meter)});
+    for (const std::string& dead : {meter, pointer, zone})
+        EXPECT_FALSE(host.call("DrawObj.setZOrder", {txt(dead), num(1)})) << "dead with the meter";
+}

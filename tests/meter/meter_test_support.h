@@ -9,6 +9,7 @@
 
 #include "meter/angular_meter.h"
 #include "meter/base/base_meter_impl.h"
+#include "meter/linear_meter.h"
 #include "meter/meter_pointer.h"
 
 namespace metertest {
@@ -20,6 +21,12 @@ using AngularPtr = std::unique_ptr<AngularMeter, ChartDeleter>;
 
 inline AngularPtr newAngular(int width = 200, int height = 200) {
     return AngularPtr(AngularMeter::create(width, height, 0xffffff, -1, 0));
+}
+
+using LinearPtr = std::unique_ptr<LinearMeter, ChartDeleter>;
+
+inline LinearPtr newLinear(int width = 260, int height = 260) {
+    return LinearPtr(LinearMeter::create(width, height, 0xffffff, -1, 0));
 }
 
 inline BaseMeterImpl& impl(BaseMeter* m) { return *dynamic_cast<BaseMeterImpl*>(m); }
