@@ -18,9 +18,6 @@ void registerPolarVectorLayerRows() {}
 void registerPolarChartRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
-void registerRanTableRows() {}
-void registerFinanceSimulatorRows() {}
-void registerRanSeriesRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm

@@ -67,6 +67,9 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["AngularMeter"], 8);
     EXPECT_EQ(perClass["LinearMeter"], 5);
     EXPECT_EQ(perClass["MeterPointer"], 4);
+    EXPECT_EQ(perClass["RanTable"], 8);
+    EXPECT_EQ(perClass["RanSeries"], 5);
+    EXPECT_EQ(perClass["FinanceSimulator"], 9);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
