@@ -263,6 +263,7 @@ PLOTWR_API DrawArea* CBaseChart_makeChart3(BaseChart* c) {
     return PLOTWR_GUARD(static_cast<DrawArea*>(nullptr), c->makeChart3());
 }
 PLOTWR_API bool CBaseChart_makeChart2(BaseChart* c, int format, const char** data, int* len) {
+    if (!c) return {};
     ::plotwr_api::noResult(data, len);
     if (!c) return false;
     return PLOTWR_GUARD(false, c->makeChart2(format, data, len));

@@ -10,10 +10,6 @@ void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
-void registerBaseMeterRows() {}
-void registerAngularMeterRows() {}
-void registerLinearMeterRows() {}
-void registerMeterPointerRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm

@@ -117,6 +117,14 @@ std::function<Receiver(ScriptHost&)> boxLayerRecipe(const char* factory) {
     };
 }
 
+// An angular meter: the receiver for BaseMeter and AngularMeter rows.
+Receiver angularMeterRecipe(ScriptHost& host) {
+    std::string meter = host.handle("AngularMeter.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                            HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                            HostValue::ofNumber(0)});
+    return Receiver{meter, [&host, meter] { host.call("AngularMeter.destroy", {HostValue::ofText(meter)}); }};
+}
+
 Receiver polarChartRecipe(ScriptHost& host) {
     std::string chart = host.handle("PolarChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
                                                           HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
@@ -328,6 +336,24 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                              {HostValue::ofText(chart.handle), HostValue::ofDoubles({0, 1}),
                               HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
              return Receiver{layer, chart.release};
+         }},
+        {"BaseMeter", angularMeterRecipe},
+        {"AngularMeter", angularMeterRecipe},
+        {"LinearMeter",
+         [](ScriptHost& host) {
+             std::string meter = host.handle("LinearMeter.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                                    HostValue::ofNumber(0xffffff),
+                                                                    HostValue::ofNumber(0), HostValue::ofNumber(0)});
+             return Receiver{meter, [&host, meter] { host.call("LinearMeter.destroy", {HostValue::ofText(meter)}); }};
+         }},
+        {"MeterPointer",
+         [](ScriptHost& host) {
+             Receiver meter = angularMeterRecipe(host);
+             std::string pointer = host.handle("BaseMeter.addPointer", {HostValue::ofText(meter.handle),
+                                                                         HostValue::ofNumber(50),
+                                                                         HostValue::ofNumber(0xff0000),
+                                                                         HostValue::ofNumber(-1)});
+             return Receiver{pointer, meter.release};
          }},
         {"PolarChart", polarChartRecipe},
         {"PolarLayer", polarLayerRecipe("PolarChart.addAreaLayer")},

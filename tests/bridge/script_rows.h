@@ -58,7 +58,7 @@ inline const std::set<std::string>& landedClasses() {
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
         "ContourLayer", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
         "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
-        "FinanceSimulator"};
+        "FinanceSimulator", "BaseMeter", "AngularMeter", "LinearMeter", "MeterPointer"};
     return classes;
 }
 
