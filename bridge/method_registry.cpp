@@ -16,6 +16,7 @@
 #include "core/runtime/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "pyramid/pyramid_chart.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
@@ -89,7 +90,7 @@ constexpr RegistrationStep kSteps[] = {
     {"PolarVectorLayer", "PolarLayer", nullptr, {registerPolarVectorLayerRows}},
     {"PolarChart", "BaseChart", nullptr, {}},
     {"PolarChart", "const PolarChart", nullptr, {registerPolarChartRows, registerPyramidLayerRows}},
-    {"PyramidChart", "BaseChart", nullptr,
+    {"PyramidChart", "BaseChart", [] { addCast<BaseChart, PyramidChart>(); },
      {registerPyramidChartRows, registerFreeFunctionRows, registerRanTableRows, registerFinanceSimulatorRows,
       registerRanSeriesRows}},
     {"ArrayMath", "const ArrayMath", [] { addCast<const ArrayMath, ArrayMath>(); }, {registerArrayMathRows}},

@@ -16,8 +16,6 @@ void registerPolarSplineLineLayerRows() {}
 void registerPolarSplineAreaLayerRows() {}
 void registerPolarVectorLayerRows() {}
 void registerPolarChartRows() {}
-void registerPyramidLayerRows() {}
-void registerPyramidChartRows() {}
 void registerRanTableRows() {}
 void registerFinanceSimulatorRows() {}
 void registerRanSeriesRows() {}

@@ -63,6 +63,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
+    EXPECT_EQ(perClass["PyramidChart"], 17);
+    EXPECT_EQ(perClass["PyramidLayer"], 8);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -127,6 +129,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
+        {"class PyramidChart * __ptr64", "class BaseChart * __ptr64"},
         {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
