@@ -1,7 +1,8 @@
 /* Pyramid charts: a flat pyramid, a pyramid in 3D, a lit cone and an
  * upside-down funnel with gaps between its layers. Writes
  * pyramid_sample.png, pyramid_sample.svg and pyramid_sample.html into the
- * current folder. */
+ * current folder.
+ * Chart types: pyramid, cone, funnel */
 #include <stddef.h>
 
 #include "plotwr.h"

@@ -2,6 +2,7 @@
 // The pyramid sample drawn from PHP through callmethod: a flat pyramid, a
 // pyramid in 3D, a lit cone and an upside-down funnel with gaps, written as
 // pyramid_php.png, pyramid_php.svg and pyramid_php.html with its image map.
+// Chart types: pyramid, cone, funnel
 function call(...$args) { return callmethod(...$args); }
 
 $values = [30, 24, 18, 12, 8, 5];
