@@ -184,10 +184,5 @@ void PyramidChartImpl::paintChart() {
     DrawArea* canvas = getRawDrawArea();
     if (!ulm::buildPyramidModel(shape_, models, canvas, model_)) return;
     ulm::paintPyramidFaces(canvas, model_, models);
-    paintLabels();
+    paintLabels(models);
 }
-
-// Labels and the image map come with the label placement.
-void PyramidChartImpl::paintLabels() {}
-
-const char* PyramidChartImpl::getChartImageMap(const char*, const char*, const char*, int, int) { return nullptr; }

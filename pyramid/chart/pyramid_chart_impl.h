@@ -61,7 +61,8 @@ private:
     // value * 100 / total, the sign kept.
     double percentOf(double value) const;
     std::vector<ulm::PyramidLayerModel*> layerModels();
-    void paintLabels();
+    // Places and paints the centre and side labels of the layers just painted.
+    void paintLabels(const std::vector<ulm::PyramidLayerModel*>& models);
 
     std::vector<std::unique_ptr<PyramidLayerImpl>> layers_;
     double total_ = 0;
