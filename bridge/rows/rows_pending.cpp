@@ -16,9 +16,6 @@ void registerPolarSplineLineLayerRows() {}
 void registerPolarSplineAreaLayerRows() {}
 void registerPolarVectorLayerRows() {}
 void registerPolarChartRows() {}
-void registerRanTableRows() {}
-void registerFinanceSimulatorRows() {}
-void registerRanSeriesRows() {}
 void registerBaseMeterRows() {}
 void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}
