@@ -30,7 +30,8 @@ static PyramidChart* flatPyramid(void) {
     CPyramidChart_setPyramidSize(c, 250, 185, 110, 260);
     CPyramidChart_setLayerBorder(c, 0xffffff, 1);
     CPyramidChart_setLeftLabel(c, "{label}", "bold", 9, 0x303030);
-    CPyramidChart_setRightLabel(c, "{value} ({percent|0}%)", NULL, 9, 0xffff0007);
+    CPyramidChart_setRightLabel(c, "{value} ({percent|0}%)", NULL, 9, 0x303030);
+    CPyramidChart_setJoinLine(c, 0xffff0007, 1);
     return c;
 }
 

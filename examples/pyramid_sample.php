@@ -24,7 +24,8 @@ $flat = newChart("Flat pyramid", $values, $labels);
 call("PyramidChart.setPyramidSize", $flat, 250, 185, 110, 260);
 call("PyramidChart.setLayerBorder", $flat, 0xffffff, 1);
 call("PyramidChart.setLeftLabel", $flat, "{label}", "bold", 9, 0x303030);
-call("PyramidChart.setRightLabel", $flat, "{value} ({percent|0}%)", null, 9, 0xffff0007);
+call("PyramidChart.setRightLabel", $flat, "{value} ({percent|0}%)", null, 9, 0x303030);
+call("PyramidChart.setJoinLine", $flat, 0xffff0007, 1);
 
 $tilted = newChart("Pyramid in 3D", $values, $labels);
 call("PyramidChart.setPyramidSize", $tilted, 190, 190, 95, 250);

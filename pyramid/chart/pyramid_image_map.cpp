@@ -18,7 +18,8 @@ constexpr int kEscapeUrl = 2;
 constexpr const char* kDefaultQuery = "index={index}&label={label}&value={value}&percent={percent}";
 
 // The screen corners of the outline of the faces seen from the front, in
-// walk order and rounded to pixels; empty when none faces the viewer.
+// walk order, rounded to pixels and each once in a row; empty when none
+// faces the viewer.
 std::vector<int32_t> outlineCoords(const ulm::Scene3D& scene, const std::vector<ulm::Face3D*>& faces) {
     const std::vector<ulm::Edge3D*> outline = scene.getOutline(faces);
     std::vector<int32_t> coords;
@@ -29,9 +30,15 @@ std::vector<int32_t> outlineCoords(const ulm::Scene3D& scene, const std::vector<
         const ulm::Edge3D* before = outline[(i + n - 1) % n];
         const ulm::Point3D* v =
             e->vertexA == before->vertexA || e->vertexA == before->vertexB ? e->vertexA : e->vertexB;
-        coords.push_back(roundToInt(scene.screenX(v->x)));
-        coords.push_back(roundToInt(scene.screenY(v->y)));
+        const int32_t x = roundToInt(scene.screenX(v->x)), y = roundToInt(scene.screenY(v->y));
+        // Many segments of a cone meet in one pixel: a corner once is enough.
+        const size_t size = coords.size();
+        if (size >= 2 && coords[size - 2] == x && coords[size - 1] == y) continue;
+        coords.push_back(x);
+        coords.push_back(y);
     }
+    while (coords.size() >= 4 && coords[0] == coords[coords.size() - 2] && coords[1] == coords.back())
+        coords.resize(coords.size() - 2);
     return coords;
 }
 

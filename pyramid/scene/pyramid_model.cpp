@@ -108,6 +108,9 @@ void ModelBuilder::addSideFace(PyramidLayerModel& layer, std::vector<Edge3D*> ed
     } else {
         face = scene().addFace(edges.data(), normals.data(), int(edges.size()), color);
         face->setLighting(2 * shape_.ambient, 2.8 * shape_.diffuse, 2 * shape_.specular, shape_.shininess);
+        // One smooth surface per section: a border outlines the section, not
+        // every segment of it.
+        face->smoothGroup = faceId;
     }
     face->ownerFlags = faceId;
     layer.faces.push_back(face);

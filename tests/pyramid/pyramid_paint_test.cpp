@@ -312,3 +312,28 @@ TEST(PyramidPaint, ExtremeSidesAndSizesPaintSafely) {
 }
 
 }  // namespace
+
+TEST(PyramidPaint, ConeBorderOutlinesTheLayersNotTheSegments) {
+    // A tilted cone of 120 segments with a black border: across the middle
+    // row of the lower layer only the two silhouette edges are dark.
+    auto chart = newChart(300, 300, kBackground);
+    chart->setConeSize(150, 150, 100, 240);
+    chart->setViewAngle(15, 0, 0);
+    chart->setLayerBorder(0x000000, 1);
+    setData(chart.get(), {50, 50});
+    chart->getLayer(0)->setColor(0xffff00);
+    chart->getLayer(1)->setColor(0x00ffff);
+    bool ok = false;
+    const std::string out = testsupport::runPython(R"PY(
+import sys
+from PIL import Image
+px = Image.open(sys.argv[1]).convert('RGB').load()
+y = 210
+dark = [x for x in range(300) if sum(px[x, y]) < 150]
+runs = sum(1 for i, x in enumerate(dark) if i == 0 or dark[i - 1] != x - 1)
+print(runs)
+)PY",
+                                                   png(chart.get()), &ok);
+    EXPECT_TRUE(ok) << out;
+    EXPECT_EQ(out, "2\n");
+}
