@@ -16,6 +16,14 @@
 #include "core/runtime/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "pie/pie_chart.h"
+#include "pie/sector.h"
+#include "polar/polar_area_layer.h"
+#include "polar/polar_chart.h"
+#include "polar/polar_line_layer.h"
+#include "polar/polar_spline_area_layer.h"
+#include "polar/polar_spline_line_layer.h"
+#include "polar/polar_vector_layer.h"
 #include "pyramid/pyramid_chart.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
@@ -52,7 +60,7 @@ constexpr RegistrationStep kSteps[] = {
     {"LegendBox", "TextBox", [] { addCast<TextBox, LegendBox>(); }, {registerLegendBoxRows}},
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
     {"MultiChart", "BaseChart", [] { addCast<BaseChart, MultiChart>(); }, {registerMultiChartRows, registerSectorRows}},
-    {"PieChart", "BaseChart", nullptr, {registerPieChartRows}},
+    {"PieChart", "BaseChart", [] { addCast<BaseChart, PieChart>(); }, {registerPieChartRows}},
     {"Mark", "TextBox", [] { addCast<TextBox, Mark>(); }, {registerMarkRows}},
     {"Axis", "const Axis", [] { addCast<const Axis, Axis>(); }, {registerAxisRows}},
     {"AngularAxis", "const AngularAxis", [] { addCast<const AngularAxis, AngularAxis>(); }, {registerAngularAxisRows}},
@@ -83,13 +91,17 @@ constexpr RegistrationStep kSteps[] = {
     {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
     {"ThreeDScatterChart", "ThreeDChart", nullptr,
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
-    {"PolarAreaLayer", "PolarLayer", nullptr, {}},
-    {"PolarLineLayer", "PolarLayer", nullptr, {registerPolarLineLayerRows}},
-    {"PolarSplineLineLayer", "PolarLineLayer", nullptr, {registerPolarSplineLineLayerRows}},
-    {"PolarSplineAreaLayer", "PolarAreaLayer", nullptr, {registerPolarSplineAreaLayerRows}},
-    {"PolarVectorLayer", "PolarLayer", nullptr, {registerPolarVectorLayerRows}},
-    {"PolarChart", "BaseChart", nullptr, {}},
-    {"PolarChart", "const PolarChart", nullptr, {registerPolarChartRows, registerPyramidLayerRows}},
+    {"PolarAreaLayer", "PolarLayer", [] { addCast<PolarLayer, PolarAreaLayer>(); }, {}},
+    {"PolarLineLayer", "PolarLayer", [] { addCast<PolarLayer, PolarLineLayer>(); }, {registerPolarLineLayerRows}},
+    {"PolarSplineLineLayer", "PolarLineLayer", [] { addCast<PolarLineLayer, PolarSplineLineLayer>(); },
+     {registerPolarSplineLineLayerRows}},
+    {"PolarSplineAreaLayer", "PolarAreaLayer", [] { addCast<PolarAreaLayer, PolarSplineAreaLayer>(); },
+     {registerPolarSplineAreaLayerRows}},
+    {"PolarVectorLayer", "PolarLayer", [] { addCast<PolarLayer, PolarVectorLayer>(); },
+     {registerPolarVectorLayerRows}},
+    {"PolarChart", "BaseChart", [] { addCast<BaseChart, PolarChart>(); }, {}},
+    {"PolarChart", "const PolarChart", [] { addCast<const PolarChart, PolarChart>(); },
+     {registerPolarChartRows, registerPyramidLayerRows}},
     {"PyramidChart", "BaseChart", [] { addCast<BaseChart, PyramidChart>(); },
      {registerPyramidChartRows, registerFreeFunctionRows, registerRanTableRows, registerFinanceSimulatorRows,
       registerRanSeriesRows}},

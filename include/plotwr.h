@@ -22,8 +22,11 @@
 #include "plotwr/image_map_handler.h"
 #include "plotwr/axis.h"
 #include "plotwr/xy_chart.h"
+#include "plotwr/pie_chart.h"
+#include "plotwr/polar_chart.h"
 #include "plotwr/pyramid_chart.h"
 #include "plotwr/random_data.h"
+#include "plotwr/view_port_manager.h"
 #include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */

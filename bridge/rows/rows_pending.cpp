@@ -4,18 +4,10 @@
 
 namespace ulm {
 
-void registerSectorRows() {}
-void registerPieChartRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarLayerRows() {}
-void registerPolarLineLayerRows() {}
-void registerPolarSplineLineLayerRows() {}
-void registerPolarSplineAreaLayerRows() {}
-void registerPolarVectorLayerRows() {}
-void registerPolarChartRows() {}
 void registerBaseMeterRows() {}
 void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}

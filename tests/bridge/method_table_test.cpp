@@ -19,9 +19,11 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (PolarChart's);
-    // rows naming a landed class are registered.
-    EXPECT_FALSE(expected.count("PolarChart.setGridColor"));
+    // Rows naming a class that has not landed wait for it; rows naming a
+    // landed class are registered.
+    EXPECT_TRUE(expected.count("PolarChart.addVectorLayer"));
+    EXPECT_TRUE(expected.count("PolarChart.setGridColor"));
+    EXPECT_TRUE(expected.count("PolarLayer.getMaxR"));
     EXPECT_TRUE(expected.count("SplineLayer.setTension"));
     EXPECT_TRUE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("LineLayer.setFastLineMode"));
@@ -63,6 +65,15 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
+    EXPECT_EQ(perClass["PieChart"], 17);
+    EXPECT_EQ(perClass["Sector"], 11);
+    EXPECT_EQ(perClass["PolarChart"], 15);
+    EXPECT_EQ(perClass["PolarLayer"], 18);
+    EXPECT_EQ(perClass["PolarLineLayer"], 2);
+    EXPECT_EQ(perClass["PolarSplineLineLayer"], 1);
+    EXPECT_EQ(perClass["PolarSplineAreaLayer"], 1);
+    EXPECT_EQ(perClass["PolarVectorLayer"], 7);
+    EXPECT_FALSE(perClass.count("PolarAreaLayer"));
     EXPECT_EQ(perClass["PyramidChart"], 17);
     EXPECT_EQ(perClass["PyramidLayer"], 8);
     EXPECT_EQ(perClass["RanTable"], 8);
@@ -131,7 +142,15 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class Mark * __ptr64", "class TextBox * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
+        {"class PieChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
+        {"class PolarAreaLayer * __ptr64", "class PolarLayer * __ptr64"},
+        {"class PolarChart * __ptr64", "class BaseChart * __ptr64"},
+        {"class PolarChart * __ptr64", "class PolarChart const * __ptr64"},
+        {"class PolarLineLayer * __ptr64", "class PolarLayer * __ptr64"},
+        {"class PolarSplineAreaLayer * __ptr64", "class PolarAreaLayer * __ptr64"},
+        {"class PolarSplineLineLayer * __ptr64", "class PolarLineLayer * __ptr64"},
+        {"class PolarVectorLayer * __ptr64", "class PolarLayer * __ptr64"},
         {"class PyramidChart * __ptr64", "class BaseChart * __ptr64"},
         {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},

@@ -61,6 +61,24 @@ Receiver xyChartRecipe(ScriptHost& host) {
     return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
 }
 
+Receiver pieChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("PieChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                        HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                        HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
+// The first of two sectors of a pie chart made by the rows.
+Receiver sectorRecipe(ScriptHost& host) {
+    Receiver chart = pieChartRecipe(host);
+    HostValue labels;
+    labels.texts = {"a", "b"};
+    host.call("PieChart.setData", {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 2}),
+                                   labels});
+    return Receiver{host.handle("PieChart.sector", {HostValue::ofText(chart.handle), HostValue::ofNumber(0)}),
+                    chart.release};
+}
+
 Receiver pyramidChartRecipe(ScriptHost& host) {
     std::string chart = host.handle("PyramidChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
                                                             HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
@@ -106,6 +124,23 @@ std::function<Receiver(ScriptHost&)> boxLayerRecipe(const char* factory) {
     };
 }
 
+Receiver polarChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("PolarChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                          HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                          HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
+// A polar layer made by a chart factory, with two values.
+std::function<Receiver(ScriptHost&)> polarLayerRecipe(const char* factory) {
+    return [factory](ScriptHost& host) {
+        Receiver chart = polarChartRecipe(host);
+        std::string layer = host.handle(factory, {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 2}),
+                                                  HostValue::ofNumber(0xff0000), HostValue::ofText("p")});
+        return Receiver{layer, chart.release};
+    };
+}
+
 // One recipe per landed class with methods; a class issue adds its own.
 std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
     return {
@@ -134,6 +169,8 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
         {"Layer", [](ScriptHost&) { return layerRecipe(false); }},
         {"DataSet", [](ScriptHost&) { return layerRecipe(true); }},
         {"MultiChart", chartRecipe},
+        {"PieChart", pieChartRecipe},
+        {"Sector", sectorRecipe},
         {"Line", lineRecipe},
         {"DrawObj", lineRecipe},
         {"Box",
@@ -299,6 +336,9 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                               HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
              return Receiver{layer, chart.release};
          }},
+        {"PolarChart", polarChartRecipe},
+        {"PolarLayer", polarLayerRecipe("PolarChart.addAreaLayer")},
+        {"PolarLineLayer", polarLayerRecipe("PolarChart.addLineLayer")},
         {"PyramidChart", pyramidChartRecipe},
         {"PyramidLayer",
          [](ScriptHost& host) {
@@ -327,6 +367,18 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                              HostValue::ofNumber(63872928000), HostValue::ofNumber(86400)});
              return Receiver{simulator,
                              [&host, simulator] { host.call("FinanceSimulator.destroy", {HostValue::ofText(simulator)}); }};
+         }},
+        {"PolarSplineLineLayer", polarLayerRecipe("PolarChart.addSplineLineLayer")},
+        {"PolarSplineAreaLayer", polarLayerRecipe("PolarChart.addSplineAreaLayer")},
+        {"PolarVectorLayer",
+         [](ScriptHost& host) {
+             Receiver chart = polarChartRecipe(host);
+             std::string layer = host.handle(
+                 "PolarChart.addVectorLayer",
+                 {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 2}), HostValue::ofDoubles({}),
+                  HostValue::ofDoubles({10, 20}), HostValue::ofDoubles({0, 90}), HostValue::ofNumber(0),
+                  HostValue::ofNumber(0xff0000), HostValue::ofText("v")});
+             return Receiver{layer, chart.release};
          }},
         {"ArrayMath",
          [](ScriptHost& host) {

@@ -56,7 +56,9 @@ inline const std::set<std::string>& landedClasses() {
         "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
         "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
-        "ContourLayer", "RanTable", "RanSeries", "FinanceSimulator", "PyramidChart", "PyramidLayer"};
+        "ContourLayer", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
+        "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
+        "FinanceSimulator", "PyramidChart", "PyramidLayer"};
     return classes;
 }
 
