@@ -28,6 +28,7 @@
 #include "polar/polar_spline_area_layer.h"
 #include "polar/polar_spline_line_layer.h"
 #include "polar/polar_vector_layer.h"
+#include "pyramid/pyramid_chart.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
@@ -105,7 +106,7 @@ constexpr RegistrationStep kSteps[] = {
     {"PolarChart", "BaseChart", [] { addCast<BaseChart, PolarChart>(); }, {}},
     {"PolarChart", "const PolarChart", [] { addCast<const PolarChart, PolarChart>(); },
      {registerPolarChartRows, registerPyramidLayerRows}},
-    {"PyramidChart", "BaseChart", nullptr,
+    {"PyramidChart", "BaseChart", [] { addCast<BaseChart, PyramidChart>(); },
      {registerPyramidChartRows, registerFreeFunctionRows, registerRanTableRows, registerFinanceSimulatorRows,
       registerRanSeriesRows}},
     {"ArrayMath", "const ArrayMath", [] { addCast<const ArrayMath, ArrayMath>(); }, {registerArrayMathRows}},

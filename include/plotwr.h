@@ -25,6 +25,7 @@
 #include "plotwr/pie_chart.h"
 #include "plotwr/meter.h"
 #include "plotwr/polar_chart.h"
+#include "plotwr/pyramid_chart.h"
 #include "plotwr/random_data.h"
 #include "plotwr/view_port_manager.h"
 #include "plotwr/script_bridge.h"

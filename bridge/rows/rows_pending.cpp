@@ -8,8 +8,6 @@ void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPyramidLayerRows() {}
-void registerPyramidChartRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm

@@ -78,6 +78,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["PolarSplineAreaLayer"], 1);
     EXPECT_EQ(perClass["PolarVectorLayer"], 7);
     EXPECT_FALSE(perClass.count("PolarAreaLayer"));
+    EXPECT_EQ(perClass["PyramidChart"], 17);
+    EXPECT_EQ(perClass["PyramidLayer"], 8);
     EXPECT_EQ(perClass["RanTable"], 8);
     EXPECT_EQ(perClass["RanSeries"], 5);
     EXPECT_EQ(perClass["FinanceSimulator"], 9);
@@ -160,6 +162,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class PolarSplineAreaLayer * __ptr64", "class PolarAreaLayer * __ptr64"},
         {"class PolarSplineLineLayer * __ptr64", "class PolarLineLayer * __ptr64"},
         {"class PolarVectorLayer * __ptr64", "class PolarLayer * __ptr64"},
+        {"class PyramidChart * __ptr64", "class BaseChart * __ptr64"},
         {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},

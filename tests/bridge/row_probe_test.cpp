@@ -79,6 +79,13 @@ Receiver sectorRecipe(ScriptHost& host) {
                     chart.release};
 }
 
+Receiver pyramidChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("PyramidChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                            HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                            HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
 // A line on a chart: the receiver for both Line and its DrawObj base.
 Receiver lineRecipe(ScriptHost& host) {
     Receiver chart = chartRecipe(host);
@@ -358,6 +365,16 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
         {"PolarChart", polarChartRecipe},
         {"PolarLayer", polarLayerRecipe("PolarChart.addAreaLayer")},
         {"PolarLineLayer", polarLayerRecipe("PolarChart.addLineLayer")},
+        {"PyramidChart", pyramidChartRecipe},
+        {"PyramidLayer",
+         [](ScriptHost& host) {
+             Receiver chart = pyramidChartRecipe(host);
+             host.call("PyramidChart.setData", {HostValue::ofText(chart.handle), HostValue::ofDoubles({3, 2}),
+                                                HostValue::ofDoubles({})});
+             std::string layer =
+                 host.handle("PyramidChart.getLayer", {HostValue::ofText(chart.handle), HostValue::ofNumber(1)});
+             return Receiver{layer, chart.release};
+         }},
         {"RanTable",
          [](ScriptHost& host) {
              std::string table = host.handle("RanTable.create", {HostValue::ofNumber(7), HostValue::ofNumber(5),

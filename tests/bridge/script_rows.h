@@ -58,7 +58,8 @@ inline const std::set<std::string>& landedClasses() {
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
         "ContourLayer", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
         "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
-        "FinanceSimulator", "BaseMeter", "AngularMeter", "LinearMeter", "MeterPointer"};
+        "FinanceSimulator", "BaseMeter", "AngularMeter", "LinearMeter", "MeterPointer", "PyramidChart",
+        "PyramidLayer"};
     return classes;
 }
 
