@@ -21,6 +21,7 @@
 #include "plotwr/image_map_handler.h"
 #include "plotwr/axis.h"
 #include "plotwr/xy_chart.h"
+#include "plotwr/threed_chart.h"
 #include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */

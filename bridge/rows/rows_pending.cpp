@@ -6,7 +6,6 @@ namespace ulm {
 
 void registerSectorRows() {}
 void registerPieChartRows() {}
-void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
