@@ -1,5 +1,5 @@
 // The script method table: what the bridge can call, by script name. Filled
-// once at load (start-up step 4) by the steps of method_registry.cpp, in a
+// once at load (the start-up step that builds the method table) by the steps of method_registry.cpp, in a
 // fixed order; each step adds a class edge (derived to base, or X to
 // "const X"), its cast entry, and then the rows of the classes it lists.
 //

@@ -1,7 +1,7 @@
 // The script bridge's three process-wide tables: script names to proxies,
 // script classes to their base classes, and pointer types to up-cast
-// entries. Made empty at load (start-up step 3), filled once by the method
-// table's builder (step 4) and only read afterwards, without a lock.
+// entries. Made empty at load, filled once by the method table's builder, the
+// start-up step right after, and only read afterwards, without a lock.
 #pragma once
 
 #include <map>

@@ -5,37 +5,37 @@
 
 namespace ulm {
 
-// 1-2: logarithm constants of the tick generators (nothing to destroy).
+// Logarithm constants of the tick generators (nothing to destroy).
 void makeLogConstants();
-// 3: the script bridge's three lookup tables (handle type to cast entries,
+// The script bridge's three lookup tables (handle type to cast entries,
 // methods by name, class to base classes).
 void makeScriptTables();
 void destroyScriptTables();
-// 4: the script method table fills those tables.
+// The script method table, which fills those tables.
 void buildScriptMethodTable();
 void teardownScriptMethodTable();
-// 5: the root text style every text style inherits from.
+// The root text style every text style inherits from.
 void makeRootTextStyle();
 void destroyRootTextStyle();
-// 6-7: the chart-time bounds inside which numbers are taken as dates.
+// The chart-time bounds inside which numbers are taken as dates.
 void makeDateRange();
-// 8: the boot-log lock.
+// The boot-log lock.
 void makeBootLogLock();
 void destroyBootLogLock();
-// 9: the output cache with its lock.
+// The output cache with its lock.
 void makeOutputCache();
 void destroyOutputCache();
-// 10-11: the font location strings.
+// The font location strings.
 void makeDefaultFontDir();
 void destroyDefaultFontDir();
 void makeFontSearchPath();
 void destroyFontSearchPath();
-// 12-13: the font lock and the (lazily made) shared font driver's slot.
+// The font lock and the (lazily made) shared font driver's slot.
 void makeFontLock();
 void destroyFontLock();
 void makeFontDriverSlot();
 void destroyFontDriver();
-// 14: the lock of the SVG identifier counter.
+// The lock of the SVG identifier counter.
 void makeSvgIdLock();
 void destroySvgIdLock();
 

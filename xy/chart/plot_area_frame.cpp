@@ -43,8 +43,8 @@ void paintBorder(PlotAreaImpl& p) {
     d->line(px.right, px.bottom, px.backRight, px.backBottom, edge, 1);
 }
 
-// Marks are the axes' own (each paints those whose on-top setting matches);
-// until they land the axes paint none.
+// Marks are the axes' own: each axis paints those whose on-top setting
+// matches.
 void paintMarks(PlotAreaImpl& p, bool onTop) {
     const PlotPixels px(p);
     for (Axis* axis : decorationOrder(p)) {

@@ -71,7 +71,9 @@ std::string referenceFixed(double x, int decimals) {
         else kept.insert(kept.begin(), '1'), ++ex.integerDigits;
     }
     std::string out = kept.substr(0, ex.integerDigits);
-    if (decimals > 0) out += "." + kept.substr(ex.integerDigits);
+    // Appended in two steps: GCC 12 at -O3 takes '"." + string' for an
+    // overlapping copy (a false -Wrestrict).
+    if (decimals > 0) out.append(".").append(kept, size_t(ex.integerDigits));
     return out;
 }
 

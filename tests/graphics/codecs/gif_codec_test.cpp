@@ -311,7 +311,7 @@ TEST(GifReader, ReadsEveryLayout) {
         {"end code early", [](GifSpec& s) { s.values = {3, 3}; }, {0xffffff, 0xffffff, T, T}},
         {"data cut short",
          [](GifSpec& s) { s.width = s.height = 4; s.values = {3, 3}; s.endCode = false; s.terminated = false; }, {}},
-        {"no image", [](GifSpec& s) { s.beforeImage = ";"; }, {}},
+        {"no image", [](GifSpec& s) { s.beforeImage.assign(1, ';'); }, {}},
         {"zero width", [](GifSpec& s) { s.width = 0; }, {}},
         {"interlaced, 2 rows", [](GifSpec& s) { s.width = 1; s.interlaced = true; s.values = {0, 1}; }, {0xff0000, 0x00ff00}},
         {"interlaced, 5 rows",
