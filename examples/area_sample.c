@@ -3,13 +3,11 @@
  * month bridged in one and left open in the other, and 3D areas, stacked
  * and overlaid. Writes area_sample.png, area_sample.svg and
  * area_sample.html (the picture with its image map) into the current
- * folder. */
+ * folder.
+ * Chart types: area */
 
 #include "plotwr.h"
 #include "sample_page.h"
-
-#define NO_VALUE 1.7e308
-#define TRANSPARENT ((int)0xff000000)
 
 static XYChart* newChart(int w, int h, const char* title) {
     XYChart* c = CXYChart_create(w, h, 0xf6f8fc, 0xa0a8c0, 0);
@@ -28,7 +26,7 @@ static XYChart* stackedChart(void) {
     static const double d[8] = {10, 6, 14, 12, 9, 16, 13, 18};
     XYChart* c = newChart(310, 260, "Stacked, with labels");
     CAxis_setLabels(CXYChart_xAxis(c), quarters, 8);
-    AreaLayer* l = CXYChart_addAreaLayer2(c, 1, 0);
+    AreaLayer* l = CXYChart_addAreaLayer2(c, PLOTWR_STACK, 0);
     Layer* base = AreaLayer2Layer(l);
     CLayer_addDataSet(base, a, 8, 0x5588cc, "Alpha");
     CLayer_addDataSet(base, b, 8, 0x88bb55, "Beta");
@@ -48,7 +46,7 @@ static XYChart* percentChart(void) {
     static const double d[8] = {10, 6, 14, 12, 9, 16, 13, 18};
     XYChart* c = newChart(310, 260, "Percentages");
     CAxis_setLabels(CXYChart_xAxis(c), quarters, 8);
-    AreaLayer* l = CXYChart_addAreaLayer2(c, 4, 0);
+    AreaLayer* l = CXYChart_addAreaLayer2(c, PLOTWR_PERCENTAGE, 0);
     Layer* base = AreaLayer2Layer(l);
     CLayer_addDataSet(base, a, 8, 0x5588cc, "Alpha");
     CLayer_addDataSet(base, b, 8, 0x88bb55, "Beta");
@@ -61,12 +59,12 @@ static XYChart* percentChart(void) {
 /* Two overlaid areas with a missing month each: bridged in the data colour,
  * and left open. Half-transparent so the back one shows through. */
 static XYChart* gapChart(void) {
-    static const double north[10] = {42, 48, 55, 61, NO_VALUE, 66, 70, 64, 58, 62};
-    static const double south[10] = {30, 35, 28, NO_VALUE, 40, 45, 38, 50, 44, 36};
+    static const double north[10] = {42, 48, 55, 61, PLOTWR_NO_VALUE, 66, 70, 64, 58, 62};
+    static const double south[10] = {30, 35, 28, PLOTWR_NO_VALUE, 40, 45, 38, 50, 44, 36};
     XYChart* bridged = newChart(310, 260, "Gaps: bridged and open");
     CAxis_setLinearScale(CXYChart_yAxis(bridged), 0, 100, 20, 0);
     AreaLayer* open = CXYChart_addAreaLayer(bridged, south, 10, 0x80cc4444, "South (open)", 0);
-    CAreaLayer_setGapColor(open, TRANSPARENT);
+    CAreaLayer_setGapColor(open, PLOTWR_TRANSPARENT);
     CLayer_setBorderColor(AreaLayer2Layer(open), 0x992222, 0);
     AreaLayer* filled = CXYChart_addAreaLayer(bridged, north, 10, 0x804477cc, "North (bridged)", 0);
     CLayer_setBorderColor(AreaLayer2Layer(filled), 0x224488, 0);
@@ -79,7 +77,7 @@ static XYChart* threeDChart(void) {
     static const double b[7] = {15, 10, 20, 10, 12, 18, 10};
     XYChart* c = newChart(310, 260, "3D stacked");
     CAxis_setLinearScale(CXYChart_yAxis(c), -40, 60, 20, 0);
-    AreaLayer* l = CXYChart_addAreaLayer2(c, 1, 14);
+    AreaLayer* l = CXYChart_addAreaLayer2(c, PLOTWR_STACK, 14);
     Layer* base = AreaLayer2Layer(l);
     CLayer_addDataSet(base, a, 7, 0x66aadd, "Base");
     CLayer_addDataSet(base, b, 7, 0xdd8866, "Top");
@@ -92,7 +90,7 @@ static XYChart* overlay3DChart(void) {
     static const double b[7] = {50, 40, 62, 58, 70, 66, 72};
     XYChart* c = newChart(310, 260, "3D overlaid");
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 100, 20, 0);
-    AreaLayer* l = CXYChart_addAreaLayer2(c, 0, 24);
+    AreaLayer* l = CXYChart_addAreaLayer2(c, PLOTWR_OVERLAY, 24);
     Layer* base = AreaLayer2Layer(l);
     CLayer_addDataSet(base, a, 7, 0x77bb77, "Front");
     CLayer_addDataSet(base, b, 7, 0x9977cc, "Back");
@@ -108,7 +106,7 @@ static XYChart* swappedChart(void) {
     static const double b[6] = {15, 10, 20, 15, 25, 20};
     XYChart* c = newChart(310, 260, "Stacked, swapped axes");
     CXYChart_swapXY(c, true);
-    AreaLayer* l = CXYChart_addAreaLayer2(c, 1, 0);
+    AreaLayer* l = CXYChart_addAreaLayer2(c, PLOTWR_STACK, 0);
     Layer* base = AreaLayer2Layer(l);
     CLayer_addDataSet(base, a, 6, 0x4499aa, "East");
     CLayer_addDataSet(base, b, 6, 0xaa9944, "West");

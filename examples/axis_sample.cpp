@@ -7,6 +7,7 @@
 // bars (color_axis_panel.cpp).
 // The axes come from an XY chart, which owns them; the automatic cases feed
 // data ranges directly (C++ until layers can bring data from C programs).
+// Chart types: axes
 #include <cstdio>
 #include <ctime>
 #include <string>

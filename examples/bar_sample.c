@@ -3,7 +3,8 @@
  * touching bars, horizontal bars, lit bars, and bars with depth: prisms,
  * cylinders, shaped bars and horizontal prisms. Writes bar_sample.png,
  * bar_sample.svg and bar_sample.html (the picture with its image map) into
- * the current folder. */
+ * the current folder.
+ * Chart types: bar */
 
 #include "plotwr.h"
 #include "sample_page.h"
@@ -26,7 +27,7 @@ static XYChart* groupedChart(void) {
     XYChart* c = newChart(360, 260, "Grouped");
     CBaseChart_addLegend(XYChart2BaseChart(c), 40, 24, false, "", 8);
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 80, 20, 0);
-    Layer* l = BarLayer2Layer(CXYChart_addBarLayer2(c, 3, 0));
+    Layer* l = BarLayer2Layer(CXYChart_addBarLayer2(c, PLOTWR_SIDE, 0));
     CLayer_addDataSet(l, north, 4, 0x3366cc, "North");
     CLayer_addDataSet(l, south, 4, 0xdc3912, "South");
     CLayer_addDataSet(l, west, 4, 0xff9900, "West");
@@ -42,7 +43,7 @@ static XYChart* stackedChart(void) {
     static const double losses[4] = {-10, -6, -18, -4};
     XYChart* c = newChart(360, 260, "Stacked");
     CAxis_setLinearScale(CXYChart_yAxis(c), -40, 80, 20, 0);
-    Layer* l = BarLayer2Layer(CXYChart_addBarLayer2(c, 1, 0));
+    Layer* l = BarLayer2Layer(CXYChart_addBarLayer2(c, PLOTWR_STACK, 0));
     CLayer_addDataSet(l, sales, 4, 0x4477aa, "Sales");
     CLayer_addDataSet(l, services, 4, 0x66ccee, "Services");
     CLayer_addDataSet(l, losses, 4, 0xee6677, "Losses");
@@ -56,7 +57,7 @@ static XYChart* percentageChart(void) {
     static const double b[4] = {1, 2, 2, 1};
     static const double d[4] = {2, 1, 4, 2};
     XYChart* c = newChart(360, 260, "Percentage, touching");
-    BarLayer* bars = CXYChart_addBarLayer2(c, 4, 0);
+    BarLayer* bars = CXYChart_addBarLayer2(c, PLOTWR_PERCENTAGE, 0);
     Layer* l = BarLayer2Layer(bars);
     CLayer_addDataSet(l, a, 4, 0x228833, "A");
     CLayer_addDataSet(l, b, 4, 0xccbb44, "B");
@@ -74,7 +75,7 @@ static XYChart* overlaidChart(void) {
     static const double last[4] = {45, 50, 58, 60};
     XYChart* c = newChart(360, 260, "Overlaid and overlapping");
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 80, 20, 0);
-    BarLayer* bars = CXYChart_addBarLayer2(c, 0, 0);
+    BarLayer* bars = CXYChart_addBarLayer2(c, PLOTWR_OVERLAY, 0);
     Layer* l = BarLayer2Layer(bars);
     CLayer_addDataSet(l, target, 4, 0xbbbbbb, "Target");
     CLayer_addDataSet(l, actual, 4, 0x3366cc, "Actual");
@@ -104,7 +105,7 @@ static XYChart* litChart(void) {
     XYChart* c = newChart(360, 260, "Lit");
     CAxis_setLinearScale(CXYChart_yAxis(c), -40, 60, 20, 0);
     Layer* l = BarLayer2Layer(CXYChart_addBarLayer3(c, v, 4, colors, 4, names, 4, 0));
-    CLayer_setBorderColor(l, (int)0xff000000, ZOzava_barLighting(1.0, 0.45));
+    CLayer_setBorderColor(l, PLOTWR_TRANSPARENT, ZOzava_barLighting(1.0, 0.45));
     return c;
 }
 
@@ -115,7 +116,7 @@ static XYChart* depthChart(void) {
     XYChart* c = newChart(360, 260, "3D, stacked");
     CBaseChart_addLegend(XYChart2BaseChart(c), 40, 24, false, "", 8);
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 100, 20, 0);
-    Layer* l = BarLayer2Layer(CXYChart_addBarLayer2(c, 1, 12));
+    Layer* l = BarLayer2Layer(CXYChart_addBarLayer2(c, PLOTWR_STACK, 12));
     CLayer_addDataSet(l, online, 4, 0x3366cc, "Online");
     CLayer_addDataSet(l, stores, 4, 0x66aaee, "Stores");
     CLayer_setAggregateLabelStyle(l, "bold", 8, 0x203060, 0);
@@ -129,7 +130,7 @@ static XYChart* cylinderChart(void) {
     XYChart* c = newChart(360, 260, "Cylinders");
     CBaseChart_addLegend(XYChart2BaseChart(c), 40, 24, false, "", 8);
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 80, 20, 0);
-    BarLayer* bars = CXYChart_addBarLayer2(c, 3, 10);
+    BarLayer* bars = CXYChart_addBarLayer2(c, PLOTWR_SIDE, 10);
     Layer* l = BarLayer2Layer(bars);
     CLayer_addDataSet(l, plan, 4, 0xdd8833, "Plan");
     CLayer_addDataSet(l, done, 4, 0x33aa66, "Done");
@@ -145,7 +146,7 @@ static XYChart* shapedChart(void) {
     static const double d[4] = {40, 29, 37, 45};
     XYChart* c = newChart(360, 260, "Shaped, by group and slot");
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 60, 20, 0);
-    BarLayer* bars = CXYChart_addBarLayer2(c, 0, 12);
+    BarLayer* bars = CXYChart_addBarLayer2(c, PLOTWR_OVERLAY, 12);
     Layer* l = BarLayer2Layer(bars);
     CLayer_addDataSet(l, a, 4, 0xcc4455, "Triangles");
     CLayer_addDataGroup(l, "diamonds");
@@ -163,16 +164,16 @@ static XYChart* shapedChart(void) {
  * shows the end face of the segment beneath it. */
 static XYChart* horizontalDepthChart(void) {
     static const double first[4] = {12, 18, 9, 15};
-    static const double gap[4] = {1.7e308, 6, 1.7e308, 1.7e308};
+    static const double gap[4] = {PLOTWR_NO_VALUE, 6, PLOTWR_NO_VALUE, PLOTWR_NO_VALUE};
     static const double second[4] = {10, 7, 14, 8};
     static const double third[4] = {6, 5, 11, 12};
     XYChart* c = newChart(360, 260, "3D horizontal, stacked");
     CXYChart_swapXY(c, true);
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 50, 10, 0);
-    BarLayer* bars = CXYChart_addBarLayer2(c, 1, 10);
+    BarLayer* bars = CXYChart_addBarLayer2(c, PLOTWR_STACK, 10);
     Layer* l = BarLayer2Layer(bars);
     CLayer_addDataSet(l, first, 4, 0x8855bb, "First");
-    CLayer_addDataSet(l, gap, 4, (int)0xff000000, "");
+    CLayer_addDataSet(l, gap, 4, PLOTWR_TRANSPARENT, "");
     CLayer_addDataSet(l, second, 4, 0xbb88dd, "Second");
     CLayer_addDataSet(l, third, 4, 0xddccee, "Third");
     CBarLayer_setBarShape(bars, 7, -1, 3);

@@ -1,7 +1,8 @@
 /* Draws right-to-left chart labels: Hebrew and Arabic words mixed with
  * Latin text and numbers, brackets, Arabic letters joined with their
  * neighbours, and a right-to-left block; writes bidi_sample.png into the
- * current folder. */
+ * current folder.
+ * Chart types: text */
 #include <stdio.h>
 
 #include "plotwr.h"

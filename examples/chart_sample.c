@@ -3,7 +3,8 @@
  * edges, rotated, boxed and rounded free texts, and a column and a flowing
  * legend with box, line and icon keys. Writes chart_sample.png,
  * chart_sample.svg and chart_sample.html (the picture with its image map)
- * into the current folder. */
+ * into the current folder.
+ * Chart types: multi-chart, legend */
 #include <stdio.h>
 
 #include "plotwr.h"
@@ -66,7 +67,7 @@ int main(void) {
 
     /* A key icon: a small drawn canvas, copied by the legend. */
     DrawArea* icon = CDrawArea_create();
-    CDrawArea_setSize(icon, 12, 12, 0xff000000);
+    CDrawArea_setSize(icon, 12, 12, PLOTWR_TRANSPARENT);
     CDrawArea_circle(icon, 6, 6, 5, 5, 0x663399, 0xcc99ff);
 
     /* A column legend in a box over the left panel. */

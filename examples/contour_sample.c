@@ -2,7 +2,8 @@
  * measurements interpolated linearly, and a swapped chart whose colour
  * axis carries marks drawn as their own contour lines. Writes
  * contour_sample.png, contour_sample.svg and contour_sample.html into the
- * current folder (a contour layer has no image-map areas). */
+ * current folder (a contour layer has no image-map areas).
+ * Chart types: contour, scatter */
 #include <math.h>
 #include <stddef.h>
 
@@ -62,7 +63,7 @@ static XYChart* scatteredChart(void) {
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 10, 2, 0);
     /* The readings themselves, as small dots; the first layer added is
      * drawn on top, so they stay visible over the colour map. */
-    CXYChart_addScatterLayer(c, x, 80, y, 80, "", 1, 3, 0x202020, -1);
+    CXYChart_addScatterLayer(c, x, 80, y, 80, "", PLOTWR_SQUARE_SYMBOL, 3, 0x202020, -1);
     ContourLayer* l = CXYChart_addContourLayer(c, x, 80, y, 80, z, 80);
     CContourLayer_setSmoothInterpolation(l, false);
     CContourLayer_setContourColor(l, 0x404040, -1);

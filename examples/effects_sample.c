@@ -2,7 +2,8 @@
  * as GIF, reads it back and shows it turned, bent, waved, sheared and
  * scaled on one sheet; writes effects_sample.png, and the tile as
  * effects_tile.gif, effects_tile.bmp and effects_tile.wbmp, into the current
- * folder. */
+ * folder.
+ * Chart types: canvas effects */
 #include <stdio.h>
 
 #include "plotwr.h"

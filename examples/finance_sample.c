@@ -2,7 +2,8 @@
  * by open against close, candlesticks, a box-whisker chart coloured per item
  * with a legend, and horizontal boxes. Writes finance_sample.png,
  * finance_sample.svg and finance_sample.html (the picture with one image-map
- * area per item) into the current folder. */
+ * area per item) into the current folder.
+ * Chart types: high-low-open-close, candlestick, box-whisker */
 #include <stdio.h>
 
 #include "plotwr.h"

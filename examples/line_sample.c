@@ -3,14 +3,13 @@
  * changes colour where they cross, and beside them a lit 3D line chart and a
  * dense line drawn in fast mode. Writes line_sample.png, line_sample.svg
  * and line_sample.html (the picture with its image map) into the current
- * folder. */
+ * folder.
+ * Chart types: line, scatter, inter-line fill */
 #include <math.h>
 #include <stddef.h>
 
 #include "plotwr.h"
 #include "sample_page.h"
-
-#define NO_VALUE 1.7e308
 
 static XYChart* newChart(int w, int h, const char* title) {
     XYChart* c = CXYChart_create(w, h, 0xf6f8fc, 0xa0a8c0, 0);
@@ -23,7 +22,7 @@ static XYChart* newChart(int w, int h, const char* title) {
 static XYChart* mainChart(void) {
     static const char* months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    static const double north[12] = {42, 48, 55, 61, 58, NO_VALUE, 70, 76, 72, 66, 60, 57};
+    static const double north[12] = {42, 48, 55, 61, 58, PLOTWR_NO_VALUE, 70, 76, 72, 66, 60, 57};
     static const double south[12] = {60, 58, 54, 50, 52, 57, 63, 62, 68, 74, 79, 83};
     static const double dealX[6] = {1, 2.5, 4, 6.5, 8, 10};
     static const double dealY[6] = {20, 30, 25, 40, 32, 22};
@@ -37,20 +36,21 @@ static XYChart* mainChart(void) {
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 100, 20, 0);
     CAxis_setTitle(CXYChart_yAxis(c), "units", "", 9, 0x404040);
 
-    LineLayer* lines = CXYChart_addLineLayer2(c, 0, 0);
+    LineLayer* lines = CXYChart_addLineLayer2(c, PLOTWR_OVERLAY, 0);
     Layer* linesBase = LineLayer2Layer(lines);
     DataSet* n = CLayer_addDataSet(linesBase, north, 12, 0x3366cc, "North");
     CDataSet_setLineWidth(n, 3);
-    CDataSet_setDataSymbol(n, 7, 9, 0xffffff, 0x3366cc, 2);
+    CDataSet_setDataSymbol(n, PLOTWR_CIRCLE_SYMBOL, 9, 0xffffff, 0x3366cc, 2);
     CDataSet_setDataLabelFormat(n, "{value}");
     DataSet* s = CLayer_addDataSet(linesBase, south, 12, 0xcc6633, "South");
     CDataSet_setLineWidth(s, 2);
-    CDataSet_setDataSymbol(s, 1, 7, 0xcc6633, -1, 1);
+    CDataSet_setDataSymbol(s, PLOTWR_SQUARE_SYMBOL, 7, 0xcc6633, -1, 1);
     /* The missing month is bridged by a thin grey line. */
     CLineLayer_setGapColor(lines, 0x999999, 1);
 
     const double* none = NULL;
-    LineLayer* deals = CXYChart_addScatterLayer(c, dealX, 6, dealY, 6, "Deals", 7, 11, 0x8066aa33, 0x336611);
+    LineLayer* deals =
+        CXYChart_addScatterLayer(c, dealX, 6, dealY, 6, "Deals", PLOTWR_CIRCLE_SYMBOL, 11, 0x8066aa33, 0x336611);
     CLineLayer_setSymbolScale(deals, dealSize, 6, 0, none, 0, 0);
     CLayer_setDataLabelFormat(LineLayer2Layer(deals), "{z}k");
 
@@ -70,11 +70,11 @@ static XYChart* ribbonChart(void) {
     XYChart* c = newChart(300, 240, "Lit 3D lines");
     CXYChart_setPlotArea(c, 40, 40, 230, 160, 0xffffff, -1, 0x888888, 0xe0e0e0, -1);
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 100, 25, 0);
-    LineLayer* l = CXYChart_addLineLayer2(c, 0, 16);
+    LineLayer* l = CXYChart_addLineLayer2(c, PLOTWR_OVERLAY, 16);
     Layer* base = LineLayer2Layer(l);
     CLayer_addDataSet(base, a, 10, 0x4477dd, "A");
     CLayer_addDataSet(base, b, 10, 0xdd7744, "B");
-    CLayer_setBorderColor(base, (int)0xff000000, ZOzava_cylinderEffect(4, 0.5, 0.5, 0.75, 8));
+    CLayer_setBorderColor(base, PLOTWR_TRANSPARENT, ZOzava_cylinderEffect(4, 0.5, 0.5, 0.75, 8));
     return c;
 }
 

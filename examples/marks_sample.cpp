@@ -4,6 +4,7 @@
 // zones lie on the back plane and the walls, and polar rings and bands.
 // Writes marks_sample.png, marks_sample.svg and marks_sample.html (the
 // picture with the label areas of the marks).
+// Chart types: axis marks and zones
 #include <cmath>
 #include <cstdio>
 #include <string>

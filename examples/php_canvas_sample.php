@@ -1,6 +1,7 @@
 <?php
 // A canvas drawn from PHP through callmethod: a gradient sky, a sun, hills,
 // a bar of rounded blocks and a caption, written as PNG and SVG.
+// Chart types: canvas shapes
 function call(...$args) { return callmethod(...$args); }
 
 $c = call("DrawArea.create");

@@ -1,7 +1,8 @@
 /* Draws the canvas primitives a chart is made of (antialiased lines and
  * polygons, sectors, rings, a cylinder, raised and gradient boxes) and writes
  * them as shapes_sample.png and, from the same calls recorded as vectors,
- * shapes_sample.svg into the current folder. */
+ * shapes_sample.svg into the current folder.
+ * Chart types: canvas shapes */
 #include <math.h>
 #include <stdio.h>
 

@@ -3,14 +3,13 @@
  * with the image-map areas of their points outlined. Writes
  * spline_step_sample.png, .svg and .html (the picture with its image map)
  * and spline_step_areas.png (the area panels with every area drawn) into
- * the current folder. */
+ * the current folder.
+ * Chart types: spline, step line */
 #include <stdlib.h>
 #include <string.h>
 
 #include "plotwr.h"
 #include "sample_page.h"
-
-#define NO_VALUE 1.7e308
 
 static const double wave[9] = {30, 62, 48, 85, 40, 22, 58, 70, 44};
 
@@ -24,7 +23,7 @@ static XYChart* newChart(int w, int h, const char* title) {
 }
 
 static XYChart* splineChart(void) {
-    static const double gapped[9] = {12, 20, 15, NO_VALUE, 30, 18, 25, 14, 10};
+    static const double gapped[9] = {12, 20, 15, PLOTWR_NO_VALUE, 30, 18, 25, 14, 10};
     static const double tensions[3] = {0, 0.5, 1};
     static const char* names[3] = {"tension 0", "tension 0.5", "tension 1"};
     static const int colors[3] = {0x3366cc, 0xcc6633, 0x33aa55};
@@ -34,7 +33,7 @@ static XYChart* splineChart(void) {
         CSplineLayer_setTension(s, tensions[k]);
         DataSet* d = CLayer_getDataSet(LineLayer2Layer(SplineLayer2LineLayer(s)), 0);
         CDataSet_setLineWidth(d, 2);
-        CDataSet_setDataSymbol(d, 2, 5, colors[k], -1, 1);
+        CDataSet_setDataSymbol(d, PLOTWR_DIAMOND_SYMBOL, 5, colors[k], -1, 1);
     }
     /* The missing value is bridged in the line's own colour. */
     SplineLayer* g = CXYChart_addSplineLayer(c, gapped, 9, 0x9933aa, "over a gap");
@@ -54,7 +53,7 @@ static XYChart* stepChart(void) {
         CStepLineLayer_setAlignment(s, alignments[k]);
         DataSet* d = CLayer_getDataSet(LineLayer2Layer(StepLineLayer2LineLayer(s)), 0);
         CDataSet_setLineWidth(d, 2);
-        CDataSet_setDataSymbol(d, 1, 5, colors[k], -1, 1);
+        CDataSet_setDataSymbol(d, PLOTWR_SQUARE_SYMBOL, 5, colors[k], -1, 1);
     }
     return c;
 }

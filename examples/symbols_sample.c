@@ -1,6 +1,7 @@
 /* Draws the built-in data symbols (shapes, crosses, polygons, stars and
  * shaded spheres) at three sizes as inline mark-up symbols with their names,
- * and writes symbols_sample.png into the current folder. */
+ * and writes symbols_sample.png into the current folder.
+ * Chart types: data symbols */
 #include <stdio.h>
 
 #include "plotwr.h"

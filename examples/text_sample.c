@@ -1,7 +1,8 @@
 /* Draws marked-up chart texts (fonts, sizes, colours, sub- and superscript,
  * a wrapped and centred block, inline symbols, a measured label, rotated
  * labels) and writes text_sample.png and text_sample.svg into the current
- * folder. */
+ * folder.
+ * Chart types: text */
 #include <stdio.h>
 
 #include "plotwr.h"

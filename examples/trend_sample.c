@@ -2,7 +2,8 @@
  * trend and its confidence and prediction bands, a cubic trend through a
  * rise and fall, and an exponential trend with multiplicative bands. Writes
  * trend_sample.png, trend_sample.svg and trend_sample.html (the picture with
- * the trend areas in its image map) into the current folder. */
+ * the trend areas in its image map) into the current folder.
+ * Chart types: trend, scatter */
 #include <math.h>
 #include <stdio.h>
 
@@ -24,7 +25,7 @@ static XYChart* newChart(int w, int h, const char* title) {
 }
 
 static void addPoints(XYChart* c, const double* x, const double* y, int n, int color) {
-    CXYChart_addScatterLayer(c, x, n, y, n, "Measured", 1, 7, color, -1);
+    CXYChart_addScatterLayer(c, x, n, y, n, "Measured", PLOTWR_SQUARE_SYMBOL, 7, color, -1);
 }
 
 /* Output against load: a straight trend with a 95% confidence band inside
@@ -82,7 +83,7 @@ static XYChart* exponentialChart(void) {
     CTrendLayer_setRegressionType(t, -1);
     CDataSet_setLineWidth(CLayer_getDataSet(TrendLayer2Layer(t), 0), 2);
     CTrendLayer_addConfidenceBand(t, 95, 0x80ffcc66, -1, 0, -1, -1, -1);
-    CTrendLayer_addPredictionBand(t, 95, (int)0xff000000, 0xcc9966, 1, -1, -1, -1);
+    CTrendLayer_addPredictionBand(t, 95, PLOTWR_TRANSPARENT, 0xcc9966, 1, -1, -1, -1);
     return c;
 }
 

@@ -2,7 +2,8 @@
  * as arrows measured in y-axis units, a labelled route whose arrows join
  * each point to the next, and arrows with custom heads and stems. Writes
  * vector_sample.png, vector_sample.svg and vector_sample.html (the picture
- * with its image map of the arrow areas) into the current folder. */
+ * with its image map of the arrow areas) into the current folder.
+ * Chart types: vector, scatter */
 #include <math.h>
 #include <stddef.h>
 
@@ -73,7 +74,7 @@ static XYChart* routeChart(void) {
     Layer* l = VectorLayer2Layer(v);
     /* The default label of end points: "(x,y)->(end x,end y)" mid-arrow. */
     CLayer_setDataLabelStyle(l, "", 7, 0x803010, 0);
-    LineLayer* stops = CXYChart_addScatterLayer(c, x, 6, y, 6, "waypoints", 1, 7, 0x505050, -1);
+    LineLayer* stops = CXYChart_addScatterLayer(c, x, 6, y, 6, "waypoints", PLOTWR_SQUARE_SYMBOL, 7, 0x505050, -1);
     (void)stops;
     return c;
 }

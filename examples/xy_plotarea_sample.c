@@ -3,7 +3,8 @@
  * a tiled and a centred background image, and a chart with swapped axes.
  * The background pictures are drawn first by the library itself. Writes
  * xy_plotarea_sample.png, xy_plotarea_sample.svg and xy_plotarea_sample.html
- * (the picture with its image map) into the current folder. */
+ * (the picture with its image map) into the current folder.
+ * Chart types: plot area */
 #include <math.h>
 
 #include "plotwr.h"
@@ -48,7 +49,7 @@ static XYChart* bandsChart(void) {
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 30, 5, 2.5);
     CAxis_setTitle(CXYChart_yAxis(c), "deg C", "", 8, 0x404040);
     LineLayer* l = CXYChart_addLineLayer(c, temp, 12, 0xcc3333, "Temperature", 0);
-    CDataSet_setDataSymbol(CLayer_getDataSet(LineLayer2Layer(l), 0), 7, 7, 0xcc3333, -1, 1);
+    CDataSet_setDataSymbol(CLayer_getDataSet(LineLayer2Layer(l), 0), PLOTWR_CIRCLE_SYMBOL, 7, 0xcc3333, -1, 1);
     CLayer_setLineWidth(LineLayer2Layer(l), 2);
     return c;
 }
@@ -70,7 +71,7 @@ static XYChart* quadrantChart(void) {
     CAxis_setLinearScale(CXYChart_yAxis(c), -20, 20, 10, 0);
     LineLayer* l = CXYChart_addLineLayer(c, y, 17, 0x3355aa, "Response", 0);
     CLayer_setXData(LineLayer2Layer(l), x, 17);
-    CDataSet_setDataSymbol(CLayer_getDataSet(LineLayer2Layer(l), 0), 1, 5, 0x3355aa, -1, 1);
+    CDataSet_setDataSymbol(CLayer_getDataSet(LineLayer2Layer(l), 0), PLOTWR_SQUARE_SYMBOL, 5, 0x3355aa, -1, 1);
     CLayer_setLineWidth(LineLayer2Layer(l), 2);
     return c;
 }
@@ -84,7 +85,7 @@ static XYChart* imageChart(int tiled) {
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 100, 25, 0);
     LineLayer* l = CXYChart_addLineLayer(c, v, 8, tiled ? 0x996611 : 0x2266aa, "Visits", 0);
     CLayer_setLineWidth(LineLayer2Layer(l), 2);
-    CDataSet_setDataSymbol(CLayer_getDataSet(LineLayer2Layer(l), 0), 2, 7, 0xffffff,
+    CDataSet_setDataSymbol(CLayer_getDataSet(LineLayer2Layer(l), 0), PLOTWR_DIAMOND_SYMBOL, 7, 0xffffff,
                            tiled ? 0x996611 : 0x2266aa, 1);
     return c;
 }
@@ -103,7 +104,7 @@ static XYChart* swappedChart(void) {
     CAxis_setLinearScale(CXYChart_yAxis(c), 0, 160, 40, 0);
     LineLayer* l = CXYChart_addLineLayer(c, calls, 5, 0x7744aa, "Calls", 0);
     CLayer_setLineWidth(LineLayer2Layer(l), 2);
-    CDataSet_setDataSymbol(CLayer_getDataSet(LineLayer2Layer(l), 0), 7, 8, 0x7744aa, -1, 1);
+    CDataSet_setDataSymbol(CLayer_getDataSet(LineLayer2Layer(l), 0), PLOTWR_CIRCLE_SYMBOL, 8, 0x7744aa, -1, 1);
     return c;
 }
 

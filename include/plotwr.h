@@ -9,6 +9,7 @@
 #define PLOTWR_H
 
 /* One header per class or area; each declares its functions with C linkage. */
+#include "plotwr/constants.h"
 #include "plotwr/array_math.h"
 #include "plotwr/chart_time.h"
 #include "plotwr/effect_codes.h"

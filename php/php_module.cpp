@@ -12,7 +12,9 @@
 namespace {
 
 constexpr int kMaxArguments = 50;
-constexpr char kLibraryName[] = "libplotwr.so";
+// The library by its SONAME, so the module binds only to a library of the
+// interface it was built for (and needs no development symlink).
+constexpr char kLibraryName[] = PLOTWR_LIBRARY_SONAME;
 
 using RunMethod = int (*)(const ValueConverterTable*, int, void* const*, void*, char*);
 

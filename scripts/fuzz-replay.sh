@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and replays their corpora once.
+# (The test command replays the corpora without clang, through the
+# sanitized test build: the fuzz.* tests of ctest.)
 # With "minimise", first merges each corpus down to the fewest inputs that
 # keep its edge coverage (libFuzzer's merge mode without hit counters) and
 # puts the result in its place.

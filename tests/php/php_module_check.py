@@ -146,7 +146,7 @@ with tempfile.TemporaryDirectory() as alone:
     p = subprocess.run([php, "-n", "-d", "extension=" + copy, "-d", "display_errors=stderr", "-r",
                         'echo function_exists("callmethod") ? "bound" : "unbound";'],
                        capture_output=True, text=True, env=env)
-    expected = 'Warning: Error loading "%s/libplotwr.so" [error code = ' % alone
+    expected = 'Warning: Error loading "%s/libplotwr.so.5" [error code = ' % alone
     if expected in p.stderr and "bound" not in p.stdout.replace("unbound", ""):
         passed += 1
     else:

@@ -100,7 +100,10 @@ std::vector<std::string> fribidi(const std::vector<std::string>& lines, const st
 
 std::string levelText(const std::vector<int32_t>& levels) {
     std::string s;
-    for (int32_t l : levels) s += (s.empty() ? "" : " ") + std::to_string(l);
+    for (int32_t l : levels) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(l);
+    }
     return s;
 }
 

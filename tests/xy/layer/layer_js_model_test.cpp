@@ -43,7 +43,8 @@ std::string modelAndPixels(XYChart* chart, Layer* layer, int points) {
     std::string pixels;
     for (int i = 0; i < points; ++i) {
         const double x = layer->getXPosition(i);
-        pixels += (i ? "," : "") + (x == NoValue ? std::string("null") : number(chart->xToPixel(x)));
+        if (i) pixels += ',';
+        pixels += x == NoValue ? std::string("null") : number(chart->xToPixel(x));
     }
     PlotArea* p = chart->getPlotArea();
     return std::string("{\"model\":") + (model ? model : "null") + ",\"pixels\":[" + pixels +
@@ -114,7 +115,10 @@ std::string runReference(const std::string& input) {
 
 std::string jsonList(const std::vector<double>& v) {
     std::string s = "[";
-    for (size_t i = 0; i < v.size(); ++i) s += (i ? "," : "") + number(v[i]);
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i) s += ',';
+        s += number(v[i]);
+    }
     return s + "]";
 }
 
