@@ -1,5 +1,6 @@
 #include "bridge/call_context.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -57,7 +58,10 @@ CallContext::~CallContext() {
 }
 
 void* CallContext::allocate(size_t bytes) {
-    temporaries_.reserve(temporaries_.size() + 1);  // a failure here leaks nothing
+    // Grow the list before the block exists, so a failure here leaks
+    // nothing; geometric growth keeps a long string array linear.
+    if (temporaries_.size() == temporaries_.capacity())
+        temporaries_.reserve(std::max<size_t>(16, temporaries_.capacity() * 2));
     void* block = ::operator new(bytes ? bytes : 1);
     temporaries_.push_back(block);
     return block;

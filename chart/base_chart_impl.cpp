@@ -120,10 +120,13 @@ void BaseChartImpl::setBgImage(const char* file, int alignment) {
 }
 
 void BaseChartImpl::setDropShadow(int color, int offsetX, int offsetY, int blurRadius) {
+    // The shadow grows the picture by its offsets and blur: keep them to
+    // what a shadow can mean, so no call asks for a picture of gigabytes.
+    auto bounded = [](int v) { return std::clamp(v, -kMaxShadowExtent, kMaxShadowExtent); };
     shadowColor_ = color;
-    shadowOffsetX_ = offsetX;
-    shadowOffsetY_ = offsetY == 0x7fffffff ? offsetX : offsetY;
-    shadowBlur_ = blurRadius;
+    shadowOffsetX_ = bounded(offsetX);
+    shadowOffsetY_ = offsetY == 0x7fffffff ? shadowOffsetX_ : bounded(offsetY);
+    shadowBlur_ = bounded(blurRadius);
 }
 
 void BaseChartImpl::setTransparentColor(int color) { canvas_->setTransparentColor(color); }

@@ -21,6 +21,8 @@ public:
     // colours that autoColor hands out from entry 8.
     static constexpr int kPaletteSize = 40;
     static const int kDefaultPalette[kPaletteSize];
+    // Drop-shadow offsets and blur radius are kept within this many pixels.
+    static constexpr int kMaxShadowExtent = 1000;
 
     ~BaseChartImpl() override;
     void destroy() override { delete this; }

@@ -334,6 +334,7 @@ const char* LegendBoxImpl::getHTMLImageMap(const char* url, const char* queryFor
     if (queryFormat == nullptr || *queryFormat == 0)
         queryFormat = "dataSet={dataSet}&dataSetName={dataSetName}";
     const std::string hrefTemplate = ulm::mergeUrlQuery(url, queryFormat);
+    const std::string extra = ulm::replaceAll(extraAttr, "{none}", "");
     imageMap_.rewind();
     for (int i = 0; i < int(keys_.size()); ++i) {
         const char* coor = getImageCoor(i, offsetX, offsetY);
@@ -341,10 +342,9 @@ const char* LegendBoxImpl::getHTMLImageMap(const char* url, const char* queryFor
         const std::string shape = coor;
         // The entry keeps one result text: copy the attributes before the
         // same entry is asked for the link.
-        const std::string attributes = keys_[i].text->getText(extraAttr ? extraAttr : "", 1);
+        const std::string attributes = keys_[i].text->getText(extra.c_str(), 1);
         const std::string href = keys_[i].text->getText(hrefTemplate.c_str(), 2);
         ulm::writeAreaTag(imageMap_, shape.c_str(), href, attributes);
     }
-    imageMap_.nullTerminate();
-    return imageMap_.data() ? imageMap_.data() : "";
+    return ulm::completeText(imageMap_);
 }

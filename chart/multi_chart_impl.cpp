@@ -147,8 +147,7 @@ const char* MultiChartImpl::getChartImageMap(const char* url, const char* queryF
     }
     map.rewind();
     map.writeString(text.c_str());
-    map.nullTerminate();
-    return map.data() ? map.data() : "";
+    return ulm::completeText(map);
 }
 
 double MultiChartImpl::getLayoutMetric(int code) {

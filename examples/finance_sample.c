@@ -1,37 +1,59 @@
-/* Box layers: price bars coloured by the move since the previous close and
- * by open against close, candlesticks, a box-whisker chart coloured per item
- * with a legend, and horizontal boxes. Writes finance_sample.png,
- * finance_sample.svg and finance_sample.html (the picture with one image-map
- * area per item) into the current folder.
+/* Box layers over simulated prices: daily price bars coloured by the move
+ * since the previous close, half-hourly bars coloured by open against close
+ * and daily candlesticks, both with volume bars; then a box-whisker chart
+ * coloured per item with a legend, and horizontal boxes. The prices come
+ * from the finance simulator seeded by a text, so they are the same in every
+ * run. Writes finance_sample.png, finance_sample.svg and finance_sample.html
+ * (the picture with one image-map area per item) into the current folder.
  * Chart types: high-low-open-close, candlestick, box-whisker */
 #include <stdio.h>
 
 #include "plotwr.h"
 #include "sample_page.h"
 
-#define DAYS 24
+#define MAX_BARS 40
 
-static double high[DAYS], low[DAYS], open[DAYS], close[DAYS];
-static const char* dayLabels[DAYS];
+/* One simulated history, copied out with a label per time stamp. */
+typedef struct {
+    int count;
+    double high[MAX_BARS], low[MAX_BARS], open[MAX_BARS], close[MAX_BARS], volume[MAX_BARS];
+    char names[MAX_BARS][8];
+    const char* labels[MAX_BARS];
+} Prices;
 
-/* A reproducible random walk of daily prices. */
-static void makePrices(void) {
-    static char names[DAYS][8];
-    unsigned seed = 2026;
-    double price = 100;
-    for (int i = 0; i < DAYS; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        double move = ((double)((seed >> 16) & 0x7fff) / 32767.0 - 0.48) * 8;
-        seed = seed * 1103515245u + 12345u;
-        double range = 1 + (double)((seed >> 16) & 0x7fff) / 32767.0 * 4;
-        open[i] = price;
-        close[i] = price + move;
-        high[i] = (open[i] > close[i] ? open[i] : close[i]) + range;
-        low[i] = (open[i] < close[i] ? open[i] : close[i]) - range * 0.8;
-        price = close[i];
-        snprintf(names[i], sizeof names[i], "%d", i + 1);
-        dayLabels[i] = names[i];
+static Prices daily, intraday;
+
+static void copyColumn(void (*get)(FinanceSimulator*, const double**, int*), FinanceSimulator* f, double* out,
+                       int count) {
+    const double* data;
+    int len;
+    get(f, &data, &len);
+    for (int i = 0; i < count && i < len; ++i) out[i] = data[i];
+}
+
+/* Day labels ("3/2") for daily stamps, clock times ("10:30") otherwise. */
+static void simulate(Prices* p, const char* seed, double start, double end, int resolution) {
+    FinanceSimulator* f = CFinanceSimulator_create2(seed, start, end, resolution);
+    const double* stamps;
+    int len;
+    CFinanceSimulator_getTimeStamps(f, &stamps, &len);
+    p->count = len < MAX_BARS ? len : MAX_BARS;
+    copyColumn(CFinanceSimulator_getHighData, f, p->high, p->count);
+    copyColumn(CFinanceSimulator_getLowData, f, p->low, p->count);
+    copyColumn(CFinanceSimulator_getOpenData, f, p->open, p->count);
+    copyColumn(CFinanceSimulator_getCloseData, f, p->close, p->count);
+    copyColumn(CFinanceSimulator_getVolData, f, p->volume, p->count);
+    for (int i = 0; i < p->count; ++i) {
+        long long secondOfDay = (long long)stamps[i] % 86400;
+        int ymd = ZOzava_getChartYMD(stamps[i]);
+        if (resolution >= 86400)
+            snprintf(p->names[i], sizeof p->names[i], "%d/%d", ymd / 100 % 100, ymd % 100);
+        else
+            snprintf(p->names[i], sizeof p->names[i], "%d:%02d", (int)(secondOfDay / 3600),
+                     (int)(secondOfDay / 60 % 60));
+        p->labels[i] = p->names[i];
     }
+    CFinanceSimulator_destroy(f);
 }
 
 static XYChart* newChart(int w, int h, const char* title) {
@@ -41,43 +63,61 @@ static XYChart* newChart(int w, int h, const char* title) {
     return c;
 }
 
-static void priceAxes(XYChart* c) {
-    CAxis_setLabels(CXYChart_xAxis(c), dayLabels, DAYS);
-    CAxis_setLabelStep(CXYChart_xAxis(c), 2, 0, 0, 0);
-    CAxis_setLinearScale(CXYChart_yAxis(c), 80, 130, 10, 0);
+static void priceAxes(XYChart* c, const Prices* p, int labelStep) {
+    CAxis_setLabels(CXYChart_xAxis(c), p->labels, p->count);
+    CAxis_setLabelStep(CXYChart_xAxis(c), labelStep, 0, 0, 0);
+}
+
+/* Volumes as pale bars in the bottom third, on a right-hand axis three
+ * times their highest value; added after the prices so they lie behind. */
+static void volumeBars(XYChart* c, const Prices* p) {
+    BarLayer* bars = CXYChart_addBarLayer(c, p->volume, p->count, 0xc8d4ec, "Volume", 0);
+    Layer* base = BarLayer2Layer(bars);
+    CLayer_setUseYAxis2(base, true);
+    CLayer_setHTMLImageMap(base, "", "", "title='{xLabel}: volume {value|0}'");
+    Axis* y2 = CXYChart_yAxis2(c);
+    CAxis_setLinearScale(y2, 0, 7500000, 2500000, 0);
+    CAxis_setLabelFormat(y2, "{={value}/1000000|1}M");
+    CAxis_setColors(y2, 0x888888, 0x7080a0, 0x7080a0, 0x888888);
 }
 
 /* Green when the close is at or above the previous close, red below. */
 static XYChart* hlocByPreviousClose(void) {
-    XYChart* c = newChart(370, 250, "HLOC: close against the previous close");
-    priceAxes(c);
-    HLOCLayer* l = CXYChart_addHLOCLayer3(c, high, DAYS, low, DAYS, open, DAYS, close, DAYS, 0x119933, 0xdd2222, -1,
-                                          100);
+    XYChart* c = newChart(370, 250, "Daily HLOC: close against previous close");
+    priceAxes(c, &daily, 3);
+    HLOCLayer* l = CXYChart_addHLOCLayer3(c, daily.high, daily.count, daily.low, daily.count, daily.open,
+                                          daily.count, daily.close, daily.count, 0x119933, 0xdd2222, -1, 1000);
     Layer* base = BaseBoxLayer2Layer(HLOCLayer2BaseBoxLayer(l));
     CLayer_setLineWidth(base, 2);
-    CLayer_setHTMLImageMap(base, "", "", "title='day {xLabel}: open {open|2}, close {close|2}'");
+    CLayer_setHTMLImageMap(base, "", "", "title='{xLabel}: open {open}, close {close}'");
     return c;
 }
 
-/* One colour per bar from its own open and close. */
+/* One colour per bar from its own open and close, with the volumes. */
 static XYChart* hlocByOpenClose(void) {
-    XYChart* c = newChart(370, 250, "HLOC: open against close");
-    priceAxes(c);
-    HLOCLayer* l = CXYChart_addHLOCLayer(c, high, DAYS, low, DAYS, open, DAYS, close, DAYS, 0x333333);
+    XYChart* c = newChart(370, 250, "Half-hourly HLOC with volume");
+    CXYChart_setPlotArea(c, 45, 35, 280, 185, 0xffffff, -1, 0x888888, 0xe8e8e8, 0xe8e8e8);
+    priceAxes(c, &intraday, 4);
+    HLOCLayer* l = CXYChart_addHLOCLayer(c, intraday.high, intraday.count, intraday.low, intraday.count,
+                                         intraday.open, intraday.count, intraday.close, intraday.count, 0x333333);
     CHLOCLayer_setColorMethod(l, 1, 0x2266cc, 0xee8800, -1.7e308);
     BaseBoxLayer* box = HLOCLayer2BaseBoxLayer(l);
     CBaseBoxLayer_setDataGap(box, 0.3);
-    CLayer_setHTMLImageMap(BaseBoxLayer2Layer(box), "", "", "title='day {xLabel}: {high|2} to {low|2}'");
+    CLayer_setHTMLImageMap(BaseBoxLayer2Layer(box), "", "", "title='{xLabel}: {high} to {low}'");
+    volumeBars(c, &intraday);
     return c;
 }
 
 static XYChart* candles(void) {
-    XYChart* c = newChart(370, 250, "Candlesticks");
-    priceAxes(c);
-    CandleStickLayer* l =
-        CXYChart_addCandleStickLayer(c, high, DAYS, low, DAYS, open, DAYS, close, DAYS, 0x22aa55, 0xdd3333, 0x333333);
+    XYChart* c = newChart(370, 250, "Daily candlesticks with volume");
+    CXYChart_setPlotArea(c, 45, 35, 280, 185, 0xffffff, -1, 0x888888, 0xe8e8e8, 0xe8e8e8);
+    priceAxes(c, &daily, 3);
+    CandleStickLayer* l = CXYChart_addCandleStickLayer(c, daily.high, daily.count, daily.low, daily.count, daily.open,
+                                                       daily.count, daily.close, daily.count, 0x22aa55, 0xdd3333,
+                                                       0x333333);
     Layer* base = BaseBoxLayer2Layer(CandleStickLayer2BaseBoxLayer(l));
-    CLayer_setHTMLImageMap(base, "", "", "title='day {xLabel}: open {open|2}, close {close|2}'");
+    CLayer_setHTMLImageMap(base, "", "", "title='{xLabel}: open {open}, close {close}'");
+    volumeBars(c, &daily);
     return c;
 }
 
@@ -126,7 +166,11 @@ static XYChart* routes(void) {
 }
 
 int main(void) {
-    makePrices();
+    /* A month of trading days, and two days at half-hour steps. */
+    simulate(&daily, "Plotwright", ZOzava_chartTime(2026, 3, 2, 0, 0, 0), ZOzava_chartTime(2026, 4, 1, 0, 0, 0),
+             86400);
+    simulate(&intraday, "Plotwright", ZOzava_chartTime(2026, 3, 5, 0, 0, 0),
+             ZOzava_chartTime(2026, 3, 6, 23, 0, 0), 1800);
     MultiChart* m = CMultiChart_create(760, 780, 0xffffff, -1, 0);
     BaseChart* page = MultiChart2BaseChart(m);
     CBaseChart_enableVectorOutput(page);

@@ -23,6 +23,7 @@
 #include "plotwr/axis.h"
 #include "plotwr/xy_chart.h"
 #include "plotwr/threed_chart.h"
+#include "plotwr/random_data.h"
 #include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */

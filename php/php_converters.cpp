@@ -15,13 +15,14 @@ zval* argument(void* handle) {
     return v;
 }
 
-// A copy of the text up to its first zero byte, or null when the value
-// cannot become a string (an object without __toString: the engine has
-// thrown).
+// A copy of the text, or null when the value cannot become a string (an
+// object without __toString: the engine has thrown) or holds a zero byte:
+// the library reads texts up to their first zero, so "evil.php\0.png"
+// would name another file than the script checked.
 char* textCopy(zval* v) {
     zend_string* s = zval_try_get_string(v);
     if (!s) return nullptr;
-    char* copy = estrdup(ZSTR_VAL(s));
+    char* copy = std::memchr(ZSTR_VAL(s), 0, ZSTR_LEN(s)) ? nullptr : estrdup(ZSTR_VAL(s));
     zend_string_release(s);
     return copy;
 }

@@ -34,7 +34,7 @@ static AxisAreaTexts fillAreaTexts(AxisImpl& axis, const std::string& linkTempla
     AxisAreaTexts t;
     ulm::LabelTemplate link(linkTemplate.c_str(), ulm::kEscapeUrl);
     if (const char* s = axis.fillLabelFields(&link, value)) t.href = s;
-    ulm::LabelTemplate attributes(extraAttr ? extraAttr : "", ulm::kEscapeHtml);
+    ulm::LabelTemplate attributes(ulm::replaceAll(extraAttr, "{none}", "").c_str(), ulm::kEscapeHtml);
     if (const char* s = axis.fillLabelFields(&attributes, value)) t.attributes = s;
     return t;
 }
@@ -44,10 +44,7 @@ static std::string linkTemplateOf(const char* url, const char* queryFormat) {
     return ulm::mergeUrlQuery(url, query.c_str());
 }
 
-static const char* finish(ulm::ostrstream& out) {
-    out.nullTerminate();
-    return out.data() ? out.data() : "";
-}
+static const char* finish(ulm::ostrstream& out) { return ulm::completeText(out); }
 
 // One area per value column (row) of the label table: the cell where the
 // columns (rows) meet the first marked row (column), whose mark needs no

@@ -19,10 +19,7 @@ constexpr int kMaxSectors = 360;
 
 bool isDisabled(const char* url) { return url != nullptr && std::strcmp(url, "{disable}") == 0; }
 
-const char* finish(ulm::ostrstream& out) {
-    out.nullTerminate();
-    return out.data() ? out.data() : "";
-}
+const char* finish(ulm::ostrstream& out) { return ulm::completeText(out); }
 
 }  // namespace
 
@@ -30,6 +27,7 @@ const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryF
                                              int offsetX, int offsetY) const {
     if (isDisabled(url)) return "";
     const std::string link = ulm::mergeUrlQuery(url, ulm::substituteDefault(queryFormat, kDefaultQuery).c_str());
+    const std::string extra = ulm::replaceAll(extraAttr, "{none}", "");
     mapStream.rewind();
     const DoubleArray view = getTicks();
     const std::vector<double> ticks(view.data, view.data + view.len);
@@ -38,7 +36,7 @@ const char* AngularAxisImpl::getHTMLImageMap(const char* url, const char* queryF
         if (it == labelBoxes.end()) continue;
         const std::string label = shownText(v, true);
         const std::string href = fillTemplate(link.c_str(), ulm::kEscapeUrl, v, &label);
-        const std::string attributes = fillTemplate(extraAttr, ulm::kEscapeHtml, v, &label);
+        const std::string attributes = fillTemplate(extra.c_str(), ulm::kEscapeHtml, v, &label);
         ulm::writeCoordsAreaTag(mapStream, it->second->getOutlineCoords(), offsetX, offsetY, href, attributes);
     }
     return finish(mapStream);
@@ -49,6 +47,7 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
                                              int offsetY) const {
     if (isDisabled(url)) return "";
     const std::string link = ulm::mergeUrlQuery(url, ulm::substituteDefault(queryFormat, kDefaultQuery).c_str());
+    const std::string extra = ulm::replaceAll(extraAttr, "{none}", "");
     mapStream.rewind();
     const int n = noOfSegments < 3 ? 2 : std::min(noOfSegments, kMaxSectors);
     const int64_t radius = chart ? chart->getPolarRadius() : 0;
@@ -71,7 +70,7 @@ const char* AngularAxisImpl::getAxisImageMap(int noOfSegments, int mapWidth, con
         }
         const std::string label = shownText(v, true);
         const std::string href = fillTemplate(link.c_str(), ulm::kEscapeUrl, v, &label);
-        const std::string attributes = fillTemplate(extraAttr, ulm::kEscapeHtml, v, &label);
+        const std::string attributes = fillTemplate(extra.c_str(), ulm::kEscapeHtml, v, &label);
         int32_t buffer[ulm::kSectorAreaCoordsMax];
         const IntArray coords = ulm::sectorAreaCoords(buffer, double(outer), double(outer), double(std::max<int64_t>(inner, 0)),
                                                       double(std::max<int64_t>(inner, 0)), a0 * kRadiansPerDegree,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "axis/scale/linear_tick_generator.h"
 #include "axis/scale/nice_step.h"
@@ -9,6 +10,9 @@
 namespace ulm {
 
 namespace {
+
+// The outermost whole decades a double holds (1e-323 is subnormal).
+constexpr double kLowestDecade = -323, kHighestDecade = 308;
 
 const double kLog2 = std::log10(2.0);
 const double kLog5 = std::log10(5.0);
@@ -51,6 +55,11 @@ double LogTickGenerator::alignDown(double low, double, double reference, double 
 
 bool LogTickGenerator::autoTicks(AutoTickRequest& r) {
     int a = std::max(r.majorCount, 1), b = std::max(r.minorCount, 1);
+    // A range widened past the doubles (1e300 and a decade of margin, or
+    // 1e-320 and one below) keeps to the decades a double can hold, so
+    // every step count below stays small and every tick finite.
+    if (!(r.min > 0)) r.min = std::numeric_limits<double>::denorm_min();
+    if (!(r.max <= std::numeric_limits<double>::max())) r.max = std::numeric_limits<double>::max();
     double lo = std::log10(r.min), hi = std::log10(r.max), m = r.minTickInc;
     if (hi - lo < 0.8) {
         // Less than a decade reads better with plain ticks, unless those
@@ -99,6 +108,7 @@ bool LogTickGenerator::autoTicks(AutoTickRequest& r) {
             minor = 1;
         }
     }
+    first = std::max(first, kLowestDecade);
     double start = lo, end = hi;
     if (r.roundMin != 0) {
         start = first;
@@ -111,6 +121,7 @@ bool LogTickGenerator::autoTicks(AutoTickRequest& r) {
             end = upToWholeMantissa(hi);
         else
             end = std::ceil((hi - first) / major) * major + first;
+        end = std::min(end, kHighestDecade);
         r.max = std::pow(10.0, end);
     }
     if (!generate(start, end, first, major, minor)) return false;

@@ -17,9 +17,6 @@ void registerPolarVectorLayerRows() {}
 void registerPolarChartRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
-void registerRanTableRows() {}
-void registerFinanceSimulatorRows() {}
-void registerRanSeriesRows() {}
 void registerBaseMeterRows() {}
 void registerAngularMeterRows() {}
 void registerLinearMeterRows() {}

@@ -36,20 +36,30 @@ bool ostrstream::reserve(int32_t n) {
 }
 
 void ostrstream::write(const char* data, int32_t length) {
-    if (length <= 0 || data == nullptr || !reserve(length)) return;
+    if (length <= 0 || data == nullptr) return;
+    if (!reserve(length)) {
+        complete_ = false;
+        return;
+    }
     memcpy(cur_, data, static_cast<size_t>(length));
     cur_ += length;
 }
 
 ostrstream& ostrstream::put(char c) {
-    if (cur_ < end_ || reserve(1)) *cur_++ = c;
+    if (cur_ < end_ || reserve(1))
+        *cur_++ = c;
+    else
+        complete_ = false;
     return *this;
 }
 
 ostrstream& ostrstream::writeString(const char* text) {
     if (text != nullptr) {
         size_t n = strlen(text);
-        if (n <= INT32_MAX) write(text, static_cast<int32_t>(n));
+        if (n <= INT32_MAX)
+            write(text, static_cast<int32_t>(n));
+        else
+            complete_ = false;
     }
     return *this;
 }
@@ -57,7 +67,12 @@ ostrstream& ostrstream::writeString(const char* text) {
 bool ostrstream::nullTerminate() {
     if (!reserve(1)) return false;
     *cur_ = '\0';
-    return true;
+    return complete_;
+}
+
+const char* completeText(ostrstream& out) {
+    if (!out.nullTerminate()) return nullptr;
+    return out.data() ? out.data() : "";
 }
 
 char* ostrstream::takeBuffer(int32_t* length) {

@@ -16,7 +16,8 @@ public:
 };
 
 // A growable memory buffer. A failed growth drops the pending write and
-// leaves the stream and its earlier content intact.
+// leaves the stream and its earlier content intact; the stream remembers
+// the loss until it is rewound, so a text cut short is never handed out.
 class ostrstream : public ostream {
 public:
     static constexpr int32_t kFirstCapacity = 8000;
@@ -32,13 +33,19 @@ public:
     ostrstream& writeString(const char* text) override;
     void flush() override {}
     bool reserve(int32_t n) override;
-    // Stores a NUL after the content without counting it.
+    // Stores a NUL after the content without counting it; false when a
+    // write since the last rewind was dropped.
     virtual bool nullTerminate();
+    // True while no write since the last rewind was dropped.
+    bool complete() const { return complete_; }
 
     const char* data() const { return base_; }
     int32_t length() const { return static_cast<int32_t>(cur_ - base_); }
     int32_t capacity() const { return static_cast<int32_t>(end_ - base_); }
-    void rewind() { cur_ = base_; }
+    void rewind() {
+        cur_ = base_;
+        complete_ = true;
+    }
     // Hands the buffer (malloc'ed) to the caller; the stream is then empty
     // and without a buffer. length receives the content length.
     char* takeBuffer(int32_t* length);
@@ -47,6 +54,11 @@ private:
     char* base_ = nullptr;
     char* end_ = nullptr;
     char* cur_ = nullptr;
+    bool complete_ = true;
 };
+
+// The stream's text, terminated; null when part of it was lost (a text that
+// would pass 2 GB, or memory ran out), never a text cut short.
+const char* completeText(ostrstream& out);
 
 }  // namespace ulm

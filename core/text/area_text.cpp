@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/text/utf8.h"
+
 namespace ulm {
 
 namespace {
@@ -57,7 +59,9 @@ std::string formatAreaShape(IntArray c, int32_t dx, int32_t dy) {
     return std::string(text.data(), text.length());
 }
 
-void writeAreaLink(ostream& out, const std::string& href, const std::string& extraAttributes) {
+void writeAreaLink(ostream& out, const std::string& hrefText, const std::string& extraText) {
+    // Data may hold any bytes; a page gets well-formed UTF-8.
+    const std::string href = cleanUtf8(hrefText), extraAttributes = cleanUtf8(extraText);
     if (!extraAttributes.empty()) {
         out.put(' ');
         out.write(extraAttributes.data(), static_cast<int32_t>(extraAttributes.size()));

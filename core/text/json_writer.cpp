@@ -41,6 +41,12 @@ void JsonWriter::writeString(const char* text) {
         return;
     }
     out_.put('"');
+    // Ill-formed UTF-8 is written as U+FFFD, never decoded in disguise.
+    std::string cleaned;
+    if (!isWellFormedUtf8(text)) {
+        cleaned = cleanUtf8(text);
+        text = cleaned.c_str();
+    }
     size_t needed = strlen(text) + 1;
     if (needed > wideScratchCapacity_) {
         // Only ever enlarged; the old content is not needed.

@@ -59,8 +59,11 @@ void LabelTemplate::init(const char* text, int32_t flags) {
     // A script link is no URL: its values must stay inside their script
     // strings once the browser has decoded the attribute, so they are
     // escaped for JavaScript and then for HTML.
+    guardScheme_ = false;
     if ((flags & kEscapeUrl) && isScriptUrl(text_))
         flags = (flags & ~kEscapeUrl) | kEscapeHtml | kEscapeJs;
+    else if (flags & kEscapeUrl)
+        guardScheme_ = true;
     flags_ = flags;
 }
 
@@ -170,6 +173,13 @@ int32_t LabelTemplate::replaceRange(const char* value, int32_t start, int32_t en
     int32_t size = static_cast<int32_t>(text_.size());
     start = std::clamp(start, 0, size);
     int32_t stop = end < 0 ? size : std::clamp(end, start, size);
+    if (guardScheme_ && !treated.empty()) {
+        // A value that would turn the link into a script link is made a
+        // relative path: no scheme holds a '/'.
+        std::string link = text_;
+        link.replace(start, stop - start, treated);
+        if (isScriptUrl(link)) treated.insert(0, "./");
+    }
     text_.replace(start, stop - start, treated);
     return end < 0 ? -1 : start + static_cast<int32_t>(treated.size());
 }
@@ -209,16 +219,19 @@ std::string substituteDefault(const char* text, const char* defaultText) {
     return replaceAll(text, "{default}", defaultText);
 }
 
-std::string mergeUrlQuery(const char* url, const char* query) {
-    if (url == nullptr || url[0] == '\0') return std::string();
-    if (strstr(url, "{queryParam}") != nullptr) {
-        std::string shielded = query ? query : "";
+std::string mergeUrlQuery(const char* urlText, const char* queryText) {
+    // "{none}" stands for nothing: a query of "{none}" asks for no query.
+    const std::string url = replaceAll(urlText, "{none}", "");
+    const std::string query = replaceAll(queryText, "{none}", "");
+    if (url.empty()) return std::string();
+    if (url.find("{queryParam}") != std::string::npos) {
+        std::string shielded = query;
         std::replace(shielded.begin(), shielded.end(), '&', kShieldedAmpersand);
-        return replaceAll(url, "{queryParam}", shielded.c_str());
+        return replaceAll(url.c_str(), "{queryParam}", shielded.c_str());
     }
-    if (query == nullptr || query[0] == '\0' || strcmp(query, " ") == 0) return url;
+    if (query.empty() || query == " ") return url;
     std::string merged = url;
-    if (query[0] != '?' && query[0] != '&') merged += strchr(url, '?') ? '&' : '?';
+    if (query[0] != '?' && query[0] != '&') merged += url.find('?') != std::string::npos ? '&' : '?';
     return merged + query;
 }
 

@@ -53,6 +53,9 @@ private:
     char format_[kMaxFieldText + 2] = {};
     char name_[kMaxFieldText + 1] = {};
     bool expressionMode_ = false;
+    // A link template that does not run script, whose values must not make
+    // it one ("{field0}" filled with "javascript:…").
+    bool guardScheme_ = false;
 };
 
 // Evaluates one arithmetic expression (numbers, + - * / % ^, unary signs
@@ -66,7 +69,8 @@ inline const char* evaluateTemplateExpressions(LabelTemplate* t, ValueFormatter*
 // Every "{default}" of text replaced by defaultText; defaultText itself
 // when text is null or empty.
 std::string substituteDefault(const char* text, const char* defaultText);
-// The link template of an image-map area from a URL and its query.
+// The link template of an image-map area from a URL and its query; every
+// "{none}" in either stands for nothing.
 std::string mergeUrlQuery(const char* url, const char* query);
 // Every occurrence of pattern replaced, searching on after each replacement.
 std::string replaceAll(const char* text, const char* pattern, const char* replacement);

@@ -14,7 +14,9 @@ const char kUrlSet[] = " %?&+=#";
 // read only after the browser has decoded character references and %XX
 // escapes, which must find nothing to turn into a quote or a backslash.
 const char kJsSet[] = "'\"\n\r\\&%";
-const char kHtmlSet[] = "'\">";
+// '&' too: an attribute value is decoded before use, and a "&#39;" from
+// the data would become a quote inside an event handler's script.
+const char kHtmlSet[] = "'\">&";
 
 void appendEscape(std::string& out, unsigned char c, EscapeMode mode) {
     char buffer[16];

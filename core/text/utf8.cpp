@@ -81,4 +81,66 @@ uint16_t* toUtf16(uint16_t* out, const char* text) {
     return out;
 }
 
+namespace {
+
+// The length of the well-formed sequence at p (at most n bytes), or 0 when
+// none starts there; bad receives the length of its longest well-formed
+// prefix (at least 1), which one U+FFFD replaces.
+size_t wellFormedLength(const unsigned char* p, size_t n, size_t& bad) {
+    bad = 1;
+    unsigned char lead = p[0];
+    if (lead < 0x80) return 1;
+    int follow;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) follow = 1;
+    else if (lead == 0xE0) follow = 2, low = 0xA0;
+    else if (lead >= 0xE1 && lead <= 0xEC) follow = 2;
+    else if (lead == 0xED) follow = 2, high = 0x9F;  // no surrogates
+    else if (lead >= 0xEE && lead <= 0xEF) follow = 2;
+    else if (lead == 0xF0) follow = 3, low = 0x90;
+    else if (lead >= 0xF1 && lead <= 0xF3) follow = 3;
+    else if (lead == 0xF4) follow = 3, high = 0x8F;  // nothing past U+10FFFF
+    else return 0;
+    for (int i = 1; i <= follow; ++i) {
+        if (size_t(i) >= n) return 0;
+        unsigned char c = p[i];
+        bool ok = i == 1 ? c >= low && c <= high : (c & 0xC0) == 0x80;
+        if (!ok) return 0;
+        bad = size_t(i) + 1;
+    }
+    return size_t(follow) + 1;
+}
+
+}  // namespace
+
+bool isWellFormedUtf8(std::string_view text) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size(), bad = 0;
+    for (size_t i = 0; i < n;) {
+        size_t length = wellFormedLength(p + i, n - i, bad);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string cleanUtf8(std::string_view text) {
+    if (isWellFormedUtf8(text)) return std::string(text);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size(), bad = 0;
+    std::string out;
+    out.reserve(n + 8);
+    for (size_t i = 0; i < n;) {
+        size_t length = wellFormedLength(p + i, n - i, bad);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            i += bad;
+            continue;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace ulm

@@ -13,6 +13,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/runtime/core.h"
@@ -355,6 +357,15 @@ public:
         uint32_t left = 0, top = 0, right = 0, bottom = 0;  // bevel colours
     };
     static RaisedEffect decodeRaisedEffect(int raisedEffect, int64_t w, int64_t h);
+    // A box and its corner radii (top-left, top-right, bottom-right,
+    // bottom-left) in 64 bits.
+    struct BevelBox {
+        int64_t x1, y1, x2, y2;
+        int64_t r[4];
+    };
+    // The rings 1 .. bevel inset into the box whose outlines can reach the
+    // clip, as ascending, disjoint ranges of ring numbers.
+    std::vector<std::pair<int64_t, int64_t>> visibleBevelRings(const BevelBox& box, int bevel) const;
     // Radii (top-left, top-right, bottom-right, bottom-left) limited to the
     // box of width w and height h, in place.
     static void limitCornerRadii(int64_t w, int64_t h, int r[4]);
@@ -456,7 +467,8 @@ private:
     int64_t loadMaxPixels = kMaxPixels;
     // Texts this canvas laid out and their owners have not destroyed yet;
     // the canvas detaches them when it dies, so they draw nothing after it.
-    std::vector<TTFBlocks*> madeTexts;
+    // A set: charts with many labels forget them in any order.
+    std::unordered_set<TTFBlocks*> madeTexts;
     int32_t paletteMode = 0;
     int32_t ditherMethod = 0;
     std::vector<uint32_t> palette;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "graphics/canvas/draw_area_impl.h"
 #include "graphics/effect_codes.h"
@@ -121,16 +123,63 @@ void DrawAreaImpl::roundedRect(int x1, int y1, int x2, int y2, int r1, int r2, i
                          edge != kTransparent, t, percent, effect.side);
     }
 
-    for (int m = 0; m < effect.bevel; ++m) {
-        ++x1, ++y1, --x2, --y2;
-        for (int& r : radii) r = std::max(r - 1, 0);
-        if (x1 >= x2 || y1 >= y2) break;
-        const int a = bevelTransparency(effect.fade, m, effect.bevel);
-        drawBox(x1, y1, x2, y2, radii[0], radii[1], radii[2], radii[3],
-                int(withTransparency(effect.left, a)), int(withTransparency(effect.top, a)),
-                int(withTransparency(effect.right, a)), int(withTransparency(effect.bottom, a)),
-                int(kTransparent));
+    // Ring k (1, 2, ...) of the bevel is the box inset by k with its radii
+    // less k. A bevel of half a huge box has a billion rings, of which the
+    // canvas sees a few hundred at most: draw only those.
+    const BevelBox box{x1, y1, x2, y2, {radii[0], radii[1], radii[2], radii[3]}};
+    for (const auto& [first, last] : visibleBevelRings(box, effect.bevel)) {
+        for (int64_t k = first; k <= last; ++k) {
+            const int64_t left = x1 + k, top = y1 + k, right = x2 - k, bottom = y2 - k;
+            if (left >= right || top >= bottom) return;
+            int r[4];
+            for (int i = 0; i < 4; ++i) r[i] = int(std::max<int64_t>(radii[i] - k, 0));
+            const int a = bevelTransparency(effect.fade, int(k - 1), effect.bevel);
+            drawBox(int(left), int(top), int(right), int(bottom), r[0], r[1], r[2], r[3],
+                    int(withTransparency(effect.left, a)), int(withTransparency(effect.top, a)),
+                    int(withTransparency(effect.right, a)), int(withTransparency(effect.bottom, a)),
+                    int(kTransparent));
+        }
     }
+}
+
+std::vector<std::pair<int64_t, int64_t>> DrawAreaImpl::visibleBevelRings(const BevelBox& b, int bevel) const {
+    // A ring's outline reaches the canvas only where one of its sides runs
+    // across the clip (the side moves one pixel a ring) or one of its corner
+    // arcs does (arcs share a fixed centre and shrink one pixel a ring).
+    // Two pixels of margin cover antialiasing.
+    constexpr int64_t kMargin = 2;
+    const int64_t cl = store_.clipLeft() - kMargin, cr = store_.clipRight() + kMargin;
+    const int64_t ct = store_.clipTop() - kMargin, cb = store_.clipBottom() + kMargin;
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+    auto add = [&](int64_t lo, int64_t hi) {
+        lo = std::max<int64_t>(lo, 1), hi = std::min<int64_t>(hi, bevel);
+        if (lo <= hi) ranges.emplace_back(lo, hi);
+    };
+    add(cl - b.x1, cr - b.x1);  // left side at x1 + k
+    add(b.x2 - cr, b.x2 - cl);  // right side at x2 - k
+    add(ct - b.y1, cb - b.y1);  // top side at y1 + k
+    add(b.y2 - cb, b.y2 - ct);  // bottom side at y2 - k
+    const int64_t centreX[4] = {b.x1 + b.r[0], b.x2 - b.r[1], b.x2 - b.r[2], b.x1 + b.r[3]};
+    const int64_t centreY[4] = {b.y1 + b.r[0], b.y1 + b.r[1], b.y2 - b.r[2], b.y2 - b.r[3]};
+    for (int i = 0; i < 4; ++i) {
+        if (b.r[i] < 1) continue;
+        // Nearest and farthest distances from the arc's centre to the clip.
+        const double dx = double(std::max<int64_t>({cl - centreX[i], 0, centreX[i] - cr}));
+        const double dy = double(std::max<int64_t>({ct - centreY[i], 0, centreY[i] - cb}));
+        const double fx = double(std::max(std::abs(centreX[i] - cl), std::abs(centreX[i] - cr)));
+        const double fy = double(std::max(std::abs(centreY[i] - ct), std::abs(centreY[i] - cb)));
+        const double nearest = std::hypot(dx, dy), farthest = std::hypot(fx, fy);
+        add(b.r[i] - int64_t(std::ceil(farthest)) - 1, b.r[i] - int64_t(std::floor(nearest)) + 1);
+    }
+    std::sort(ranges.begin(), ranges.end());
+    std::vector<std::pair<int64_t, int64_t>> merged;
+    for (const auto& r : ranges) {
+        if (!merged.empty() && r.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, r.second);
+        else
+            merged.push_back(r);
+    }
+    return merged;
 }
 
 void DrawAreaImpl::drawShadedBox(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4,

@@ -35,13 +35,9 @@ TTFText* layOut(DrawAreaImpl* canvas, std::u16string text, const char* font, int
 
 }  // namespace
 
-void DrawAreaImpl::addMadeText(TTFBlocks* text) { madeTexts.push_back(text); }
+void DrawAreaImpl::addMadeText(TTFBlocks* text) { madeTexts.insert(text); }
 
-void DrawAreaImpl::forgetMadeText(TTFBlocks* text) {
-    // Texts mostly die newest first: search from the back.
-    auto at = std::find(madeTexts.rbegin(), madeTexts.rend(), text);
-    if (at != madeTexts.rend()) madeTexts.erase(std::next(at).base());
-}
+void DrawAreaImpl::forgetMadeText(TTFBlocks* text) { madeTexts.erase(text); }
 
 TTFText* DrawAreaImpl::createText(const char* text, const char* font, int fontIndex, double fontHeight,
                                   double fontWidth, double angle, bool vertical, int maxWidth, int maxLines) {

@@ -64,6 +64,9 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
     EXPECT_EQ(perClass["ThreeDChart"], 13);
+    EXPECT_EQ(perClass["RanTable"], 8);
+    EXPECT_EQ(perClass["RanSeries"], 5);
+    EXPECT_EQ(perClass["FinanceSimulator"], 9);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);

@@ -302,6 +302,25 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                               HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
              return Receiver{layer, chart.release};
          }},
+        {"RanTable",
+         [](ScriptHost& host) {
+             std::string table = host.handle("RanTable.create", {HostValue::ofNumber(7), HostValue::ofNumber(5),
+                                                                  HostValue::ofNumber(10)});
+             return Receiver{table, [&host, table] { host.call("RanTable.destroy", {HostValue::ofText(table)}); }};
+         }},
+        {"RanSeries",
+         [](ScriptHost& host) {
+             std::string series = host.handle("RanSeries.create", {HostValue::ofNumber(7)});
+             return Receiver{series, [&host, series] { host.call("RanSeries.destroy", {HostValue::ofText(series)}); }};
+         }},
+        {"FinanceSimulator",
+         [](ScriptHost& host) {
+             std::string simulator = host.handle(
+                 "FinanceSimulator.create", {HostValue::ofNumber(7), HostValue::ofNumber(63871718400),
+                                             HostValue::ofNumber(63872928000), HostValue::ofNumber(86400)});
+             return Receiver{simulator,
+                             [&host, simulator] { host.call("FinanceSimulator.destroy", {HostValue::ofText(simulator)}); }};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});

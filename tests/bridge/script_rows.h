@@ -56,7 +56,7 @@ inline const std::set<std::string>& landedClasses() {
         "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
         "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
-        "ContourLayer", "ThreeDChart"};
+        "ContourLayer", "ThreeDChart", "RanTable", "RanSeries", "FinanceSimulator"};
     return classes;
 }
 

@@ -119,6 +119,24 @@ TEST(BaseChart, DropShadowShiftsTheMapAndGrowsTheCanvas) {
     }
 }
 
+TEST(BaseChart, DropShadowStaysWithinItsBound) {
+    // Offsets and blur of 10,000 would ask for a picture of hundreds of
+    // megabytes; they are kept to the bound instead.
+    const int bound = BaseChartImpl::kMaxShadowExtent;
+    struct Case { int dx, dy, blur; };
+    const Case cases[] = {{10000, 10000, 10000}, {-10000, -10000, 10000}, {2147483647, 5, 2147483647}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shadow " << c.dx << "," << c.dy << "," << c.blur);
+        ChartPtr multi = newMulti(200, 100);
+        multi->setDropShadow(0x808080, c.dx, c.dy, c.blur);
+        chartcheck::Picture p = render(multi.get());
+        ASSERT_TRUE(p.image.ok);
+        EXPECT_GT(p.image.width, 200);
+        EXPECT_LE(p.image.width, 200 + 2 * bound);
+        EXPECT_LE(p.image.height, 100 + 2 * bound);
+    }
+}
+
 TEST(BaseChart, DecorationsPaintInBandsAroundTheContent) {
     ChartPtr multi = newMulti(100, 100);
     BlockChart block(100, 100, kBlue, 0, 0, 99, 99);

@@ -302,4 +302,16 @@ TEST(LegendBox, ImageMapOfUserKeys) {
     chart->destroy();
 }
 
+TEST(LegendBox, NoneStandsForNothingInLegendMaps) {
+    BaseChart* chart = newChart();
+    LegendBox* legend = chart->addLegend(10, 10, true, "", 10);
+    legend->addKey("A", kRed, 0, nullptr);
+    chart->makeChart3();
+    const std::string map = legend->getHTMLImageMap("a.htm", "{none}", "title='{none}{label}'", 0, 0);
+    EXPECT_EQ(map.find("{none}"), std::string::npos) << map;
+    EXPECT_NE(map.find("href=\"a.htm\""), std::string::npos) << map;
+    EXPECT_NE(map.find("title='A'"), std::string::npos) << map;
+    chart->destroy();
+}
+
 }  // namespace

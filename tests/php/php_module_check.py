@@ -104,6 +104,20 @@ case("an object is no string", '$c = callmethod("DrawArea.create");'
      'try { callmethod("DrawArea.setSearchPath", $c, new stdClass); } catch (Error $e) { echo get_class($e); }'
      'callmethod("DrawArea.destroy", $c);', "Error")
 
+# A zero byte would cut the text where the library reads it: a name that
+# the script checked ends in ".png" but would write "evil.php".
+with tempfile.TemporaryDirectory() as target:
+    case("a text with a zero byte is refused",
+         '$c = callmethod("XYChart.create", 40, 30, 0xffffff, -1, 0);'
+         'callmethod("XYChart.makeChart", $c, "%s/evil.php\\0.png"); echo "not reached";' % target, "",
+         status=255, stderr_has="Error converting argument 1 to type")
+    if os.listdir(target):
+        failures.append("a text with a zero byte wrote %r" % os.listdir(target))
+case("a string array with a zero byte is refused",
+     '$c = callmethod("XYChart.create", 40, 30, 0xffffff, -1, 0);'
+     '$a = callmethod("XYChart.xAxis", $c); callmethod("Axis.setLabels", $a, ["a", "b\\0c"]); echo "not reached";',
+     "", status=255, stderr_has="Error converting argument 1 to type")
+
 case("dead handle", '$c = callmethod("DrawArea.create"); callmethod("DrawArea.destroy", $c);'
      'callmethod("DrawArea.getWidth", $c);', "", status=255,
      stderr_has="Fatal error: Error converting object pointer to type class DrawArea * __ptr64")

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "axis/axis.h"
+#include "chart/saturate.h"
 #include "xy/xy_chart.h"
 
 const Axis* AreaLayerImpl::valueAxis() const {
@@ -26,7 +27,7 @@ int AreaLayerImpl::basePixel() const {
     const double top = top_, bottom = double(top_) + height_;
     // A pixel the axis cannot place counts as the largest value.
     if (std::isnan(pixel)) pixel = swapXY_ ? bottom : top;
-    return int(std::trunc(std::clamp(pixel, std::min(top, bottom), std::max(top, bottom))));
+    return saturateToInt(std::clamp(pixel, std::min(top, bottom), std::max(top, bottom)));
 }
 
 std::vector<int> AreaLayerImpl::walkOrder() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/saturate.h"
 #include "core/text/area_text.h"
 #include "graphics/align_offset.h"
 #include "graphics/draw_area.h"
@@ -145,13 +146,13 @@ void Bar::paintFlat(const BarSegment& s, bool touch) {
 BarLabelPos VBar::getAggregateLabelPos(double p) const {
     const int x = int((int64_t(x0_) + x1_ + 1) / 2);
     if (p > base_ || (p == base_ && grows_)) return {x, clampPixel(endHigh_), 8, true};
-    return {x + layer_->xDepth(), clampPixel(endLow_ - layer_->yDepth()), 2, false};
+    return {saturateToInt(int64_t(x) + layer_->xDepth()), clampPixel(endLow_ - layer_->yDepth()), 2, false};
 }
 
 BarLabelPos HBar::getAggregateLabelPos(double p) const {
     const int y = int((int64_t(x0_) + x1_) / 2);
     if (p > base_ || (p == base_ && grows_))
-        return {clampPixel(layer_->xDepth() + endHigh_), y - layer_->yDepth(), 4, false};
+        return {clampPixel(layer_->xDepth() + endHigh_), saturateToInt(int64_t(y) - layer_->yDepth()), 4, false};
     return {clampPixel(endLow_), y, 6, true};
 }
 

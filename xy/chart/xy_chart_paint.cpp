@@ -69,8 +69,7 @@ const char* XYChartImpl::getChartImageMap(const char* url, const char* queryForm
     ulm::ostrstream& map = imageMapBuffer();
     map.rewind();
     map.writeString(text.c_str());
-    map.nullTerminate();
-    return map.data() ? map.data() : "";
+    return ulm::completeText(map);
 }
 
 void XYChartImpl::writeJsChartModel(ulm::JsonWriter* writer) {

@@ -69,8 +69,7 @@ const char* LayerImpl::getImageCoor(int dataSet, int i, int offsetX, int offsetY
     const std::vector<int32_t> region = pointHotSpot(dataSet, i);
     outputText_.rewind();
     if (!ulm::writeAreaShape(outputText_, ulm::makeIntArray(region), offsetX, offsetY)) return nullptr;
-    outputText_.nullTerminate();
-    return outputText_.data();
+    return ulm::completeText(outputText_);
 }
 
 const char* LayerImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
@@ -126,6 +125,5 @@ const char* LayerImpl::getHTMLImageMap(const char* url, const char* queryFormat,
         }
         for (int s = 0; s < count; ++s) writeArea(reversed ? count - 1 - s : s, c);
     }
-    outputText_.nullTerminate();
-    return outputText_.data() ? outputText_.data() : "";
+    return ulm::completeText(outputText_);
 }

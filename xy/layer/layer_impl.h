@@ -43,7 +43,10 @@ public:
     void addExtraField(StringArray texts) override { extraFields_.addExtraField(texts); }
     int getLayerId() const override { return layerId_; }
     DataSet* getDataSet(int i) override;
-    DataSet* getDataSetByZ(int i) override { return getDataSet(getDataSetCount() - 1 - i); }
+    DataSet* getDataSetByZ(int i) override {
+        if (i < 0 || i >= getDataSetCount()) return nullptr;
+        return getDataSet(getDataSetCount() - 1 - i);
+    }
     int getDataSetCount() const override { return int(dataSets_.size()); }
     void setUseYAxis2(bool useYAxis2) override;
     void setUseYAxis(const Axis* axis) override;

@@ -314,6 +314,16 @@ TEST(AxisPaint, AxisImageMapCapsItsSegments) {
     EXPECT_EQ(n, 10000u);
 }
 
+TEST(AxisPaint, NoneStandsForNothingInAxisMaps) {
+    ChartFixture f;
+    AxisImpl* a = f.axis(2, 0, 300);
+    a->setLinearScale(0, 100, 50, 0);
+    const std::string map = a->getAxisImageMap(1, 4, "a.html", "{none}", "title='v{none}'", 0, 0);
+    EXPECT_EQ(map.find("{none}"), std::string::npos) << map;
+    EXPECT_NE(map.find("href=\"a.html\""), std::string::npos) << map;
+    EXPECT_NE(map.find("title='v'"), std::string::npos) << map;
+}
+
 TEST(AxisPaint, DisabledMapsAreEmpty) {
     ChartFixture f;
     AxisImpl* a = f.axis(2, 0, 300);

@@ -5,6 +5,7 @@
 #include "axis/scale/auto_scale.h"
 #include "axis/scale/nice_step.h"
 #include "axis/scale/scale_extension.h"
+#include "axis/scale/tick_generator.h"
 #include "core/text/value_formatter.h"
 #include "axis/axis_test_support.h"
 
@@ -137,6 +138,30 @@ TEST(AutoScale, LogRanges) {
     ASSERT_FALSE(neg.empty());
     EXPECT_NEAR(neg.front(), -10000, 1e-6);
     EXPECT_NEAR(neg.back(), -0.1, 1e-12);
+}
+
+TEST(AutoScale, LogRangesOverHundredsOfDecadesFinish) {
+    // p-values of 1e-300 are ordinary data; so are the largest doubles.
+    struct Case { const char* name; double min, max; };
+    const Case cases[] = {
+        {"up to 1e300", 1, 1e300},         {"down to 1e-300", 1e-300, 1},
+        {"both ends", 1e-300, 1e300},      {"near the largest double", 1, 1.7e307},
+        {"smallest subnormal", 4.9e-324, 1}, {"whole double range", 4.9e-324, 1.7e307},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = makeAxis(300);
+        a->setLogScale(true);
+        a->setDataRange(c.min, c.max);
+        EXPECT_EQ(a->getScaleType(), AxisImpl::FixedLog);
+        EXPECT_GT(a->getMinValue(), 0);
+        EXPECT_TRUE(std::isfinite(a->getMaxValue()));
+        EXPECT_GE(a->getMaxValue(), c.max);
+        const std::vector<double> ticks = ticksOf(a.get());
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_LE(ticks.size(), size_t(ulm::TickGenerator::kMaxTicks));
+        for (double t : ticks) EXPECT_TRUE(std::isfinite(t) && t > 0) << t;
+    }
 }
 
 TEST(AutoScale, DateRangeTicksOnMonthStarts) {

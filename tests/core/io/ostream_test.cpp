@@ -54,6 +54,43 @@ TEST(Ostrstream, FailedGrowthDropsTheWriteAndKeepsTheContent) {
     EXPECT_EQ(content(s), "keep!");
 }
 
+// A stream whose growth stops at a limit, as memory or the 2 GB bound would.
+class LimitedStream : public ulm::ostrstream {
+public:
+    explicit LimitedStream(int32_t limit) : ulm::ostrstream(limit), limit_(limit) {}
+    bool reserve(int32_t n) override { return length() + int64_t(n) <= limit_ && ulm::ostrstream::reserve(n); }
+
+private:
+    int32_t limit_;
+};
+
+TEST(Ostrstream, ATextThatLostAWriteIsNeverHandedOut) {
+    struct Case { const char* name; void (*write)(ulm::ostrstream&); };
+    const Case cases[] = {
+        {"write", [](ulm::ostrstream& s) { s.write("0123456789", 10); }},
+        {"writeString", [](ulm::ostrstream& s) { s.writeString("0123456789"); }},
+        {"put", [](ulm::ostrstream& s) {
+             for (int i = 0; i < 10; ++i) s.put('p');
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LimitedStream s(8);
+        s.writeString("<a>");
+        c.write(s);
+        EXPECT_FALSE(s.complete());
+        EXPECT_EQ(ulm::completeText(s), nullptr);
+        // Rewound, the stream serves whole texts again.
+        s.rewind();
+        s.writeString("<b>");
+        EXPECT_TRUE(s.complete());
+        ASSERT_NE(ulm::completeText(s), nullptr);
+        EXPECT_STREQ(ulm::completeText(s), "<b>");
+    }
+    ulm::ostrstream empty;
+    EXPECT_STREQ(ulm::completeText(empty), "");
+}
+
 TEST(Ostrstream, NullTerminateDoesNotCountTheNul) {
     ulm::ostrstream s;
     s.writeString("text");

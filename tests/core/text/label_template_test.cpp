@@ -258,11 +258,33 @@ TEST(LabelTemplate, MergeUrlQuery) {
         {"a.htm", "?x=1", "a.htm?x=1"},  {"a.htm", " ", "a.htm"},
         {"", "x=1", ""},                 {nullptr, "x=1", ""},
         {"a.htm", nullptr, "a.htm"},     {"a.htm", "&x=1", "a.htm&x=1"},
+        // "{none}" stands for nothing, in the query and in the link.
+        {"a.htm", "{none}", "a.htm"},    {"a.htm{none}", "x=1", "a.htm?x=1"},
+        {"{none}", "x=1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url ? c.url : "null");
         EXPECT_EQ(ulm::mergeUrlQuery(c.url, c.query), c.expected);
     }
+}
+
+TEST(LabelTemplate, ValuesCannotTurnALinkIntoAScriptLink) {
+    // The link a browser would follow must not run script the data brought.
+    struct Case { const char* name; const char* link; std::map<std::string, std::string> values; };
+    const Case cases[] = {
+        {"whole link from the data", "{f}", {{"f", "javascript:alert(1)"}}},
+        {"scheme split over two fields", "{a}{b}", {{"a", "JavaScript"}, {"b", ":alert(1)"}}},
+        {"after leading blanks", " {f}", {{"f", "java\tscript:alert(1)"}}},
+        {"template ends the scheme", "{f}:alert(1)", {{"f", "javascript"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = fill(c.link, ulm::kEscapeUrl, {}, c.values);
+        EXPECT_FALSE(ulm::isScriptUrl(out)) << out;
+    }
+    // Ordinary links keep their values as they were.
+    EXPECT_EQ(fill("{f}", ulm::kEscapeUrl, {}, {{"f", "http://example.test/a"}}), "http://example.test/a");
+    EXPECT_EQ(fill("go.htm?x={f}", ulm::kEscapeUrl, {}, {{"f", "javascript:x"}}), "go.htm?x=javascript:x");
 }
 
 TEST(LabelTemplate, QueryParamAmpersandsComeBackAndNeverPairUp) {

@@ -14,7 +14,9 @@ TEST(TextEscape, EscapesByFlagInPipelineOrder) {
         {"url percent plus question", "5%+?", ulm::kEscapeUrl, "5%25%2B%3F"},
         {"js only", "'\"\n\\", ulm::kEscapeJs, "\\'\\\"\\n\\\\"},
         {"js leaves nothing for later decoding", "&#39;%27\r", ulm::kEscapeJs, "\\x26#39;\\x2527\\r"},
-        {"html", "<b a='1' c=\"2\">&", ulm::kEscapeHtml, "<b a=&#39;1&#39; c=&#34;2&#34;&#62;&"},
+        {"html", "<b a='1' c=\"2\">&", ulm::kEscapeHtml, "<b a=&#39;1&#39; c=&#34;2&#34;&#62;&#38;"},
+        // A reference in the data stays text: decoded, it must not become a quote.
+        {"html keeps references as text", "&#39;);alert(1)//", ulm::kEscapeHtml, "&#38;#39;);alert(1)//"},
         {"js then html", "x'y", ulm::kEscapeJs | ulm::kEscapeHtml, "x\\&#39;y"},
         {"no flags", "a'b<c", 0, "a'b<c"},
     };

@@ -4,12 +4,14 @@
 #include <iconv.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "tests/core/text/comma_locale.h"
+#include "tests/support/run_python.h"
 
 namespace {
 
@@ -76,6 +78,67 @@ TEST(Utf8, DecodesSequencesAndRejectsBrokenOnes) {
         Decoded d = decode(c.text);
         EXPECT_EQ(d.ok, c.ok);
         EXPECT_EQ(d.units, c.units);
+    }
+}
+
+TEST(Utf8, CleaningReplacesEachIllFormedPieceAsBrowsersDo) {
+    struct Case { const char* name; std::string text, clean; };
+    const std::string r = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"valid text stays", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"overlong '<'", "\xC0\xBC", r + r},
+        {"overlong three bytes", "\xE0\x80\xAF", r + r + r},
+        {"surrogate", "\xED\xA0\x80x", r + r + r + "x"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+        {"cut-off sequence is one piece", "a\xE2\x82", "a" + r},
+        {"broken in the middle", "\xF0\x9F\x41", r + "A"},
+        {"stray continuation", "a\x80" "b", "a" + r + "b"},
+        {"Latin-1 byte", "caf\xE9", "caf" + r},
+        {"five-byte form", "\xF8\x88\x80\x80\x80", r + r + r + r + r},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ulm::cleanUtf8(c.text), c.clean);
+        EXPECT_EQ(ulm::isWellFormedUtf8(c.text), c.text == c.clean);
+    }
+}
+
+// Reference: Python's decoder with errors="replace", which replaces each
+// longest well-formed piece as browsers do, on random bytes.
+TEST(Utf8, CleaningAgreesWithPythonOnRandomBytes) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> byte(0, 255), length(0, 12);
+    const uint8_t interesting[] = {0x41, 0x80, 0xBF, 0xC0, 0xC2, 0xDF, 0xE0, 0xED, 0xEF,
+                                   0xF0, 0xF4, 0xF5, 0xFF, 0x9F, 0xA0, 0x90, 0x8F};
+    std::vector<std::string> texts;
+    std::string input;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int i = length(rng); i > 0; --i)
+            text += char(byte(rng) < 160 ? interesting[byte(rng) % sizeof interesting] : byte(rng));
+        texts.push_back(text);
+        for (unsigned char c : text) {
+            char hex[3];
+            std::snprintf(hex, sizeof hex, "%02x", c);
+            input += hex;
+        }
+        input += '\n';
+    }
+    bool ok = false;
+    const std::string out = testsupport::runPython(
+        "import sys\n"
+        "for line in open(sys.argv[1]):\n"
+        "    print(bytes.fromhex(line.strip()).decode('utf-8', 'replace').encode('utf-8').hex())\n",
+        input, &ok);
+    ASSERT_TRUE(ok);
+    size_t start = 0;
+    for (const std::string& text : texts) {
+        const size_t end = out.find('\n', start);
+        ASSERT_NE(end, std::string::npos);
+        std::string expected;
+        for (size_t i = start; i + 1 < end; i += 2) expected += char(std::stoi(out.substr(i, 2), nullptr, 16));
+        start = end + 1;
+        ASSERT_EQ(ulm::cleanUtf8(text), expected) << "input bytes " << ::testing::PrintToString(text);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -140,6 +141,54 @@ TEST(RaisedEffect, BevelRingsInsideTheBorder) {
         EXPECT_EQ(colorAt(*c, 13, 13), grey);
         EXPECT_EQ(colorAt(*c, 10, 10), 0u);
     }
+}
+
+TEST(RaisedEffect, SkippedBevelRingsDrawNothing) {
+    // Every ring a small canvas leaves out, drawn alone in an opaque colour,
+    // must leave the canvas untouched; and most rings are left out.
+    const int x1 = 20, y1 = 30, x2 = 1220, y2 = 930, radius = 400, bevel = 450;
+    struct Window { const char* name; int left, top; };
+    const Window windows[] = {
+        {"outside the corner", 60, 80}, {"corner arcs", 220, 230}, {"left side", 25, 400},
+        {"middle", 600, 450}, {"bottom right", 1100, 850},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        auto c = makeShapeCanvas(64, 48);
+        const DrawAreaImpl::BevelBox box{x1 - w.left, y1 - w.top, x2 - w.left, y2 - w.top,
+                                         {radius, radius, radius, radius}};
+        const auto visible = c->visibleBevelRings(box, bevel);
+        auto shown = [&](int64_t k) {
+            for (const auto& [first, last] : visible)
+                if (k >= first && k <= last) return true;
+            return false;
+        };
+        int skipped = 0;
+        for (int k = 1; k <= bevel; ++k) {
+            if (shown(k)) continue;
+            ++skipped;
+            const int r = std::max(radius - k, 0);
+            c->drawBox(int(box.x1 + k), int(box.y1 + k), int(box.x2 - k), int(box.y2 - k), r, r, r, r, 0x000000,
+                       0x000000, 0x000000, 0x000000, int(0xff000000u));
+        }
+        int touched = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) touched += colorAt(*c, x, y) != 0xffffffu;
+        EXPECT_EQ(touched, 0);
+        EXPECT_GT(skipped, 100);
+    }
+}
+
+TEST(RaisedEffect, BevelRingsOfAHugeBoxAreFewOnASmallCanvas) {
+    // Half of a box two billion pixels wide: a billion rings, of which a
+    // 64 x 48 canvas sees a few hundred.
+    auto c = makeShapeCanvas(64, 48);
+    const DrawAreaImpl::BevelBox box{-1000000000, -1000000000, 1000000000, 1000000000,
+                                     {900000000, 900000000, 900000000, 900000000}};
+    int64_t rings = 0;
+    for (const auto& [first, last] : c->visibleBevelRings(box, 1000000000)) rings += last - first + 1;
+    EXPECT_GT(rings, 0);
+    EXPECT_LT(rings, 1000);
 }
 
 TEST(RaisedEffect, LitBoxesReleaseTheirBrushes) {

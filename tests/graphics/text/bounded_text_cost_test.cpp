@@ -126,7 +126,10 @@ TEST(BoundedTextCost, HugeFontRendersOnlyWhatReachesTheCanvas) {
     const int64_t held = heapBytes() - before;
     std::printf("[ figures  ] 62 characters at 4096 pt on 800x600: %.1f MB held\n", double(held) / (1 << 20));
     EXPECT_LT(held, int64_t(64) << 20);
-    EXPECT_EQ(ulm::wholeGlyphBytes(), cachedBefore);  // no huge bitmap kept
+    // No huge bitmap kept. Small glyphs other tests left in the shared cache
+    // may be swept or remade meanwhile, so allow a little either way: one
+    // whole glyph at this size would take megabytes.
+    EXPECT_LT(std::llabs(ulm::wholeGlyphBytes() - cachedBefore), int64_t(64) << 10);
     // The stem of a 5000-pixel "I" covers most of the canvas.
     int ink = 0;
     for (int y = 0; y < 600; y += 10)

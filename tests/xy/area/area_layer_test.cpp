@@ -340,6 +340,17 @@ std::string orEmpty(const char* text) { return text ? text : ""; }
 
 }  // namespace
 
+TEST(AreaLayerMends, BaseLineAtTheEndOfTheIntRange) {
+    // A plot area reaching past the int range puts the base line's pixel
+    // there too; it saturates instead of overflowing the conversion.
+    auto chart = smallChart();
+    chart->setPlotArea(20, 2147483000, 200, 2147483000, 0xffffff, -1, kNone, kNone, kNone);
+    const std::vector<double> values = {10, 50, 30};
+    chart->addAreaLayer(arr(values), 0xff0000, "a", 0);
+    const Picture pic = render(chart.get());
+    EXPECT_TRUE(pic.image.ok);
+}
+
 TEST(AreaLayerHotSpots, HalfWayToTheNeighbours) {
     // Stacked 10, 30, 20 and 20, 20, 40 at x 20, 40, 60: tops at y 110, 90,
     // 100 and 90, 70, 60 over a base at 120.

@@ -214,6 +214,18 @@ TEST(BarLayerLabels, AggregateLabelsBeyondEachEndOfAStack) {
     EXPECT_EQ(countRed(pic, x - 20, 46, x + 20, 89), 0) << "nothing over the bar";
 }
 
+TEST(BarLayerLabels, AggregateLabelsOfTheDeepestBarsStayDefined) {
+    // A depth of INT_MAX moves a falling stack's total by the whole depth:
+    // the sum saturates instead of overflowing.
+    const Layout c{"stack", 1, {{{15}, 0, kGreen}, {{-30}, 0, kBlue}}, {}, -40, 60};
+    auto chart = makeChart(c);
+    auto* layer = dynamic_cast<Layer*>(chart->getLayer(0));
+    layer->set3D(2147483647, 0);
+    layer->setAggregateLabelStyle("", 8, 0xff0000, 0);
+    const Picture pic = render(chart.get());
+    EXPECT_TRUE(pic.image.ok);
+}
+
 TEST(BarLayerLabels, MinLabelSizeDecidesWhichSegmentsAreLabelled) {
     // Two slots of 100 pixels: a 5-pixel bar at x 70 and a 20-pixel one at x 170.
     struct Case {

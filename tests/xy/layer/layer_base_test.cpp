@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -180,6 +181,8 @@ TEST(LayerBase, AddDataSetGroupsAndCounts) {
     DataSet* b = layer->addDataSet(arr({1, 2, 3}), -1, "b");
     EXPECT_EQ(layer->getDataSetCount(), 2);
     EXPECT_EQ(layer->getDataSetByZ(0), b);
+    EXPECT_EQ(layer->getDataSetByZ(1), a);
+    for (int z : {2, -1, INT_MIN, INT_MAX}) EXPECT_EQ(layer->getDataSetByZ(z), nullptr) << z;
     EXPECT_EQ(layer->getDataSet(2), nullptr);
     EXPECT_EQ(layer->getDataSet(-1), nullptr);
     EXPECT_STREQ(a->getDataName(), "");

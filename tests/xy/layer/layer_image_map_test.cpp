@@ -199,6 +199,36 @@ Areas().feed(open(sys.argv[1], encoding='utf-8').read())
         << map;
 }
 
+TEST(LayerImageMap, HostileDataStaysText) {
+    // Names from the data in the link, in an event handler and in a title,
+    // read back as a browser reads the map (strict UTF-8, references decoded).
+    auto chart = newChart();
+    auto* layer = addTestLayer(chart.get());
+    layer->addDataSet(arr({1}), -1, "javascript:alert(1)");
+    layer->addDataSet(arr({2}), -1, "&#39;);alert(1)//");
+    layer->addDataSet(arr({3}), -1, "\xC0\xBC" "b\xE9");
+    for (int d = 0; d < 3; ++d) layer->hotSpots[{d, 0}] = {0, 10 * d, 5, 10 * d + 5};
+    const char* map =
+        layer->getHTMLImageMap("{dataSetName}", "{none}", "onclick='show(\"{dataSetName}\")'", 0, 0);
+    ASSERT_NE(map, nullptr);
+    bool ok = false;
+    const std::string out = testsupport::runPython(R"(
+import sys
+from html.parser import HTMLParser
+class Areas(HTMLParser):
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        print(repr(a.get('href')), repr(a.get('onclick')))
+Areas().feed(open(sys.argv[1], 'rb').read().decode('utf-8'))
+)", map, &ok);
+    EXPECT_TRUE(ok) << out;
+    EXPECT_EQ(out,
+              "'./javascript:alert(1)' 'show(\"javascript:alert(1)\")'\n"
+              "'%26%2339;);alert(1)//' 'show(\"&#39;);alert(1)//\")'\n"
+              "'\ufffd\ufffdb\ufffd' 'show(\"\ufffd\ufffdb\ufffd\")'\n")
+        << map;
+}
+
 TEST(LayerImageMap, HotSpotShapes) {
     struct Case {
         const char* name;
