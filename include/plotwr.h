@@ -23,7 +23,9 @@
 #include "plotwr/axis.h"
 #include "plotwr/xy_chart.h"
 #include "plotwr/threed_chart.h"
+#include "plotwr/polar_chart.h"
 #include "plotwr/random_data.h"
+#include "plotwr/view_port_manager.h"
 #include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */

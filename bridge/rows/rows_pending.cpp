@@ -9,12 +9,9 @@ void registerPieChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarLayerRows() {}
-void registerPolarLineLayerRows() {}
 void registerPolarSplineLineLayerRows() {}
 void registerPolarSplineAreaLayerRows() {}
 void registerPolarVectorLayerRows() {}
-void registerPolarChartRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
 void registerBaseMeterRows() {}
