@@ -23,6 +23,7 @@
 #include "plotwr/axis.h"
 #include "plotwr/xy_chart.h"
 #include "plotwr/threed_chart.h"
+#include "plotwr/pie_chart.h"
 #include "plotwr/polar_chart.h"
 #include "plotwr/random_data.h"
 #include "plotwr/view_port_manager.h"

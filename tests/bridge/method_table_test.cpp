@@ -67,6 +67,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
     EXPECT_EQ(perClass["ThreeDChart"], 13);
+    EXPECT_EQ(perClass["PieChart"], 17);
+    EXPECT_EQ(perClass["Sector"], 11);
     EXPECT_EQ(perClass["PolarChart"], 12);
     EXPECT_EQ(perClass["PolarLayer"], 18);
     EXPECT_EQ(perClass["PolarLineLayer"], 2);
@@ -137,6 +139,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class Mark * __ptr64", "class TextBox * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
+        {"class PieChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
         {"class PolarAreaLayer * __ptr64", "class PolarLayer * __ptr64"},
         {"class PolarChart * __ptr64", "class BaseChart * __ptr64"},
