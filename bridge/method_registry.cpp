@@ -21,6 +21,9 @@
 #include "polar/polar_area_layer.h"
 #include "polar/polar_chart.h"
 #include "polar/polar_line_layer.h"
+#include "polar/polar_spline_area_layer.h"
+#include "polar/polar_spline_line_layer.h"
+#include "polar/polar_vector_layer.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
@@ -90,9 +93,12 @@ constexpr RegistrationStep kSteps[] = {
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
     {"PolarAreaLayer", "PolarLayer", [] { addCast<PolarLayer, PolarAreaLayer>(); }, {}},
     {"PolarLineLayer", "PolarLayer", [] { addCast<PolarLayer, PolarLineLayer>(); }, {registerPolarLineLayerRows}},
-    {"PolarSplineLineLayer", "PolarLineLayer", nullptr, {registerPolarSplineLineLayerRows}},
-    {"PolarSplineAreaLayer", "PolarAreaLayer", nullptr, {registerPolarSplineAreaLayerRows}},
-    {"PolarVectorLayer", "PolarLayer", nullptr, {registerPolarVectorLayerRows}},
+    {"PolarSplineLineLayer", "PolarLineLayer", [] { addCast<PolarLineLayer, PolarSplineLineLayer>(); },
+     {registerPolarSplineLineLayerRows}},
+    {"PolarSplineAreaLayer", "PolarAreaLayer", [] { addCast<PolarAreaLayer, PolarSplineAreaLayer>(); },
+     {registerPolarSplineAreaLayerRows}},
+    {"PolarVectorLayer", "PolarLayer", [] { addCast<PolarLayer, PolarVectorLayer>(); },
+     {registerPolarVectorLayerRows}},
     {"PolarChart", "BaseChart", [] { addCast<BaseChart, PolarChart>(); }, {}},
     {"PolarChart", "const PolarChart", [] { addCast<const PolarChart, PolarChart>(); },
      {registerPolarChartRows, registerPyramidLayerRows}},

@@ -7,9 +7,6 @@ namespace ulm {
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarSplineLineLayerRows() {}
-void registerPolarSplineAreaLayerRows() {}
-void registerPolarVectorLayerRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
 void registerBaseMeterRows() {}

@@ -19,10 +19,9 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (the polar
-    // chart's spline and vector factories); rows naming a landed class are
-    // registered.
-    EXPECT_FALSE(expected.count("PolarChart.addVectorLayer"));
+    // Rows naming a class that has not landed wait for it; rows naming a
+    // landed class are registered.
+    EXPECT_TRUE(expected.count("PolarChart.addVectorLayer"));
     EXPECT_TRUE(expected.count("PolarChart.setGridColor"));
     EXPECT_TRUE(expected.count("PolarLayer.getMaxR"));
     EXPECT_TRUE(expected.count("SplineLayer.setTension"));
@@ -69,9 +68,12 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["ThreeDChart"], 13);
     EXPECT_EQ(perClass["PieChart"], 17);
     EXPECT_EQ(perClass["Sector"], 11);
-    EXPECT_EQ(perClass["PolarChart"], 12);
+    EXPECT_EQ(perClass["PolarChart"], 15);
     EXPECT_EQ(perClass["PolarLayer"], 18);
     EXPECT_EQ(perClass["PolarLineLayer"], 2);
+    EXPECT_EQ(perClass["PolarSplineLineLayer"], 1);
+    EXPECT_EQ(perClass["PolarSplineAreaLayer"], 1);
+    EXPECT_EQ(perClass["PolarVectorLayer"], 7);
     EXPECT_FALSE(perClass.count("PolarAreaLayer"));
     EXPECT_EQ(perClass["RanTable"], 8);
     EXPECT_EQ(perClass["RanSeries"], 5);
@@ -145,6 +147,9 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class PolarChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PolarChart * __ptr64", "class PolarChart const * __ptr64"},
         {"class PolarLineLayer * __ptr64", "class PolarLayer * __ptr64"},
+        {"class PolarSplineAreaLayer * __ptr64", "class PolarAreaLayer * __ptr64"},
+        {"class PolarSplineLineLayer * __ptr64", "class PolarLineLayer * __ptr64"},
+        {"class PolarVectorLayer * __ptr64", "class PolarLayer * __ptr64"},
         {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},

@@ -361,6 +361,18 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              return Receiver{simulator,
                              [&host, simulator] { host.call("FinanceSimulator.destroy", {HostValue::ofText(simulator)}); }};
          }},
+        {"PolarSplineLineLayer", polarLayerRecipe("PolarChart.addSplineLineLayer")},
+        {"PolarSplineAreaLayer", polarLayerRecipe("PolarChart.addSplineAreaLayer")},
+        {"PolarVectorLayer",
+         [](ScriptHost& host) {
+             Receiver chart = polarChartRecipe(host);
+             std::string layer = host.handle(
+                 "PolarChart.addVectorLayer",
+                 {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 2}), HostValue::ofDoubles({}),
+                  HostValue::ofDoubles({10, 20}), HostValue::ofDoubles({0, 90}), HostValue::ofNumber(0),
+                  HostValue::ofNumber(0xff0000), HostValue::ofText("v")});
+             return Receiver{layer, chart.release};
+         }},
         {"ArrayMath",
          [](ScriptHost& host) {
              std::string values = host.handle("ArrayMath.create", {HostValue::ofDoubles({3, 1, 2})});

@@ -57,7 +57,8 @@ inline const std::set<std::string>& landedClasses() {
         "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
         "ContourLayer", "ThreeDChart", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
-        "RanTable", "RanSeries", "FinanceSimulator"};
+        "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
+        "FinanceSimulator"};
     return classes;
 }
 
