@@ -45,6 +45,7 @@
 #include "xy/step_line_layer.h"
 #include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
+#include "threed/three_d_chart.h"
 
 namespace ulm {
 
@@ -91,7 +92,7 @@ constexpr RegistrationStep kSteps[] = {
     {"PlotArea", "const PlotArea", [] { addCast<const PlotArea, PlotArea>(); }, {registerPlotAreaRows}},
     {"XYChart", "BaseChart", [] { addCast<BaseChart, XYChart>(); }, {}},
     {"XYChart", "const XYChart", [] { addCast<const XYChart, XYChart>(); }, {registerXYChartRows}},
-    {"ThreeDChart", "BaseChart", nullptr, {registerThreeDChartRows}},
+    {"ThreeDChart", "BaseChart", [] { addCast<BaseChart, ThreeDChart>(); }, {registerThreeDChartRows}},
     {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
     {"ThreeDScatterChart", "ThreeDChart", nullptr,
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},

@@ -22,6 +22,7 @@
 #include "plotwr/image_map_handler.h"
 #include "plotwr/axis.h"
 #include "plotwr/xy_chart.h"
+#include "plotwr/threed_chart.h"
 #include "plotwr/pie_chart.h"
 #include "plotwr/meter.h"
 #include "plotwr/polar_chart.h"

@@ -4,7 +4,6 @@
 
 namespace ulm {
 
-void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}

@@ -65,6 +65,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
+    EXPECT_EQ(perClass["ThreeDChart"], 13);
     EXPECT_EQ(perClass["PieChart"], 17);
     EXPECT_EQ(perClass["Sector"], 11);
     EXPECT_EQ(perClass["PolarChart"], 15);
@@ -167,6 +168,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
+        {"class ThreeDChart * __ptr64", "class BaseChart * __ptr64"},
         {"class TrendLayer * __ptr64", "class Layer * __ptr64"},
         {"class VectorLayer * __ptr64", "class Layer * __ptr64"},
         {"class XYChart * __ptr64", "class BaseChart * __ptr64"},

@@ -15,6 +15,7 @@
 #include "chart/box.h"
 #include "bridge/script_rows.h"
 #include "xy/test_layer.h"
+#include "tests/threed/recording_three_d_chart.h"
 
 using script_test::HostResult;
 using script_test::HostValue;
@@ -169,6 +170,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
          }},
         {"BaseChart", chartRecipe},
         {"XYChart", xyChartRecipe},
+        {"ThreeDChart",
+         [](ScriptHost&) {
+             // ThreeDChart has no factory of its own: a 3D chart without
+             // content, handed out as the bridge would.
+             ThreeDChart* chart = new threedtest::RecordingThreeDChart(300, 200);
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<ThreeDChart*>(), chart, chart);
+             return Receiver{text, [chart] { chart->destroy(); }};
+         }},
         {"PlotArea",
          [](ScriptHost& host) {
              Receiver chart = xyChartRecipe(host);
