@@ -125,8 +125,22 @@ uint32_t PixelStore::resolveCell(uint32_t word) {
 void PixelStore::resolveCells() {
     if (cellsInUse() == 0) return;
     // The free lists are rebuilt below, so cells need no freeing one by one.
-    for (uint32_t& p : pixels_) {
-        if (isCellWord(p)) p = cellColor(p);
+    // Cells lie along edges, a few among many plain words: blocks of words
+    // are passed over with one test that the compiler does in vectors.
+    constexpr size_t kBlock = 16;
+    uint32_t* p = pixels_.data();
+    const size_t n = pixels_.size();
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) {
+        bool any = false;
+        for (size_t k = 0; k < kBlock; ++k) any |= isCellWord(p[i + k]);
+        if (!any) continue;
+        for (size_t k = 0; k < kBlock; ++k) {
+            if (isCellWord(p[i + k])) p[i + k] = cellColor(p[i + k]);
+        }
+    }
+    for (; i < n; ++i) {
+        if (isCellWord(p[i])) p[i] = cellColor(p[i]);
     }
     // No pixel refers to a cell now; start the free lists afresh so that a
     // cell lost by an earlier overwrite is usable again.

@@ -46,15 +46,45 @@ void DrawAreaImpl::merge(DrawArea* source, int x, int y, int alignment, int tran
                            std::min<int64_t>(int64_t(store_.clipBottom()) - y0 + 1, sh)};
     if (range.empty()) return;
     if (!src) source->flattenAntiAlias();
-    // Edges still held in cells are read as their colours, so they do not
-    // vanish from the merged picture.
+    // Another canvas is read in place, its cells as their colours; merging a
+    // canvas into itself reads a copy.
     std::optional<ulm::PlainPicture> picture;
-    if (src) picture.emplace(*src, src == this);
+    if (src == this) picture.emplace(*src, true);
+    const ulm::PixelStore* in = src && src != this ? &src->store() : nullptr;
+    auto sourceWord = [&](int64_t u, int64_t v) {
+        if (picture) return picture->at(u, v);
+        if (!in) return uint32_t(source->getPixel(int(u), int(v)));
+        const uint32_t w = in->row(int(v))[u];
+        return isCellWord(w) ? in->cellColor(w) : w;
+    };
     for (int64_t v = range.v0; v < range.v1; ++v) {
         const int py = int(y0 + v);
         uint32_t* out = store_.row(py);
+        if (in && transparency == 0 && store_.cellsInUse() == 0) {
+            // The usual page of charts: no cell under the row and nothing to
+            // add. Opaque words are copied first, in a loop the compiler
+            // vectorises; translucent words and cells, if any, after.
+            uint32_t* to = out + (x0 + range.u0);
+            const uint32_t* from = in->row(int(v)) + range.u0;
+            const int64_t n = range.u1 - range.u0;
+            bool more = false;
+            for (int64_t i = 0; i < n; ++i) {
+                const uint32_t p = from[i];
+                to[i] = p < 0x01000000u ? p : to[i];
+                more |= (p >= 0x01000000u && p < 0xff000000u) || p >= kCellWord;
+            }
+            if (!more) continue;
+            for (int64_t i = 0; i < n; ++i) {
+                uint32_t p = from[i];
+                if (p < 0x01000000u || (p >= 0xff000000u && p < kCellWord)) continue;
+                if (p >= kCellWord) p = in->cellColor(p);
+                if (p < 0x01000000u) to[i] = p;
+                else if (p < 0xff000000u) to[i] = ulm::blendColor(to[i], p);
+            }
+            continue;
+        }
         for (int64_t u = range.u0; u < range.u1; ++u) {
-            uint32_t p = picture ? picture->at(u, v) : uint32_t(source->getPixel(int(u), int(v)));
+            uint32_t p = sourceWord(u, v);
             if (transparency > 0) p = moreTransparent(p, transparency);
             if (p >> 24 == 0xff) continue;
             const int px = int(x0 + u);

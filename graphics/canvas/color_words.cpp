@@ -1,5 +1,6 @@
 // Colour words: palette, metal and dynamic words resolved to colours, the
 // brush registry, brightness variants and the small tests on colour words.
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/canvas/draw_area_impl.h"
@@ -34,7 +35,6 @@ int DrawAreaImpl::getARGBColor(int color) {
 }
 
 int DrawAreaImpl::getARGBColor2(int color, int x, int y) {
-    int depth = 0;
     // Filled shapes ask this for every pixel of a gradient; a brush word
     // answered by a plain colour, the usual case, resolves in one step.
     if (isDynamicWord(uint32_t(color))) {
@@ -42,8 +42,14 @@ int DrawAreaImpl::getARGBColor2(int color, int x, int y) {
         if (index >= brushes.size()) return int(kTransparent);
         color = brushes[index]->getColor(x, y);
         if (uint32_t(color) < 0xff800000u) return color;
-        depth = 1;
+        return resolveBrushAnswer(color, x, y);
     }
+    return resolveChain(color, x, y, 0);
+}
+
+int DrawAreaImpl::resolveBrushAnswer(int answer, int x, int y) { return resolveChain(answer, x, y, 1); }
+
+int DrawAreaImpl::resolveChain(int color, int x, int y, int depth) {
     for (; depth < kMaxBrushDepth; ++depth) {
         const uint32_t r = uint32_t(getARGBColor(color));
         if (!isDynamicWord(r)) return int(r);
@@ -52,6 +58,41 @@ int DrawAreaImpl::getARGBColor2(int color, int x, int y) {
         color = brushes[index]->getColor(x, y);
     }
     return color;
+}
+
+bool DrawAreaImpl::blendBrushRun(int x1, int x2, int y, uint32_t color) {
+    // A sub-canvas resolves through its parent, pixel by pixel.
+    if (colorOwner() != this || !isDynamicWord(color)) return false;
+    const size_t index = color & 0xffffu;
+    if (index >= brushes.size()) return false;
+    ulm::ColorBrush& brush = *brushes[index];
+    constexpr int kBlock = 256;
+    int32_t words[kBlock];
+    for (int x = x1; x <= x2; x += kBlock) {
+        const int n = std::min(kBlock, x2 - x + 1);
+        if (!brush.getRunColors(x, y, n, words)) {
+            if (x == x1) return false;
+            store_.blendRunWith(x, x2, y, [&](int px, int py) { return uint32_t(getARGBColor2(int(color), px, py)); });
+            return true;
+        }
+        // Answers that are no plain colour go on through the brush chain.
+        bool opaque = true;
+        for (int i = 0; i < n; ++i) {
+            if (uint32_t(words[i]) >= 0xff800000u) words[i] = resolveBrushAnswer(words[i], x + i, y);
+            opaque &= uint32_t(words[i]) < 0x01000000u;
+        }
+        if (!opaque) {
+            store_.blendRunWith(x, x + n - 1, y, [&](int px, int) { return uint32_t(words[px - x]); });
+            continue;
+        }
+        // Lit faces are opaque: the words replace what is under them.
+        uint32_t* p = store_.row(y) + x;
+        for (int i = 0; i < n; ++i) {
+            if (isCellWord(p[i])) store_.freeCell(p[i]);
+            p[i] = uint32_t(words[i]);
+        }
+    }
+    return true;
 }
 
 void DrawAreaImpl::setColorTable(IntArray colors, int offset) {

@@ -79,13 +79,31 @@ bool DrawAreaImpl::hasVectorOutput() { return svgSink != nullptr; }
 
 bool DrawAreaImpl::sizeStep(int w, int h, uint32_t color, bool tellSink) {
     const int oldW = store_.width(), oldH = store_.height();
-    if (!store_.resize(w, h)) return false;
+    // A new canvas in a plain colour (charts name theirs through the
+    // palette) is filled as its words are made, in one pass instead of two;
+    // only the kept corner is painted after.
+    const bool fresh = oldW == 1 && oldH == 1;
+    uint32_t fill = kCellWord;
+    if (fresh) {
+        if (color < kCellWord) fill = color;
+        else if ((color >> 16) == 0xffffu) fill = uint32_t(getARGBColor(int(color)));  // a lookup, nothing made
+    }
+    const bool plainFill = fill <= kTransparent;
+    if (!store_.resize(w, h, plainFill ? fill : 0u)) return false;
     // The sink hears of the size only once the pixels for it exist.
     if (tellSink) {
         lastBgColor = int32_t(color);
         if (svgSink) svgSink->setSize(w, h, int(color));
     }
-    if (oldW == 1 && oldH == 1) {
+    if (plainFill) {
+        // What setBgColor does, the words outside the corner already set.
+        lastBgColor = int32_t(color);
+        if (svgSink) svgSink->setBgColor(int(color));
+        hasTransparency = fill > 0x00ffffffu;
+        store_.copyRun(0, 0, 0, fill);
+        return true;
+    }
+    if (fresh) {
         setBgColor(int(color));
         return true;
     }
@@ -178,6 +196,7 @@ int DrawAreaImpl::getPixel(int x, int y) {
 
 void DrawAreaImpl::fillRun(int x1, int x2, int y, uint32_t color) {
     if (color > kTransparent) {
+        if (blendBrushRun(x1, x2, y, color)) return;
         store_.blendRunWith(x1, x2, y,
                             [&](int x, int y) { return uint32_t(getARGBColor2(int(color), x, y)); });
         return;

@@ -317,6 +317,11 @@ public:
     uint32_t blendOver(uint32_t old, uint32_t color, int x, int y);
     // Run fills for primitives: x1 <= x2 inside the clip, color resolved.
     void fillRun(int x1, int x2, int y, uint32_t color);
+    // fillRun of a dynamic colour whose brush answers whole runs; false,
+    // with nothing painted, for any other colour.
+    bool blendBrushRun(int x1, int x2, int y, uint32_t color);
+    // getARGBColor2's resolution of a brush's answer at (x, y).
+    int resolveBrushAnswer(int answer, int x, int y);
     void paintVerticalRun(int y0, int y1, int x, uint32_t color);
     // Words at or above 0xff800000 that did not come from this store (a
     // background colour or a caller's pixel block): resolved or Transparent,
@@ -442,6 +447,9 @@ protected:
     void paintBackground(uint32_t resolved);
 
 private:
+    // The brush chain of getARGBColor2 from the given depth on.
+    int resolveChain(int color, int x, int y, int depth);
+
     // ---- The canvas store ----
     double joinEndX = NoValue, joinEndY = 0, joinStartX = 0, joinStartY = 0;
     // The last whole-pixel segment's end as given (NaN: none): the next

@@ -14,12 +14,12 @@ void PixelStore::setClip(int left, int top, int right, int bottom) {
     clipBottom_ = std::min(bottom, height_ - 1);
 }
 
-bool PixelStore::resize(int w, int h) {
+bool PixelStore::resize(int w, int h, uint32_t fill) {
     const int oldW = width_, oldH = height_;
     if (w != oldW || h != oldH) {
         std::vector<uint32_t> next;
         try {
-            next.assign(size_t(w) * size_t(h), 0u);
+            next.assign(size_t(w) * size_t(h), fill);
         } catch (const std::bad_alloc&) {
             return false;
         }
@@ -63,7 +63,22 @@ void PixelStore::blendRun(int x1, int x2, int y, uint32_t color) {
         std::fill(p, p + len, color);
         return;
     }
-    for (; len; --len, ++p) *p = blendColor(dropCell(*p), color);
+    blendTranslucent(p, len, color);
+}
+
+void PixelStore::blendTranslucent(uint32_t* p, int len, uint32_t color) {
+    // A translucent run mostly crosses one colour (a background, a band):
+    // the last blend is reused while the colour under it stays the same.
+    // kCellWord never equals a word once its cell is dropped.
+    uint32_t lastUnder = kCellWord, lastOut = 0;
+    for (; len; --len, ++p) {
+        const uint32_t under = dropCell(*p);
+        if (under != lastUnder) {
+            lastUnder = under;
+            lastOut = blendColor(under, color);
+        }
+        *p = lastOut;
+    }
 }
 
 void PixelStore::copyRun(int x1, int x2, int y, uint32_t word) {

@@ -51,9 +51,9 @@ public:
 
     // ---- Size and whole pictures ----
     // Keeps the overlapping words, frees the cells of the cut-off part and
-    // sets new words to 0; the clip becomes the whole store. False, with the
-    // store unchanged, when the memory cannot be had.
-    bool resize(int w, int h);
+    // sets new words to fill (a storable word); the clip becomes the whole
+    // store. False, with the store unchanged, when the memory cannot be had.
+    bool resize(int w, int h, uint32_t fill = 0);
     // Exchanges the words with a picture of w x h (picture.size() == w * h);
     // clip and cells are left to the caller.
     void swapPicture(std::vector<uint32_t>& picture, int w, int h);
@@ -147,6 +147,8 @@ public:
 
 private:
     void blendIntoCell(uint32_t& cellWord, uint32_t color);
+    // Lays a translucent, evaluated colour over len words from p.
+    void blendTranslucent(uint32_t* p, int len, uint32_t color);
     // applyCellMask on a cell word; mask is neither 0 nor past 16 bits.
     void applyMaskToCell(uint32_t& cellWord, uint32_t mask, uint32_t b);
     // The word under a run, a cell dropped and read as transparent.

@@ -61,20 +61,45 @@ int32_t GradientBrush::getColor(int x, int y) {
     return int32_t(table_[v >> 12]);
 }
 
+bool GradientBrush::getRunColors(int x, int y, int n, int32_t* out) {
+    // The position steps by stepX_ along the row: the same sums getColor
+    // makes, without the products.
+    int64_t v = (int64_t(x) - originX_) * stepX_ + (int64_t(y) - originY_) * stepY_;
+    if (periodic_) {
+        for (int i = 0; i < n; ++i, v += stepX_) out[i] = int32_t(table_[(v >> 12) & 255]);
+        return true;
+    }
+    for (int i = 0; i < n; ++i, v += stepX_) {
+        const int64_t k = v < 0 ? 0 : v > 0xfffff ? 0xfffff : v;
+        out[i] = int32_t(table_[k >> 12]);
+    }
+    return true;
+}
+
 RGradientBrush::RGradientBrush(const uint32_t table[256], GradientSteps steps, const BrushCanvas& canvas,
                                double offset)
     : GradientBrush(table, steps, 0, 0, true), canvas_(canvas), offset_(roundToInt(offset * 256)) {}
 
+void RGradientBrush::scaleOnce() {
+    if (scaled_) return;
+    // The canvas's size when first painted; later resizes keep these.
+    int w = canvas_.widthNow(), h = canvas_.heightNow();
+    stepX_ = clampStep(int64_t(stepX_) * 256 / (w > 0 ? w : 1));
+    stepY_ = clampStep(int64_t(stepY_) * 256 / (h > 0 ? h : 1));
+    scaled_ = true;
+}
+
 int32_t RGradientBrush::getColor(int x, int y) {
-    if (!scaled_) {
-        // The canvas's size when first painted; later resizes keep these.
-        int w = canvas_.widthNow(), h = canvas_.heightNow();
-        stepX_ = clampStep(int64_t(stepX_) * 256 / (w > 0 ? w : 1));
-        stepY_ = clampStep(int64_t(stepY_) * 256 / (h > 0 ? h : 1));
-        scaled_ = true;
-    }
+    scaleOnce();
     int64_t v = (int64_t(x) * stepX_ + int64_t(y) * stepY_) >> 12;
     return int32_t(table_[(v + offset_) & 255]);
+}
+
+bool RGradientBrush::getRunColors(int x, int y, int n, int32_t* out) {
+    scaleOnce();
+    int64_t v = int64_t(x) * stepX_ + int64_t(y) * stepY_;
+    for (int i = 0; i < n; ++i, v += stepX_) out[i] = int32_t(table_[((v >> 12) + offset_) & 255]);
+    return true;
 }
 
 int radialEntry(int64_t u, int64_t w, bool periodic) {
@@ -101,6 +126,13 @@ int32_t RadialGradientBrush::getColor(int x, int y) {
     int64_t u = ((int64_t(x) - originX_) * stepX_) >> 12;
     int64_t w = ((int64_t(y) - originY_) * stepY_) >> 12;
     return int32_t(table_[radialEntry(u, w, periodic_)]);
+}
+
+bool RadialGradientBrush::getRunColors(int x, int y, int n, int32_t* out) {
+    const int64_t w = ((int64_t(y) - originY_) * stepY_) >> 12;
+    int64_t s = (int64_t(x) - originX_) * stepX_;
+    for (int i = 0; i < n; ++i, s += stepX_) out[i] = int32_t(table_[radialEntry(s >> 12, w, periodic_)]);
+    return true;
 }
 
 }  // namespace ulm

@@ -114,6 +114,7 @@ class GradientBrush : public ColorBrush {
 public:
     GradientBrush(const uint32_t table[256], GradientSteps steps, int32_t originX, int32_t originY, bool periodic);
     int32_t getColor(int x, int y) override;
+    bool getRunColors(int x, int y, int n, int32_t* out) override;
 
 protected:
     int32_t stepX_, stepY_;
@@ -129,8 +130,11 @@ public:
     // offset: a fraction of a period.
     RGradientBrush(const uint32_t table[256], GradientSteps steps, const BrushCanvas& canvas, double offset);
     int32_t getColor(int x, int y) override;
+    bool getRunColors(int x, int y, int n, int32_t* out) override;
 
 private:
+    void scaleOnce();
+
     BrushCanvas canvas_;
     bool scaled_ = false;
     int32_t offset_;
@@ -141,6 +145,7 @@ public:
     // Steps hold the scales of radialScales(); the origin is the centre.
     RadialGradientBrush(const uint32_t table[256], GradientSteps scales, int32_t cx, int32_t cy, bool periodic);
     int32_t getColor(int x, int y) override;
+    bool getRunColors(int x, int y, int n, int32_t* out) override;
 };
 
 // Another colour modulated by a brightness profile along a direction.

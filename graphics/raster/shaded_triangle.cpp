@@ -37,30 +37,38 @@ int pixelIndex(double v, int lo, int hi) {
 }
 
 // The colour of the triangle at a pixel: the (possibly dynamic) colour
-// scaled by the pixel's brightness. Keeps the last scaling, since
-// neighbouring pixels mostly share it.
+// scaled by the pixel's brightness. A plain colour keeps its recent
+// scalings: a Gouraud row steps through a few brightnesses, and the rows
+// below it through the same ones.
 class ShadedColor {
 public:
     ShadedColor(DrawAreaImpl& canvas, uint32_t color)
-        : canvas(canvas), color(color), dynamic(DrawAreaImpl::isDynamicWord(color)) {}
+        : canvas(canvas), color(color), dynamic(DrawAreaImpl::isDynamicWord(color)) {
+        for (Scaled& s : scaled) s.k = INT32_MIN;
+    }
     uint32_t at(int x, int y, int32_t k) {
         if (dynamic) {
             const uint32_t c = uint32_t(canvas.getARGBColor2(int(color), x, y));
             return k == 1024 ? c : ulm::scaleBrightness(c, k);
         }
-        if (k != lastK) {
-            lastK = k;
-            last = k == 1024 ? color : ulm::scaleBrightness(color, k);
+        Scaled& s = scaled[uint32_t(k) % kScaledSlots];
+        if (s.k != k) {
+            s.k = k;
+            s.color = k == 1024 ? color : ulm::scaleBrightness(color, k);
         }
-        return last;
+        return s.color;
     }
 
 private:
+    static constexpr uint32_t kScaledSlots = 64;
+    struct Scaled {
+        int32_t k;
+        uint32_t color;
+    };
     DrawAreaImpl& canvas;
     uint32_t color;
     bool dynamic;
-    int32_t lastK = INT32_MIN;
-    uint32_t last = 0;
+    Scaled scaled[kScaledSlots];
 };
 
 }  // namespace
@@ -70,12 +78,11 @@ uint32_t DrawAreaImpl::edgeMask(double dx, double slope) {
     double a = dx + 1.5 * b;
     uint32_t mask = 0;
     for (int sub = 0; sub < 4; ++sub, a -= b) {
-        uint32_t nibble;
-        if (a > 0.375) nibble = 0xf;
-        else if (a < -0.375) nibble = 0;
-        else if (a > 0.125) nibble = 0x7;
-        else if (a < -0.125) nibble = 0x1;
-        else nibble = 0x3;
+        // Counted rather than branched on: edge pixels take every case. The
+        // nibble is 0, 1, 3, 7 or f as a passes -3/8, -1/8, 1/8 and 3/8; a
+        // NaN counts as on the edge.
+        const int passed = int(a >= -0.375) + int(a >= -0.125) + int(a > 0.125) + int(a > 0.375);
+        const uint32_t nibble = std::isnan(a) ? 0x3u : (1u << passed) - 1;
         mask |= nibble << (4 * sub);
     }
     return mask;

@@ -76,6 +76,36 @@ TEST(CanvasMerge, ClipSelfAndCellEdges) {
     c.merge(&source, int(0x80000000u), 0x7fffffff, 3, 0);
 }
 
+// Rows long enough for the block loops, mixing every kind of word: opaque,
+// translucent, transparent, and cells that stand for each of those.
+TEST(CanvasMerge, LongRowsOfEveryKindOfWord) {
+    const uint32_t bg = 0x000000ffu, half = 0x80ff0000u;
+    DrawAreaImpl source, c;
+    source.setSize(45, 2, 0);
+    c.setSize(50, 4, int(bg));
+    ulm::PixelStore& s = source.store();
+    std::vector<uint32_t> want(45);
+    for (int x = 0; x < 45; ++x) {
+        uint32_t& w = s.row(1)[x];
+        switch (x % 7) {
+            case 0: w = 0x00102030u + uint32_t(x); want[x] = w; break;
+            case 1: w = half; want[x] = ulm::blendColor(bg, half); break;
+            case 2: w = 0xff000000u; want[x] = bg; break;
+            case 3: w = 0xff123456u; want[x] = bg; break;
+            case 4: w = s.makeTwoColorCell(0x000000u, 0xffffffu, 0x00ff); want[x] = 0x7f7f80u; break;
+            case 5: w = s.makeTwoColorCell(half, half, 0x0f0f); want[x] = ulm::blendColor(bg, half); break;
+            default: w = s.makeTwoColorCell(0xff000000u, 0xff000000u, 0x0ff0); want[x] = bg; break;
+        }
+    }
+    c.merge(&source, 3, 1, 7, 0);
+    EXPECT_EQ(c.store().cellsInUse(), 0);
+    for (int x = 0; x < 50; ++x) {
+        EXPECT_EQ(c.store().row(2)[x], x >= 3 && x < 48 ? want[x - 3] : bg) << "x " << x;
+        EXPECT_EQ(c.store().row(1)[x], x >= 3 && x < 48 ? 0u : bg) << "x " << x;
+        EXPECT_EQ(c.store().row(3)[x], bg) << "x " << x;
+    }
+}
+
 TEST(CanvasMerge, TileStepsBySourceSize) {
     DrawAreaImpl source, c;
     source.setSize(30, 20, 0x00ff0000);

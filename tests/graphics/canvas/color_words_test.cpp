@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/canvas/color_blend.h"
 #include "graphics/canvas/draw_area_impl.h"
 
 namespace {
@@ -110,6 +111,28 @@ TEST(ColorWords, DynamicColoursResolvePerPixelThroughChains) {
     canvas.addBrush(new SolidBrush(int32_t(0xfffe0002u), &calls));
     EXPECT_EQ(uint32_t(canvas.getARGBColor2(int(0xfffe0002u), 0, 0)), 0xfffe0002u);
     EXPECT_EQ(calls, 20);
+}
+
+// A gradient laid down a run at a time paints what each of its pixels
+// resolves to: the table's end entry is a palette word that names another
+// brush, and the translucent entries blend with the background.
+TEST(ColorWords, GradientRunsPaintWhatEachPixelResolvesTo) {
+    DrawAreaImpl canvas;
+    canvas.setSize(700, 3, 0x102030);
+    const int solid = canvas.addBrush(new SolidBrush(0x00336699));
+    const int32_t entries[6] = {0, 0, 0, 0, 0, solid};
+    canvas.setColorTable(entries, 6, 0);
+    // Fading in from Transparent keeps the end's RGB: the first entry is the
+    // word 0xffff0005, palette entry 5.
+    const int fade = canvas.linearGradientColor(50, 0, 650, 0, int(0xff000000u), 0x40ff0005, false);
+    canvas.hline(0, 699, 1, fade);
+    for (int x = 0; x < 700; ++x) {
+        const uint32_t want = ulm::blendColor(0x102030u, uint32_t(canvas.getARGBColor2(fade, x, 1)));
+        ASSERT_EQ(uint32_t(canvas.getPixel(x, 1)), want) << x;
+    }
+    EXPECT_EQ(uint32_t(canvas.getPixel(10, 1)), 0x336699u);
+    EXPECT_NE(uint32_t(canvas.getPixel(640, 1)), 0x336699u);
+    EXPECT_EQ(uint32_t(canvas.getPixel(10, 0)), 0x102030u);
 }
 
 TEST(ColorWords, ReleaseBrushDropsOnlyTheNewest) {

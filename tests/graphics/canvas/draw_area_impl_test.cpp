@@ -32,6 +32,36 @@ TEST(CanvasStore, NewCanvasIsOneWhitePixel) {
     EXPECT_EQ(at(c, 1, 0), 0xffffffffu);
 }
 
+// A new canvas takes its background as its words are made: every word,
+// the corner it had before included, for plain and palette colours; other
+// words still go through the background painter.
+TEST(CanvasStore, FirstSizeFillsEveryWordWithTheBackground) {
+    struct Case {
+        const char* name;
+        uint32_t background, want;
+        bool transparency;
+    };
+    const Case cases[] = {
+        {"plain", 0x00123456u, 0x00123456u, false},
+        {"translucent", 0x40123456u, 0x40123456u, true},
+        {"palette entry", 0xffff0001u, 0x00abcdefu, false},
+        {"transparent", 0xff000000u, 0xff000000u, true},
+        {"no colour", 0xffa00000u, 0xff000000u, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        DrawAreaImpl c;
+        const int32_t palette[] = {0x00000000, 0x00abcdef};
+        c.setColorTable(palette, 2, 0);
+        c.store().row(0)[0] = c.store().makeTwoColorCell(0x00ff0000u, 0x000000ffu, 0x00ff);
+        c.setSize(7, 5, int(k.background));
+        EXPECT_EQ(c.store().cellsInUse(), 0);
+        EXPECT_EQ(c.imageSettings().hasTransparency, k.transparency);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x) ASSERT_EQ(at(c, x, y), k.want) << x << "," << y;
+    }
+}
+
 TEST(CanvasStore, SizesAreRaisedAndCapped) {
     struct Case {
         const char* name;

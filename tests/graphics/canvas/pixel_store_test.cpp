@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
+#include "graphics/canvas/color_blend.h"
 #include "graphics/canvas/pixel_store.h"
 
 namespace {
@@ -101,6 +103,30 @@ TEST(PixelStore, RunsWithAColourPerPixelMatchPlainRuns) {
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 8; ++x) EXPECT_EQ(a.row(y)[x], b.row(y)[x]) << x << "," << y;
     }
+}
+
+// A translucent run reuses its last blend while the colour under it stays
+// the same: every change of colour, a cell or a transparent word included,
+// must blend afresh.
+TEST(PixelStore, TranslucentRunsOverChangingColours) {
+    const uint32_t colour = 0x60336699u;
+    const uint32_t under[] = {kWhite, kWhite, kRed,  kRed, kWhite, PixelStore::kTransparent, kWhite,
+                              kBlue,  kBlue,  kWhite, 0x80123456u, 0x80123456u, kWhite};
+    const int n = int(std::size(under));
+    PixelStore s = storeWithCells(n + 2, 1, kBlue, {});
+    for (int x = 0; x < n; ++x) s.row(0)[x + 1] = under[x];
+    s.row(0)[4] = s.makeTwoColorCell(kRed, kBlue, 0x0f0f);  // under[3], dropped as transparent
+    s.blendRun(1, n, 0, colour);
+    EXPECT_EQ(s.cellsInUse(), 0);
+    EXPECT_EQ(s.row(0)[0], kBlue);
+    EXPECT_EQ(s.row(0)[n + 1], kBlue);
+    for (int x = 0; x < n; ++x) {
+        const uint32_t was = x == 3 ? PixelStore::kTransparent : under[x];
+        EXPECT_EQ(s.row(0)[x + 1], ulm::blendColor(was, colour)) << "x " << x;
+    }
+    // By hand, over opaque white: transparency 0x60 takes 159/255 of each
+    // channel from the colour and 96/255 from white, rounded down.
+    EXPECT_EQ(s.row(0)[1], 0x007f9fbfu);
 }
 
 TEST(PixelStore, PixelOverACell) {

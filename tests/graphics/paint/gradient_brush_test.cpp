@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "graphics/paint/fake_brush_canvas.h"
 #include "graphics/paint/raster_brushes.h"
@@ -118,6 +121,55 @@ TEST(GradientBrush, RadialEntryIsTheRoundedDistance) {
     // An ellipse: twice as wide as high.
     ulm::RadialGradientBrush ellipse(g.t, ulm::radialScales(200, 100), 0, 0, false);
     EXPECT_EQ(at(ellipse, 100, 0), at(ellipse, 0, 50));
+}
+
+// A run asked at once answers what the same brush, made afresh, answers
+// pixel by pixel; rows far from the origin and past the clamped ends too.
+TEST(GradientBrush, RunsAnswerAsSinglePixels) {
+    GreyTable g;
+    FakeCanvas canvas;
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ulm::ColorBrush>()> make;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"clamped, slanted", [&] { return std::make_unique<ulm::GradientBrush>(g.t, ulm::twoPointSteps(30, 10, 330, 90), 30, 10, false); }, -50, 40},
+        {"periodic, steep", [&] { return std::make_unique<ulm::GradientBrush>(g.t, ulm::angleSteps(1.0, 0.05), -7, 3, true); }, -300, -9},
+        {"periodic, far away", [&] { return std::make_unique<ulm::GradientBrush>(g.t, ulm::twoPointSteps(0, 0, 255, 0), 0, 0, true); }, 2147483000, 5},
+        {"clamped, backwards", [&] { return std::make_unique<ulm::GradientBrush>(g.t, ulm::twoPointSteps(400, 0, 100, 0), 400, 0, false); }, 0, 0},
+        {"canvas-relative", [&] { return std::make_unique<ulm::RGradientBrush>(g.t, ulm::GradientSteps{4096, 900}, canvas.view(), 0.3); }, -20, 77},
+        {"radial, closed", [&] { return std::make_unique<ulm::RadialGradientBrush>(g.t, ulm::radialScales(180, 90), 150, 60, false); }, -40, 30},
+        {"radial, periodic", [&] { return std::make_unique<ulm::RadialGradientBrush>(g.t, ulm::radialScales(60, 60), 150, 60, true); }, -40, 61},
+    };
+    constexpr int kRun = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<ulm::ColorBrush> runBrush = c.make(), pixelBrush = c.make();
+        std::vector<int32_t> run(kRun, 0x12345678);
+        ASSERT_TRUE(runBrush->getRunColors(c.x, c.y, kRun, run.data()));
+        for (int i = 0; i < kRun; ++i) ASSERT_EQ(run[i], pixelBrush->getColor(c.x + i, c.y)) << "pixel " << i;
+    }
+    // Against the geometry: one entry per pixel, and the rounded distance.
+    ulm::GradientBrush ramp(g.t, ulm::twoPointSteps(0, 0, 255, 0), 0, 0, true);
+    ulm::RadialGradientBrush radial(g.t, ulm::radialScales(255, 255), 0, 0, false);
+    int32_t words[300];
+    ASSERT_TRUE(ramp.getRunColors(-20, 9, 300, words));
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(uint32_t(words[i]), uint32_t((i - 20) & 255) * 0x010101u);
+    ASSERT_TRUE(radial.getRunColors(-150, 40, 300, words));
+    for (int i = 0; i < 300; ++i) {
+        const int dx = i - 150, entry = int(std::floor(std::sqrt(double(dx) * dx + 1600.0) + 0.5));
+        ASSERT_EQ(uint32_t(words[i]), uint32_t(std::min(entry, 255)) * 0x010101u) << dx;
+    }
+}
+
+// Brushes whose answers depend on the order of the calls are asked pixel by
+// pixel: a run request leaves them untouched.
+TEST(GradientBrush, OrderedBrushesDeclineRuns) {
+    ulm::DashLineBrush asked(0x00ff0000u, 0x03030303u), fresh(0x00ff0000u, 0x03030303u);
+    int32_t words[8];
+    EXPECT_FALSE(asked.getRunColors(0, 0, 8, words));
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(asked.getColor(x, 0), fresh.getColor(x, 0)) << x;
 }
 
 }  // namespace

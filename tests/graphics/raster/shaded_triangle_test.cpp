@@ -36,6 +36,15 @@ TEST(EdgeMask, CountsSubSamplesRightOfTheEdge) {
     EXPECT_EQ(DrawAreaImpl::edgeMask(1, 0), 0xffffu);
     EXPECT_EQ(DrawAreaImpl::edgeMask(-1, 0), 0u);
     EXPECT_EQ(DrawAreaImpl::edgeMask(0, 0), 0x3333u);
+    // Values on the thresholds, and sub-rows without a number, which count
+    // as on the edge.
+    EXPECT_EQ(DrawAreaImpl::edgeMask(-0.375, 0), 0x1111u);
+    EXPECT_EQ(DrawAreaImpl::edgeMask(-0.125, 0), 0x3333u);
+    EXPECT_EQ(DrawAreaImpl::edgeMask(0.125, 0), 0x3333u);
+    EXPECT_EQ(DrawAreaImpl::edgeMask(0.375, 0), 0x7777u);
+    EXPECT_EQ(DrawAreaImpl::edgeMask(std::nan(""), 0), 0x3333u);
+    EXPECT_EQ(DrawAreaImpl::edgeMask(INFINITY, 0), 0xffffu);
+    EXPECT_EQ(DrawAreaImpl::edgeMask(0, INFINITY), 0x333fu);
 }
 
 // A jittered grid cut into triangles, every triangle in the same colour. The
