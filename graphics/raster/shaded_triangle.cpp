@@ -3,6 +3,7 @@
 // sharing an edge complete, so a mesh shows no seams after cell resolution.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "graphics/canvas/draw_area_impl.h"
 
@@ -42,13 +43,15 @@ int pixelIndex(double v, int lo, int hi) {
 // below it through the same ones.
 class ShadedColor {
 public:
-    ShadedColor(DrawAreaImpl& canvas, uint32_t color)
-        : canvas(canvas), color(color), dynamic(DrawAreaImpl::isDynamicWord(color)) {
+    // runBrush: the dynamic colour's brush when the canvas resolves it
+    // itself, asked for runs of pixels if it answers them.
+    ShadedColor(DrawAreaImpl& canvas, uint32_t color, ulm::ColorBrush* runBrush)
+        : canvas(canvas), color(color), dynamic(DrawAreaImpl::isDynamicWord(color)), runBrush(runBrush) {
         for (Scaled& s : scaled) s.k = INT32_MIN;
     }
     uint32_t at(int x, int y, int32_t k) {
         if (dynamic) {
-            const uint32_t c = uint32_t(canvas.getARGBColor2(int(color), x, y));
+            const uint32_t c = dynamicAt(x, y);
             return k == 1024 ? c : ulm::scaleBrightness(c, k);
         }
         Scaled& s = scaled[uint32_t(k) % kScaledSlots];
@@ -60,6 +63,25 @@ public:
     }
 
 private:
+    // The dynamic colour at a pixel, as getARGBColor2 answers it. A brush
+    // that answers runs is asked for the next block of the row (its answers
+    // do not depend on the order of the calls); its words that are no plain
+    // colour are resolved as the pixels are painted.
+    uint32_t dynamicAt(int x, int y) {
+        if (runBrush && (y != blockY || x < blockX || x >= blockX + kBlock)) {
+            if (runBrush->getRunColors(x, y, kBlock, block)) {
+                blockX = x;
+                blockY = y;
+            } else {
+                runBrush = nullptr;
+            }
+        }
+        if (!runBrush) return uint32_t(canvas.getARGBColor2(int(color), x, y));
+        const int32_t word = block[x - blockX];
+        return uint32_t(word) < 0xff800000u ? uint32_t(word) : uint32_t(canvas.resolveBrushAnswer(word, x, y));
+    }
+
+    static constexpr int kBlock = 64;
     static constexpr uint32_t kScaledSlots = 64;
     struct Scaled {
         int32_t k;
@@ -68,6 +90,9 @@ private:
     DrawAreaImpl& canvas;
     uint32_t color;
     bool dynamic;
+    ulm::ColorBrush* runBrush;
+    int blockX = 0, blockY = INT32_MIN;  // no block yet: rows are never INT32_MIN
+    int32_t block[kBlock];
     Scaled scaled[kScaledSlots];
 };
 
@@ -135,7 +160,10 @@ void DrawAreaImpl::fillTriangle(double x1, double y1, double b1, double x2, doub
     const Vertex& top = v[0];
     const Vertex& mid = v[1];
     const Vertex& bottom = v[2];
-    ShadedColor shade(*this, c);
+    // A sub-canvas resolves its colours through its parent, pixel by pixel.
+    ulm::ColorBrush* runBrush = nullptr;
+    if (isDynamicWord(c) && colorOwner() == this && (c & 0xffffu) < brushes.size()) runBrush = brushes[c & 0xffffu].get();
+    ShadedColor shade(*this, c, runBrush);
 
     if (!antiAlias) {
         auto slopeOf = [](const Vertex& p, const Vertex& q) {
