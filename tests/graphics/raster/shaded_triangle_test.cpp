@@ -165,6 +165,58 @@ TEST(ShadedTriangle, BrightnessFollowsThePlane) {
     }
 }
 
+// A brush that asks the canvas for another colour pixel by pixel, so that
+// whatever it stands for is painted without run requests.
+class PixelByPixel : public ulm::ColorBrush {
+public:
+    PixelByPixel(DrawAreaImpl& canvas, int color) : canvas_(canvas), color_(color) {}
+    int32_t getColor(int x, int y) override { return canvas_.getARGBColor2(color_, x, y); }
+
+private:
+    DrawAreaImpl& canvas_;
+    int color_;
+};
+
+// Triangles in a gradient, its brush asked for blocks of rows, paint what
+// the same gradient asked pixel by pixel paints: wide rows that take
+// several blocks, shading, and table words that name the palette and,
+// through it, another brush.
+TEST(ShadedTriangle, GradientBlocksPaintAsSinglePixels) {
+    auto setUp = [](DrawAreaImpl& c) {
+        const int solid = c.linearGradientColor(0, 0, 1, 0, 0x00336699, 0x00336699, false);
+        const int32_t entries[6] = {0, 0, 0, 0, 0, solid};
+        c.setColorTable(entries, 6, 0);
+        // Fading in from Transparent keeps the end's RGB: the first entries
+        // are the word 0xffff0005, palette entry 5.
+        return c.linearGradientColor(20, 0, 260, 0, int(0xff000000u), 0x20ff0005, false);
+    };
+    auto draw = [](DrawAreaImpl& c, int color) {
+        c.shadedTriangle(2.5, 3, 1, 297, 14.25, 1.3, 30, 97.5, 0.6, color);
+        c.shadedTriangle(150, 60, 1, 299, 99, 1, 5, 99, 1, color);
+    };
+    for (bool aa : {false, true}) {
+        SCOPED_TRACE(aa ? "antialiased" : "plain");
+        auto blocks = makeShapeCanvas(300, 100, aa), pixels = makeShapeCanvas(300, 100, aa);
+        draw(*blocks, setUp(*blocks));
+        const int gradient = setUp(*pixels);
+        draw(*pixels, pixels->addBrush(new PixelByPixel(*pixels, gradient)));
+        blocks->flattenAntiAlias();
+        pixels->flattenAntiAlias();
+        const std::vector<uint32_t> got = wordsOf(*blocks), want = wordsOf(*pixels);
+        ASSERT_EQ(got.size(), want.size());
+        int painted = 0;
+        for (size_t i = 0; i < got.size(); ++i) {
+            ASSERT_EQ(got[i], want[i]) << "pixel " << i % 300 << "," << i / 300;
+            painted += got[i] != 0xffffffu;
+        }
+        EXPECT_GT(painted, 10000);
+        // Left of the gradient: entry 5's brush, at a brightness near 1.
+        const uint32_t left = colorAt(*blocks, 10, 8);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int((left >> shift) & 0xff), int((0x336699u >> shift) & 0xff), 4) << std::hex << left;
+    }
+}
+
 TEST(ShadedTriangle, DegenerateAndBadInputDrawNothing) {
     struct Case {
         const char* name;
