@@ -93,7 +93,7 @@ TEST(CanvasMerge, LongRowsOfEveryKindOfWord) {
             case 2: w = 0xff000000u; want[x] = bg; break;
             case 3: w = 0xff123456u; want[x] = bg; break;
             case 4: w = s.makeTwoColorCell(0x000000u, 0xffffffu, 0x00ff); want[x] = 0x7f7f80u; break;
-            case 5: w = s.makeTwoColorCell(half, half, 0x0f0f); want[x] = ulm::blendColor(bg, half); break;
+            case 5: w = s.makeTwoColorCell(half, 0xff000000u, 0x0f0f); want[x] = ulm::blendColor(bg, half); break;
             default: w = s.makeTwoColorCell(0xff000000u, 0xff000000u, 0x0ff0); want[x] = bg; break;
         }
     }
