@@ -5,6 +5,9 @@
 // colour meets it.
 #include <algorithm>
 #include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "graphics/canvas/pixel_store.h"
 
@@ -38,6 +41,25 @@ bool growStore(std::vector<uint32_t>& cells, std::vector<int32_t>& freeList, int
     }
     for (int64_t i = have; i < want; ++i) freeList.push_back(int32_t(i));
     return true;
+}
+
+// Whether any of the 16 words from p refers to a cell. A cell word has its
+// top nine bits set, so (w >> 23) + 1 carries into bit 9 for it alone.
+bool anyCellWord16(const uint32_t* p) {
+#if defined(__SSE2__)
+    const __m128i one = _mm_set1_epi32(1);
+    __m128i carry = _mm_setzero_si128();
+    for (int k = 0; k < 16; k += 4) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        carry = _mm_or_si128(carry, _mm_add_epi32(_mm_srli_epi32(w, 23), one));
+    }
+    // Bit 9 of each lane to its sign bit, then the lanes' top bytes.
+    return (_mm_movemask_epi8(_mm_slli_epi32(carry, 22)) & 0x8888) != 0;
+#else
+    uint32_t carry = 0;
+    for (int k = 0; k < 16; ++k) carry |= (p[k] >> 23) + 1;
+    return (carry & 0x200u) != 0;
+#endif
 }
 
 bool within10(uint32_t a, uint32_t b) {
@@ -127,14 +149,12 @@ void PixelStore::resolveCells() {
     // The free lists are rebuilt below, so cells need no freeing one by one.
     // Cells lie along edges, a few among many plain words: blocks of words
     // are passed over with one test that the compiler does in vectors.
-    constexpr size_t kBlock = 16;
+    constexpr size_t kBlock = 16;  // anyCellWord16's
     uint32_t* p = pixels_.data();
     const size_t n = pixels_.size();
     size_t i = 0;
     for (; i + kBlock <= n; i += kBlock) {
-        bool any = false;
-        for (size_t k = 0; k < kBlock; ++k) any |= isCellWord(p[i + k]);
-        if (!any) continue;
+        if (!anyCellWord16(p + i)) continue;
         for (size_t k = 0; k < kBlock; ++k) {
             if (isCellWord(p[i + k])) p[i + k] = cellColor(p[i + k]);
         }

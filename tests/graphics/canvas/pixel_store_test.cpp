@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -127,6 +128,23 @@ TEST(PixelStore, TranslucentRunsOverChangingColours) {
     // By hand, over opaque white: transparency 0x60 takes 159/255 of each
     // channel from the colour and 96/255 from white, rounded down.
     EXPECT_EQ(s.row(0)[1], 0x007f9fbfu);
+}
+
+// Resolving passes over blocks of plain words: cells at the ends of
+// blocks and in the tail after the last whole block must all be found.
+TEST(PixelStore, ResolvingFindsCellsAnywhere) {
+    const std::vector<std::pair<int, int>> cells = {{0, 0}, {15, 0}, {16, 0}, {10, 1}, {21, 2}, {22, 2}, {36, 2}};
+    PixelStore s = storeWithCells(37, 3, kWhite, cells);  // 111 words: 6 blocks of 16 and 15 more
+    EXPECT_EQ(s.cellsInUse(), 7);
+    s.resolveCells();
+    EXPECT_EQ(s.cellsInUse(), 0);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            const bool cell = std::find(cells.begin(), cells.end(), std::make_pair(x, y)) != cells.end();
+            // Half red, half blue: blue rounds to 0x80, red truncates to 0x7f.
+            EXPECT_EQ(s.row(y)[x], cell ? 0x007f0080u : kWhite) << x << "," << y;
+        }
+    }
 }
 
 TEST(PixelStore, PixelOverACell) {
