@@ -166,6 +166,16 @@ public:
     const std::map<double, AxisLabelEntry>& getLabelEntries() const { return labels; }
 
 protected:
+    // For the axes built on this one (their defaults and measurements).
+    AxisPainter& painterRecord() { return painter; }
+    int32_t majorSpacing() const { return majorTickSpacing; }
+    int32_t minorSpacing() const { return minorTickSpacing; }
+    double labelFontAngle() const;
+    // The painting routine of horizontal and vertical axes: paints on d, or
+    // only measures when d is null; the extent relative to the origin.
+    AxisExtent layOutAxis(DrawArea* d, bool horizontal);
+
+private:
     // Stores tick lists as label entries and takes the major step from
     // them; replaces the entries of an earlier tick list.
     void ticksToEntries(const std::vector<double>& major, const std::vector<double>& minor);
@@ -175,13 +185,9 @@ protected:
     int64_t usableLength() const { return int64_t(length) - farMargin - nearMargin; }
     // Major and minor interval counts for automatic scaling.
     void tickCounts(int* majorCount, int* minorCount) const;
-    double labelFontAngle() const;
     // Fills the label texts of entries that have none yet.
     void completeLabels();
 
-    // The painting routine of horizontal and vertical axes: paints on d, or
-    // only measures when d is null; the extent relative to the origin.
-    AxisExtent layOutAxis(DrawArea* d, bool horizontal);
     void drawTick(DrawArea* d, int64_t position, int32_t tickLength, int32_t color, int32_t width) const;
     // Builds, thins and (with a canvas) paints the tick labels and ticks.
     void layOutTickLabels(DrawArea* d, bool horizontal, int64_t labelDistance, bool side,
@@ -258,7 +264,6 @@ protected:
     };
     std::unique_ptr<PWMLTable, LabelTableDeleter> labelTable;
 
-private:
     // Runs call on the sync source unless this axis is already inside a
     // forwarded call; then answers busy.
     template <typename Result, typename Call>
