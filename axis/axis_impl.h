@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "axis/paint/axis_zone.h"
 #include "axis/labels/label_format_record.h"
 #include "core/io/ostream.h"
+#include "core/runtime/live_ref.h"
 
 struct Axis3DFrame;
 
@@ -225,7 +227,9 @@ private:
     bool reversed = false;
     int32_t majorTickSpacing = -1, minorTickSpacing = -1;
     double majorTickStep = 0;
-    Axis* syncSource = nullptr;
+    // The axis this one follows. It may belong to another chart and die
+    // first: the reference then turns null and this axis is detached.
+    std::optional<ulm::LiveRef<Axis>> syncSource;
     double syncSlope = 0, syncIntercept = 0;
     // Set while a call is forwarded to the sync source, so a cycle of
     // synchronised axes answers instead of recursing.
@@ -264,10 +268,14 @@ private:
     };
     std::unique_ptr<PWMLTable, LabelTableDeleter> labelTable;
 
-    // Runs call on the sync source unless this axis is already inside a
-    // forwarded call; then answers busy.
+    // The axis this one follows while it lives; null when there is none.
+    Axis* liveSyncSource() const { return syncSource ? syncSource->get() : nullptr; }
+    // Forgets a source that has died, and with it the synchronised scale.
+    void detachFromDeadSource();
+    // Runs call on source unless this axis is already inside a forwarded
+    // call; then answers busy.
     template <typename Result, typename Call>
-    Result forwardToSource(Result busy, Call&& call) const;
+    Result forwardToSource(Axis* source, Result busy, Call&& call) const;
     void setLinearFixed(double lower, double upper, double majorTickInc, double minorTickInc);
     void setAutoForm(double lower, double upper, int kind);
     void applyAutoScaleRule(double top, double bottom, double zeroAffinity);
@@ -277,12 +285,12 @@ private:
 };
 
 template <typename Result, typename Call>
-Result AxisImpl::forwardToSource(Result busy, Call&& call) const {
+Result AxisImpl::forwardToSource(Axis* source, Result busy, Call&& call) const {
     if (inSyncCall) return busy;
     inSyncCall = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{inSyncCall};
-    return call(syncSource);
+    return call(source);
 }
