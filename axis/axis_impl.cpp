@@ -97,7 +97,7 @@ void AxisImpl::setReverse(bool reverse) { reversed = reverse; }
 void AxisImpl::setMinTickInc(double inc) { autoScale.minTickInc = inc; }
 int AxisImpl::getScaleType() const {
     // A source that died detached this axis, even before the next layout.
-    if ((scaleType == Synced || scaleType == Copied) && !liveSyncSource()) return Automatic;
+    if ((scaleType == Synced || scaleType == Copied) && !liveSyncSource()) return NeverSet;
     return scaleType;
 }
 int AxisImpl::getScaleKind() const { return autoScale.kind; }

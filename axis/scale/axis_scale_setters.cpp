@@ -167,7 +167,9 @@ void AxisImpl::syncAxis(const Axis* source, double slope, double intercept) {
 void AxisImpl::detachFromDeadSource() {
     if (!syncSource || syncSource->get()) return;
     syncSource.reset();
-    if (scaleType == Synced || scaleType == Copied) scaleType = Automatic;
+    // As if it had never been given a scale: an x axis of labels takes
+    // them as categories again.
+    if (scaleType == Synced || scaleType == Copied) scaleType = NeverSet;
 }
 
 void AxisImpl::copyAxis(const Axis* source) {

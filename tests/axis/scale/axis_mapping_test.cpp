@@ -292,9 +292,10 @@ TEST(AxisMapping, DeadSourceDetachesItsFollowers) {
             follower->syncAxis(source.get(), 2, 10);
         ASSERT_EQ(follower->getScaleType(), copy ? AxisImpl::Copied : AxisImpl::Synced);
         source.reset();
-        EXPECT_EQ(follower->getScaleType(), AxisImpl::Automatic);
-        EXPECT_EQ(follower->getMinValue(), 0);
-        EXPECT_EQ(follower->getMaxValue(), 0);
+        EXPECT_EQ(follower->getScaleType(), AxisImpl::NeverSet);
+        auto fresh = makeAxis(300);
+        EXPECT_EQ(follower->getMinValue(), fresh->getMinValue());
+        EXPECT_EQ(follower->getMaxValue(), fresh->getMaxValue());
         follower->setDataRange(3, 97);
         follower->updateFromSyncedAxis();
         auto alone = makeAxis(300);
