@@ -170,6 +170,9 @@ public:
 protected:
     // For the axes built on this one (their defaults and measurements).
     AxisPainter& painterRecord() { return painter; }
+    // Values map through valueToRatio / ratioToValue, also when following
+    // another axis.
+    void useCustomRatioMapping() { customRatioMapping = true; }
     int32_t majorSpacing() const { return majorTickSpacing; }
     int32_t minorSpacing() const { return minorTickSpacing; }
     double labelFontAngle() const;
