@@ -15,7 +15,7 @@ namespace {
 
 void BM_AddBarLayer3(benchmark::State& state) {
     const int n = int(state.range(0));
-    std::vector<double> data(size_t(n));
+    std::vector<double> data(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) data[size_t(i)] = 1 + (i * 37) % 100;
     size_t peak = 0;
     for (auto _ : state) {
