@@ -18,12 +18,17 @@
 #include "graphics/ttf_text.h"
 #include "pie/pie_chart.h"
 #include "pie/sector.h"
+#include "meter/angular_meter.h"
+#include "meter/base_meter.h"
+#include "meter/linear_meter.h"
+#include "meter/meter_pointer.h"
 #include "polar/polar_area_layer.h"
 #include "polar/polar_chart.h"
 #include "polar/polar_line_layer.h"
 #include "polar/polar_spline_area_layer.h"
 #include "polar/polar_spline_line_layer.h"
 #include "polar/polar_vector_layer.h"
+#include "pyramid/pyramid_chart.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
@@ -103,17 +108,19 @@ constexpr RegistrationStep kSteps[] = {
     {"PolarChart", "BaseChart", [] { addCast<BaseChart, PolarChart>(); }, {}},
     {"PolarChart", "const PolarChart", [] { addCast<const PolarChart, PolarChart>(); },
      {registerPolarChartRows, registerPyramidLayerRows}},
-    {"PyramidChart", "BaseChart", nullptr,
+    {"PyramidChart", "BaseChart", [] { addCast<BaseChart, PyramidChart>(); },
      {registerPyramidChartRows, registerFreeFunctionRows, registerRanTableRows, registerFinanceSimulatorRows,
       registerRanSeriesRows}},
     {"ArrayMath", "const ArrayMath", [] { addCast<const ArrayMath, ArrayMath>(); }, {registerArrayMathRows}},
-    {"BaseMeter", "BaseChart", nullptr, {}},
-    {"BaseMeter", "const BaseMeter", nullptr, {registerBaseMeterRows}},
-    {"AngularMeter", "BaseMeter", nullptr, {}},
-    {"AngularMeter", "const AngularMeter", nullptr, {registerAngularMeterRows}},
-    {"LinearMeter", "BaseMeter", nullptr, {}},
-    {"LinearMeter", "const LinearMeter", nullptr, {registerLinearMeterRows}},
-    {"MeterPointer", "DrawObj", nullptr,
+    {"BaseMeter", "BaseChart", [] { addCast<BaseChart, BaseMeter>(); }, {}},
+    {"BaseMeter", "const BaseMeter", [] { addCast<const BaseMeter, BaseMeter>(); }, {registerBaseMeterRows}},
+    {"AngularMeter", "BaseMeter", [] { addCast<BaseMeter, AngularMeter>(); }, {}},
+    {"AngularMeter", "const AngularMeter", [] { addCast<const AngularMeter, AngularMeter>(); },
+     {registerAngularMeterRows}},
+    {"LinearMeter", "BaseMeter", [] { addCast<BaseMeter, LinearMeter>(); }, {}},
+    {"LinearMeter", "const LinearMeter", [] { addCast<const LinearMeter, LinearMeter>(); },
+     {registerLinearMeterRows}},
+    {"MeterPointer", "DrawObj", [] { addCast<DrawObj, MeterPointer>(); },
      {registerMeterPointerRows, registerWebChartViewerRows, registerImageMapHandlerRows}},
 };
 

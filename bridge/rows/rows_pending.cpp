@@ -5,12 +5,6 @@
 namespace ulm {
 
 void registerSurfaceChartRows() {}
-void registerPyramidLayerRows() {}
-void registerPyramidChartRows() {}
-void registerBaseMeterRows() {}
-void registerAngularMeterRows() {}
-void registerLinearMeterRows() {}
-void registerMeterPointerRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm

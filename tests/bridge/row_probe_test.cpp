@@ -87,6 +87,13 @@ Receiver threeDScatterChartRecipe(ScriptHost& host) {
     return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
 }
 
+Receiver pyramidChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("PyramidChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                            HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                            HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
 // A line on a chart: the receiver for both Line and its DrawObj base.
 Receiver lineRecipe(ScriptHost& host) {
     Receiver chart = chartRecipe(host);
@@ -123,6 +130,14 @@ std::function<Receiver(ScriptHost&)> boxLayerRecipe(const char* factory) {
                                      HostValue::ofText("")});
         return Receiver{host.handle(factory, args), chart.release};
     };
+}
+
+// An angular meter: the receiver for BaseMeter and AngularMeter rows.
+Receiver angularMeterRecipe(ScriptHost& host) {
+    std::string meter = host.handle("AngularMeter.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                            HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                            HostValue::ofNumber(0)});
+    return Receiver{meter, [&host, meter] { host.call("AngularMeter.destroy", {HostValue::ofText(meter)}); }};
 }
 
 Receiver polarChartRecipe(ScriptHost& host) {
@@ -357,9 +372,37 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                               HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
              return Receiver{layer, chart.release};
          }},
+        {"BaseMeter", angularMeterRecipe},
+        {"AngularMeter", angularMeterRecipe},
+        {"LinearMeter",
+         [](ScriptHost& host) {
+             std::string meter = host.handle("LinearMeter.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                                    HostValue::ofNumber(0xffffff),
+                                                                    HostValue::ofNumber(0), HostValue::ofNumber(0)});
+             return Receiver{meter, [&host, meter] { host.call("LinearMeter.destroy", {HostValue::ofText(meter)}); }};
+         }},
+        {"MeterPointer",
+         [](ScriptHost& host) {
+             Receiver meter = angularMeterRecipe(host);
+             std::string pointer = host.handle("BaseMeter.addPointer", {HostValue::ofText(meter.handle),
+                                                                         HostValue::ofNumber(50),
+                                                                         HostValue::ofNumber(0xff0000),
+                                                                         HostValue::ofNumber(-1)});
+             return Receiver{pointer, meter.release};
+         }},
         {"PolarChart", polarChartRecipe},
         {"PolarLayer", polarLayerRecipe("PolarChart.addAreaLayer")},
         {"PolarLineLayer", polarLayerRecipe("PolarChart.addLineLayer")},
+        {"PyramidChart", pyramidChartRecipe},
+        {"PyramidLayer",
+         [](ScriptHost& host) {
+             Receiver chart = pyramidChartRecipe(host);
+             host.call("PyramidChart.setData", {HostValue::ofText(chart.handle), HostValue::ofDoubles({3, 2}),
+                                                HostValue::ofDoubles({})});
+             std::string layer =
+                 host.handle("PyramidChart.getLayer", {HostValue::ofText(chart.handle), HostValue::ofNumber(1)});
+             return Receiver{layer, chart.release};
+         }},
         {"RanTable",
          [](ScriptHost& host) {
              std::string table = host.handle("RanTable.create", {HostValue::ofNumber(7), HostValue::ofNumber(5),

@@ -58,7 +58,8 @@ inline const std::set<std::string>& landedClasses() {
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
         "ContourLayer", "ThreeDChart", "ThreeDScatterChart", "ThreeDScatterGroup", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
         "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
-        "FinanceSimulator"};
+        "FinanceSimulator", "BaseMeter", "AngularMeter", "LinearMeter", "MeterPointer", "PyramidChart",
+        "PyramidLayer"};
     return classes;
 }
 
