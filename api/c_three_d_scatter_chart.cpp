@@ -16,6 +16,7 @@ PLOTWR_API ThreeDScatterGroup* CThreeDScatterChart_addScatterGroup(ThreeDScatter
                                                                    const double* zData, int zCount,
                                                                    const char* name, int symbol, int symbolSize,
                                                                    int fillColor, int edgeColor) {
+    if (!c) return {};
     return PLOTWR_GUARD(static_cast<ThreeDScatterGroup*>(nullptr),
                         c->addScatterGroup(DoubleArray(xData, xCount), DoubleArray(yData, yCount),
                                            DoubleArray(zData, zCount), name, symbol, symbolSize, fillColor,
@@ -23,21 +24,21 @@ PLOTWR_API ThreeDScatterGroup* CThreeDScatterChart_addScatterGroup(ThreeDScatter
 }
 PLOTWR_API void CThreeDScatterGroup_setDataSymbol(ThreeDScatterGroup* g, int symbol, int size, int fillColor,
                                                   int edgeColor, int lineWidth) {
-    PLOTWR_GUARD_VOID(g->setDataSymbol(symbol, size, fillColor, edgeColor, lineWidth));
+    if (g) PLOTWR_GUARD_VOID(g->setDataSymbol(symbol, size, fillColor, edgeColor, lineWidth));
 }
 PLOTWR_API void CThreeDScatterGroup_setDataSymbol2(ThreeDScatterGroup* g, const char* imageFile) {
-    PLOTWR_GUARD_VOID(g->setDataSymbol2(imageFile));
+    if (g) PLOTWR_GUARD_VOID(g->setDataSymbol2(imageFile));
 }
 PLOTWR_API void CThreeDScatterGroup_setDataSymbol3(ThreeDScatterGroup* g, const DrawArea* image) {
-    PLOTWR_GUARD_VOID(g->setDataSymbol3(image));
+    if (g) PLOTWR_GUARD_VOID(g->setDataSymbol3(image));
 }
 PLOTWR_API void CThreeDScatterGroup_setDataSymbol4(ThreeDScatterGroup* g, const int* polygon, int count, int size,
                                                    int fillColor, int edgeColor) {
-    PLOTWR_GUARD_VOID(g->setDataSymbol4(IntArray(polygon, count), size, fillColor, edgeColor));
+    if (g) PLOTWR_GUARD_VOID(g->setDataSymbol4(IntArray(polygon, count), size, fillColor, edgeColor));
 }
 PLOTWR_API void CThreeDScatterGroup_setDropLine(ThreeDScatterGroup* g, int color, int width) {
-    g->setDropLine(color, width);
+    if (g) g->setDropLine(color, width);
 }
 PLOTWR_API void CThreeDScatterGroup_setLegendIcon(ThreeDScatterGroup* g, int width, int height, int color) {
-    g->setLegendIcon(width, height, color);
+    if (g) g->setLegendIcon(width, height, color);
 }

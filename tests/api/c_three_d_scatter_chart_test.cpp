@@ -2,6 +2,7 @@
 // ThreeDChart.
 #include <gtest/gtest.h>
 
+#include "graphics/draw_area.h"
 #include "plotwr.h"
 #include "threed/scatter/three_d_scatter_chart_impl.h"
 
