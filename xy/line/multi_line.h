@@ -4,6 +4,7 @@
 // lines derive from it and rebuild the path when it is finished.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "chart/line_obj.h"
@@ -25,6 +26,9 @@ public:
     // A NoValue coordinate marks a gap after the last point; the index is
     // for lines that remember where their points came from.
     virtual void addPoint(double x, double y, int index);
+    // Room for count more points, when the caller knows how many come: a
+    // large layer then never copies its path while it grows.
+    void reservePoints(size_t count) { points_.reserve(points_.size() + count); }
     virtual void finish(int offsetX, int offsetY, int plotWidth, int plotHeight);
 
     const std::vector<Point>& points() const { return points_; }
