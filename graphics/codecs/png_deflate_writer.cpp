@@ -13,13 +13,14 @@ namespace ulm {
 
 namespace {
 
-// libdeflate's levels for chart pictures: 7 writes full-size charts no
-// larger than zlib's default level in about half its time; smaller pictures
-// can afford 8. Pictures of a few kilobytes also try zlib, whose smaller
-// block headers win there now and then.
+// libdeflate's levels for chart pictures: 7 writes charts no larger than
+// zlib's default level did, in about half its time; pictures of fewer
+// pixels can afford 8 (level 6 is faster still but loses to zlib on some
+// charts). Pictures of a few kilobytes also try zlib, whose smaller block
+// headers win there now and then.
 constexpr int kDeflateLevel = 7;
 constexpr int kSmallPictureLevel = 8;
-constexpr size_t kSmallPictureBytes = size_t(512) << 10;
+constexpr int64_t kSmallPicturePixels = 160000;
 constexpr size_t kTinyPictureBytes = size_t(4) << 10;
 
 // Buffers up to this size stay with the thread for its next picture; a
@@ -64,8 +65,8 @@ struct PngScratch {
         for (libdeflate_compressor* c : compressors)
             if (c != nullptr) libdeflate_free_compressor(c);
     }
-    libdeflate_compressor* compressorFor(size_t size) {
-        const bool small = size <= kSmallPictureBytes;
+    libdeflate_compressor* compressorFor(int64_t pixels) {
+        const bool small = pixels <= kSmallPicturePixels;
         libdeflate_compressor*& c = compressors[small ? 1 : 0];
         if (c == nullptr) c = libdeflate_alloc_compressor(small ? kSmallPictureLevel : kDeflateLevel);
         return c;
@@ -138,8 +139,9 @@ bool putSignatureAndHeader(ostream* stream, const PngHeaderFields& h) {
 
 // Deflates the filtered rows into the thread's block as a zlib stream; 0
 // when memory is short.
-size_t deflateRows(PngScratch& scratch, const uint8_t* filtered, size_t size, const uint8_t** packed) {
-    libdeflate_compressor* compressor = scratch.compressorFor(size);
+size_t deflateRows(PngScratch& scratch, int64_t pixels, const uint8_t* filtered, size_t size,
+                   const uint8_t** packed) {
+    libdeflate_compressor* compressor = scratch.compressorFor(pixels);
     if (compressor == nullptr) return 0;
     const size_t bound = libdeflate_zlib_compress_bound(compressor, size);
     const bool tiny = size <= kTinyPictureBytes;
@@ -226,7 +228,7 @@ DirectPng writePalettedPng(const uint8_t* indexes, int32_t width, int32_t height
     }
 
     const uint8_t* packed = nullptr;
-    const size_t length = deflateRows(scratch, filtered, size, &packed);
+    const size_t length = deflateRows(scratch, int64_t(width) * height, filtered, size, &packed);
     if (length == 0) return DirectPng::kNotHandled;
 
     uint8_t plte[256 * 3];
@@ -276,7 +278,7 @@ DirectPng writeFlatTrueColorPng(const PixelRows& pixels, bool alpha, const uint3
     }
 
     const uint8_t* packed = nullptr;
-    const size_t length = deflateRows(scratch, filtered, size, &packed);
+    const size_t length = deflateRows(scratch, int64_t(width) * height, filtered, size, &packed);
     if (length == 0) return DirectPng::kNotHandled;
 
     const PngHeaderFields header{uint32_t(width), uint32_t(height), 8, alpha ? kColorTypeRgba : kColorTypeRgb};
