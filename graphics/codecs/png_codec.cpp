@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/arrays/kept_vectors.h"
 #include "graphics/codecs/palette_builder.h"
 #include "graphics/codecs/png_deflate_writer.h"
 
@@ -326,11 +327,17 @@ bool encodePNG(const PixelRows& pixels, const ImageSettings& settings, ostream* 
     if (stream == nullptr || pixels.width() < 1 || pixels.height() < 1) return false;
     const bool alpha = settings.transparentColor == 0xffffffffu || settings.hasTransparency;
     if (settings.paletteMode != 2 && !alpha) {
-        std::vector<uint8_t> indexes(static_cast<size_t>(pixels.width()) * pixels.height());
+        // The index block of the thread's last picture is reused: mapping
+        // fresh pages for every chart costs more than filling them.
+        const size_t area = static_cast<size_t>(pixels.width()) * pixels.height();
+        std::vector<uint8_t> indexes = KeptVectors<uint8_t>::take(area);
+        indexes.resize(area);
         uint32_t palette[256];
         int32_t transparentIndex = -1;
         int32_t count = buildPalette(pixels, settings, palette, indexes.data(), transparentIndex, settings.paletteMode == 1);
-        if (count > 0) return writePaletted(pixels, settings, palette, count, transparentIndex, indexes, stream);
+        const bool written = count > 0 && writePaletted(pixels, settings, palette, count, transparentIndex, indexes, stream);
+        KeptVectors<uint8_t>::give(indexes);
+        if (count > 0) return written;
     }
     return writeTrueColor(pixels, settings, alpha, stream);
 }
