@@ -1,7 +1,7 @@
 // Large vectors kept when the object that used them dies, for the next
-// object of the same thread: a chart's big buffers (canvas words, line
-// paths) then reuse pages already mapped instead of faulting fresh ones in
-// for every chart. Per thread, so no lock; a few vectors and a bounded
+// object of the same thread: a chart's big buffers (line paths, the PNG
+// writer's index block) then reuse pages already mapped instead of faulting
+// fresh ones in for every chart. Per thread, so no lock; a few vectors and a bounded
 // number of bytes per element type.
 #pragma once
 

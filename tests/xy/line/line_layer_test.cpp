@@ -392,8 +392,8 @@ TEST(LineLayerLegend, KeysShowTheLineAndTheSymbol) {
     EXPECT_EQ(countIn(0x00aa00), 0) << "an unnamed data set has no key";
 }
 
-// Charts reuse the canvas words and line paths the thread's last chart
-// left: a chart drawn after others is the same picture as one drawn on a
+// Charts reuse the line paths and PNG index blocks the thread's last
+// chart left: a chart drawn after others is the same picture as one drawn on a
 // thread that kept nothing.
 TEST(LineLayerBuffers, AChartAfterOthersMatchesAFreshOne) {
     auto draw = [](int seed, int n) {
@@ -408,7 +408,7 @@ TEST(LineLayerBuffers, AChartAfterOthersMatchesAFreshOne) {
         c->destroy();
         return bytes;
     };
-    constexpr int kPoints = 20000;  // a path and a canvas large enough to be kept
+    constexpr int kPoints = 20000;  // a path large enough to be kept
     std::string fresh[2];
     for (int seed = 0; seed < 2; ++seed)
         std::thread([&, seed] { fresh[seed] = draw(seed, kPoints); }).join();
