@@ -85,6 +85,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["RanTable"], 8);
     EXPECT_EQ(perClass["RanSeries"], 5);
     EXPECT_EQ(perClass["FinanceSimulator"], 9);
+    EXPECT_EQ(perClass["ThreeDScatterChart"], 2);
+    EXPECT_EQ(perClass["ThreeDScatterGroup"], 6);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
