@@ -46,6 +46,7 @@
 #include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 #include "threed/three_d_chart.h"
+#include "threed/three_d_scatter_chart.h"
 
 namespace ulm {
 
@@ -61,7 +62,7 @@ constexpr RegistrationStep kSteps[] = {
     {"TextBox", "Box", [] { addCast<Box, TextBox>(); }, {registerTextBoxRows}},
     {"Line", "DrawObj", [] { addCast<DrawObj, Line>(); }, {registerLineRows}},
     {"PWMLTable", "DrawObj", [] { addCast<DrawObj, PWMLTable>(); }, {}},
-    {"PWMLTable", "const PWMLTable", nullptr, {registerPWMLTableRows}},
+    {"PWMLTable", "const PWMLTable", [] { addCast<const PWMLTable, PWMLTable>(); }, {registerPWMLTableRows}},
     {"LegendBox", "TextBox", [] { addCast<TextBox, LegendBox>(); }, {registerLegendBoxRows}},
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
     {"MultiChart", "BaseChart", [] { addCast<BaseChart, MultiChart>(); }, {registerMultiChartRows, registerSectorRows}},
@@ -94,7 +95,7 @@ constexpr RegistrationStep kSteps[] = {
     {"XYChart", "const XYChart", [] { addCast<const XYChart, XYChart>(); }, {registerXYChartRows}},
     {"ThreeDChart", "BaseChart", [] { addCast<BaseChart, ThreeDChart>(); }, {registerThreeDChartRows}},
     {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
-    {"ThreeDScatterChart", "ThreeDChart", nullptr,
+    {"ThreeDScatterChart", "ThreeDChart", [] { addCast<ThreeDChart, ThreeDScatterChart>(); },
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
     {"PolarAreaLayer", "PolarLayer", [] { addCast<PolarLayer, PolarAreaLayer>(); }, {}},
     {"PolarLineLayer", "PolarLayer", [] { addCast<PolarLayer, PolarLineLayer>(); }, {registerPolarLineLayerRows}},

@@ -5,8 +5,6 @@
 namespace ulm {
 
 void registerSurfaceChartRows() {}
-void registerThreeDScatterChartRows() {}
-void registerThreeDScatterGroupRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm
