@@ -4,7 +4,6 @@
 
 namespace ulm {
 
-void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
 void registerWebChartViewerRows() {}

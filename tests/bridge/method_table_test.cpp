@@ -80,6 +80,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["PolarVectorLayer"], 7);
     EXPECT_FALSE(perClass.count("PolarAreaLayer"));
     EXPECT_EQ(perClass["PyramidChart"], 17);
+    EXPECT_EQ(perClass["SurfaceChart"], 11);
     EXPECT_EQ(perClass["PyramidLayer"], 8);
     EXPECT_EQ(perClass["RanTable"], 8);
     EXPECT_EQ(perClass["RanSeries"], 5);
@@ -165,6 +166,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class PolarVectorLayer * __ptr64", "class PolarLayer * __ptr64"},
         {"class PyramidChart * __ptr64", "class BaseChart * __ptr64"},
         {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
+        {"class SurfaceChart * __ptr64", "class ThreeDChart * __ptr64"},
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},

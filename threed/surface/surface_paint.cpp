@@ -1,0 +1,4 @@
+// SurfaceChartImpl: the paint of the surface.
+#include "threed/surface/surface_chart_impl.h"
+
+void SurfaceChartImpl::paintContent(int) {}
