@@ -79,7 +79,7 @@ static SurfaceChart* dataGrid(void) {
     SurfaceChart* c = newChart("Data grid, grid lines and back side");
     ThreeDChart* t = SurfaceChart2ThreeDChart(c);
     CSurfaceChart_setData(c, xs, N, ys, N, peaks, N * N);
-    CThreeDChart_setViewAngle(t, 50, 210, 0);
+    CThreeDChart_setViewAngle(t, 15, 210, 0);
     CSurfaceChart_setShadingMode(c, 1, 1);
     CSurfaceChart_setSurfaceDataGrid(c, 0xa0000000, -1);
     CSurfaceChart_setSurfaceAxisGrid(c, 0x0000c0, 0x0000c0, 0xff000000, 0xff000000);

@@ -59,7 +59,7 @@ call("SurfaceChart.setShadingMode", $wire, 4, 1);
 
 $grid = newChart("Data grid, grid lines and back side");
 call("SurfaceChart.setData", $grid, $xs, $ys, $peaks);
-call("SurfaceChart.setViewAngle", $grid, 50, 210, 0);
+call("SurfaceChart.setViewAngle", $grid, 15, 210, 0);
 call("SurfaceChart.setShadingMode", $grid, 1, 1);
 call("SurfaceChart.setSurfaceDataGrid", $grid, 0xa0000000, -1);
 call("SurfaceChart.setSurfaceAxisGrid", $grid, 0x0000c0, 0x0000c0, 0xff000000, 0xff000000);
