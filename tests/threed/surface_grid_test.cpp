@@ -146,6 +146,11 @@ TEST(SurfaceGrid, GridSizeAndOrder) {
              c.xAxis()->setLinearScale(50, 60, 5, 0);
          },
          0, 0, nullptr},
+        {"a single column", [](TestSurface& c) {
+             std::vector<double> x = {1}, y = {1, 2, 3}, z = {1, 2, 3};
+             c.setData(view(x), view(y), view(z));
+         },
+         0, 0, nullptr},
         {"too few data", [](TestSurface& c) {
              std::vector<double> x = {0, 1}, y = {0, 1}, z = {1, 2};
              c.setData(view(x), view(y), view(z));
