@@ -47,6 +47,7 @@
 #include "xy/xy_chart.h"
 #include "threed/surface_chart.h"
 #include "threed/three_d_chart.h"
+#include "threed/three_d_scatter_chart.h"
 
 namespace ulm {
 
@@ -95,7 +96,7 @@ constexpr RegistrationStep kSteps[] = {
     {"XYChart", "const XYChart", [] { addCast<const XYChart, XYChart>(); }, {registerXYChartRows}},
     {"ThreeDChart", "BaseChart", [] { addCast<BaseChart, ThreeDChart>(); }, {registerThreeDChartRows}},
     {"SurfaceChart", "ThreeDChart", [] { addCast<ThreeDChart, SurfaceChart>(); }, {registerSurfaceChartRows}},
-    {"ThreeDScatterChart", "ThreeDChart", nullptr,
+    {"ThreeDScatterChart", "ThreeDChart", [] { addCast<ThreeDChart, ThreeDScatterChart>(); },
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
     {"PolarAreaLayer", "PolarLayer", [] { addCast<PolarLayer, PolarAreaLayer>(); }, {}},
     {"PolarLineLayer", "PolarLayer", [] { addCast<PolarLayer, PolarLineLayer>(); }, {registerPolarLineLayerRows}},

@@ -4,8 +4,6 @@
 
 namespace ulm {
 
-void registerThreeDScatterChartRows() {}
-void registerThreeDScatterGroupRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm
