@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "axis/axis.h"
+#include "graphics/draw_area.h"
 #include "tests/support/run_python.h"
 #include "threed/surface/surface_chart_impl.h"
 
