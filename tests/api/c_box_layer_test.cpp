@@ -107,6 +107,50 @@ TEST(CBoxLayer, SettersShapeAndColourTheBoxes) {
     }
 }
 
+TEST(CBoxLayer, HLOCColourByDirection) {
+    // A rising item (3 to 7) and a falling one (7 to 3), high 8, low 2, in
+    // slots centred on x = 70 and 170 of a plot area at (20, 20) 200 x 100
+    // wide, y from 0 to 10: row 50 is 7 on the high-low bars.
+    for (bool byDirection : {false, true}) {
+        SCOPED_TRACE(byDirection);
+        ChartScope s;
+        CXYChart_setPlotArea(s.c, 20, 20, 200, 100, 0xffffff, -1, -1, -1, -1);
+        CAxis_setLinearScale(CXYChart_yAxis(s.c), 0, 10, 5, 0);
+        const double high[] = {8, 8}, low[] = {2, 2}, open[] = {3, 7}, close[] = {7, 3};
+        HLOCLayer* h = CXYChart_addHLOCLayer(s.c, high, 2, low, 2, open, 2, close, 2, 0x000000);
+        if (byDirection) CHLOCLayer_setColorMethod(h, 1, 0x00ff00, 0xff0000, 1.7e308);
+        DrawArea* d = CBaseChart_makeChart3(XYChart2BaseChart(s.c));
+        EXPECT_EQ(CDrawArea_getPixel(d, 70, 50), byDirection ? 0x00ff00 : 0x000000);
+        EXPECT_EQ(CDrawArea_getPixel(d, 170, 50), byDirection ? 0xff0000 : 0x000000);
+    }
+}
+
+TEST(CBoxLayer, MinImageMapSizeGrowsAFlatBox) {
+    // Every value 5 (row 70): the hot spot grows about that row to the size.
+    for (int minSize : {0, 15, 30}) {
+        SCOPED_TRACE(minSize);
+        ChartScope s;
+        CXYChart_setPlotArea(s.c, 20, 20, 200, 100, 0xffffff, -1, -1, -1, -1);
+        CAxis_setLinearScale(CXYChart_yAxis(s.c), 0, 10, 5, 0);
+        const double v[] = {5};
+        BoxWhiskerLayer* b = CXYChart_addBoxWhiskerLayer(s.c, v, 1, v, 1, v, 1, v, 1, v, 1, 0x0000ff, -1, -1);
+        if (minSize) CBaseBoxLayer_setMinImageMapSize(BoxWhiskerLayer2BaseBoxLayer(b), minSize);
+        CBaseChart_makeChart3(XYChart2BaseChart(s.c));
+        int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+        const char* coor = CLayer_getImageCoor(BaseBoxLayer2Layer(BoxWhiskerLayer2BaseBoxLayer(b)), 0, 0, 0, 0);
+        ASSERT_NE(coor, nullptr);
+        ASSERT_EQ(std::sscanf(coor, "shape=\"rect\" coords=\"%d,%d,%d,%d\"", &x0, &y0, &x1, &y1), 4) << coor;
+        EXPECT_LE(y0, 70);
+        EXPECT_GE(y1, 70);
+        if (minSize) {
+            EXPECT_GE(y1 - y0 + 1, minSize);
+            EXPECT_LE(y1 - y0 + 1, minSize + 1);
+        } else {
+            EXPECT_LT(y1 - y0 + 1, 15);
+        }
+    }
+}
+
 TEST(CBoxLayer, CastsKeepNull) {
     EXPECT_EQ(BaseBoxLayer2Layer(nullptr), nullptr);
     EXPECT_EQ(HLOCLayer2BaseBoxLayer(nullptr), nullptr);
