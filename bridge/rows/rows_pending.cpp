@@ -4,7 +4,6 @@
 
 namespace ulm {
 
-void registerSurfaceChartRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm
