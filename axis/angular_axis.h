@@ -52,6 +52,9 @@ public:
     virtual double valueToAngle(double value) const = 0;
     virtual const char* getDisplayLabel(double value) = 0;
     virtual void paintZones(int cx, int cy, int radius, bool polygonGrid) = 0;
+    // The values at the start and at the end of the turn.
+    virtual double getMinValue() const = 0;
+    virtual double getMaxValue() const = 0;
 };
 
 // What an angular axis reads of the polar chart that owns it: the plot

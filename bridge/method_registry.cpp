@@ -16,6 +16,9 @@
 #include "core/runtime/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "polar/polar_area_layer.h"
+#include "polar/polar_chart.h"
+#include "polar/polar_line_layer.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
@@ -82,13 +85,14 @@ constexpr RegistrationStep kSteps[] = {
     {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
     {"ThreeDScatterChart", "ThreeDChart", nullptr,
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
-    {"PolarAreaLayer", "PolarLayer", nullptr, {}},
-    {"PolarLineLayer", "PolarLayer", nullptr, {registerPolarLineLayerRows}},
+    {"PolarAreaLayer", "PolarLayer", [] { addCast<PolarLayer, PolarAreaLayer>(); }, {}},
+    {"PolarLineLayer", "PolarLayer", [] { addCast<PolarLayer, PolarLineLayer>(); }, {registerPolarLineLayerRows}},
     {"PolarSplineLineLayer", "PolarLineLayer", nullptr, {registerPolarSplineLineLayerRows}},
     {"PolarSplineAreaLayer", "PolarAreaLayer", nullptr, {registerPolarSplineAreaLayerRows}},
     {"PolarVectorLayer", "PolarLayer", nullptr, {registerPolarVectorLayerRows}},
-    {"PolarChart", "BaseChart", nullptr, {}},
-    {"PolarChart", "const PolarChart", nullptr, {registerPolarChartRows, registerPyramidLayerRows}},
+    {"PolarChart", "BaseChart", [] { addCast<BaseChart, PolarChart>(); }, {}},
+    {"PolarChart", "const PolarChart", [] { addCast<const PolarChart, PolarChart>(); },
+     {registerPolarChartRows, registerPyramidLayerRows}},
     {"PyramidChart", "BaseChart", nullptr,
      {registerPyramidChartRows, registerFreeFunctionRows, registerRanTableRows, registerFinanceSimulatorRows,
       registerRanSeriesRows}},

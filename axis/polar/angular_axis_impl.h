@@ -50,8 +50,8 @@ public:
     };
 
     // Read-only views for the chart and tests.
-    double getMinValue() const { return minValue; }
-    double getMaxValue() const { return maxValue; }
+    double getMinValue() const override { return minValue; }
+    double getMaxValue() const override { return maxValue; }
     double getStartAngle() const { return startAngle; }
     int getLabelGap() const { return labelGap; }
     const TextBoxImpl2& getLabelStyle() const { return labelStyle; }

@@ -10,12 +10,9 @@ void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarLayerRows() {}
-void registerPolarLineLayerRows() {}
 void registerPolarSplineLineLayerRows() {}
 void registerPolarSplineAreaLayerRows() {}
 void registerPolarVectorLayerRows() {}
-void registerPolarChartRows() {}
 void registerPyramidLayerRows() {}
 void registerPyramidChartRows() {}
 void registerBaseMeterRows() {}

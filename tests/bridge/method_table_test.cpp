@@ -19,9 +19,12 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (PolarChart's);
-    // rows naming a landed class are registered.
-    EXPECT_FALSE(expected.count("PolarChart.setGridColor"));
+    // Rows naming a class that has not landed wait for it (the polar
+    // chart's spline and vector factories); rows naming a landed class are
+    // registered.
+    EXPECT_FALSE(expected.count("PolarChart.addVectorLayer"));
+    EXPECT_TRUE(expected.count("PolarChart.setGridColor"));
+    EXPECT_TRUE(expected.count("PolarLayer.getMaxR"));
     EXPECT_TRUE(expected.count("SplineLayer.setTension"));
     EXPECT_TRUE(expected.count("LineLayer.getLine"));
     EXPECT_TRUE(expected.count("LineLayer.setFastLineMode"));
@@ -63,6 +66,10 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
+    EXPECT_EQ(perClass["PolarChart"], 12);
+    EXPECT_EQ(perClass["PolarLayer"], 18);
+    EXPECT_EQ(perClass["PolarLineLayer"], 2);
+    EXPECT_FALSE(perClass.count("PolarAreaLayer"));
     EXPECT_EQ(perClass["RanTable"], 8);
     EXPECT_EQ(perClass["RanSeries"], 5);
     EXPECT_EQ(perClass["FinanceSimulator"], 9);
@@ -130,6 +137,10 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
+        {"class PolarAreaLayer * __ptr64", "class PolarLayer * __ptr64"},
+        {"class PolarChart * __ptr64", "class BaseChart * __ptr64"},
+        {"class PolarChart * __ptr64", "class PolarChart const * __ptr64"},
+        {"class PolarLineLayer * __ptr64", "class PolarLayer * __ptr64"},
         {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},

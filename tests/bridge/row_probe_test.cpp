@@ -99,6 +99,23 @@ std::function<Receiver(ScriptHost&)> boxLayerRecipe(const char* factory) {
     };
 }
 
+Receiver polarChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("PolarChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                          HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                          HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
+// A polar layer made by a chart factory, with two values.
+std::function<Receiver(ScriptHost&)> polarLayerRecipe(const char* factory) {
+    return [factory](ScriptHost& host) {
+        Receiver chart = polarChartRecipe(host);
+        std::string layer = host.handle(factory, {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 2}),
+                                                  HostValue::ofNumber(0xff0000), HostValue::ofText("p")});
+        return Receiver{layer, chart.release};
+    };
+}
+
 // One recipe per landed class with methods; a class issue adds its own.
 std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
     return {
@@ -292,6 +309,9 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                               HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
              return Receiver{layer, chart.release};
          }},
+        {"PolarChart", polarChartRecipe},
+        {"PolarLayer", polarLayerRecipe("PolarChart.addAreaLayer")},
+        {"PolarLineLayer", polarLayerRecipe("PolarChart.addLineLayer")},
         {"RanTable",
          [](ScriptHost& host) {
              std::string table = host.handle("RanTable.create", {HostValue::ofNumber(7), HostValue::ofNumber(5),
