@@ -16,6 +16,8 @@
 #include "core/runtime/startup_steps.h"
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "pie/pie_chart.h"
+#include "pie/sector.h"
 #include "polar/polar_area_layer.h"
 #include "polar/polar_chart.h"
 #include "polar/polar_line_layer.h"
@@ -54,7 +56,7 @@ constexpr RegistrationStep kSteps[] = {
     {"LegendBox", "TextBox", [] { addCast<TextBox, LegendBox>(); }, {registerLegendBoxRows}},
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
     {"MultiChart", "BaseChart", [] { addCast<BaseChart, MultiChart>(); }, {registerMultiChartRows, registerSectorRows}},
-    {"PieChart", "BaseChart", nullptr, {registerPieChartRows}},
+    {"PieChart", "BaseChart", [] { addCast<BaseChart, PieChart>(); }, {registerPieChartRows}},
     {"Mark", "TextBox", [] { addCast<TextBox, Mark>(); }, {registerMarkRows}},
     {"Axis", "const Axis", [] { addCast<const Axis, Axis>(); }, {registerAxisRows}},
     {"AngularAxis", "const AngularAxis", [] { addCast<const AngularAxis, AngularAxis>(); }, {registerAngularAxisRows}},

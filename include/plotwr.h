@@ -22,6 +22,7 @@
 #include "plotwr/image_map_handler.h"
 #include "plotwr/axis.h"
 #include "plotwr/xy_chart.h"
+#include "plotwr/pie_chart.h"
 #include "plotwr/polar_chart.h"
 #include "plotwr/random_data.h"
 #include "plotwr/view_port_manager.h"

@@ -4,8 +4,6 @@
 
 namespace ulm {
 
-void registerSectorRows() {}
-void registerPieChartRows() {}
 void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}

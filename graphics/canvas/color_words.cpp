@@ -34,7 +34,17 @@ int DrawAreaImpl::getARGBColor(int color) {
 }
 
 int DrawAreaImpl::getARGBColor2(int color, int x, int y) {
-    for (int depth = 0; depth < kMaxBrushDepth; ++depth) {
+    int depth = 0;
+    // Filled shapes ask this for every pixel of a gradient; a brush word
+    // answered by a plain colour, the usual case, resolves in one step.
+    if (isDynamicWord(uint32_t(color))) {
+        const size_t index = uint32_t(color) & 0xffffu;
+        if (index >= brushes.size()) return int(kTransparent);
+        color = brushes[index]->getColor(x, y);
+        if (uint32_t(color) < 0xff800000u) return color;
+        depth = 1;
+    }
+    for (; depth < kMaxBrushDepth; ++depth) {
         const uint32_t r = uint32_t(getARGBColor(color));
         if (!isDynamicWord(r)) return int(r);
         const size_t index = r & 0xffffu;

@@ -66,6 +66,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
+    EXPECT_EQ(perClass["PieChart"], 17);
+    EXPECT_EQ(perClass["Sector"], 11);
     EXPECT_EQ(perClass["PolarChart"], 12);
     EXPECT_EQ(perClass["PolarLayer"], 18);
     EXPECT_EQ(perClass["PolarLineLayer"], 2);
@@ -136,6 +138,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class Mark * __ptr64", "class TextBox * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
+        {"class PieChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
         {"class PolarAreaLayer * __ptr64", "class PolarLayer * __ptr64"},
         {"class PolarChart * __ptr64", "class BaseChart * __ptr64"},

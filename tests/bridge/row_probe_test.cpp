@@ -61,6 +61,24 @@ Receiver xyChartRecipe(ScriptHost& host) {
     return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
 }
 
+Receiver pieChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("PieChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                        HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                        HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
+// The first of two sectors of a pie chart made by the rows.
+Receiver sectorRecipe(ScriptHost& host) {
+    Receiver chart = pieChartRecipe(host);
+    HostValue labels;
+    labels.texts = {"a", "b"};
+    host.call("PieChart.setData", {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 2}),
+                                   labels});
+    return Receiver{host.handle("PieChart.sector", {HostValue::ofText(chart.handle), HostValue::ofNumber(0)}),
+                    chart.release};
+}
+
 // A line on a chart: the receiver for both Line and its DrawObj base.
 Receiver lineRecipe(ScriptHost& host) {
     Receiver chart = chartRecipe(host);
@@ -144,6 +162,8 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
         {"Layer", [](ScriptHost&) { return layerRecipe(false); }},
         {"DataSet", [](ScriptHost&) { return layerRecipe(true); }},
         {"MultiChart", chartRecipe},
+        {"PieChart", pieChartRecipe},
+        {"Sector", sectorRecipe},
         {"Line", lineRecipe},
         {"DrawObj", lineRecipe},
         {"Box",

@@ -56,8 +56,8 @@ inline const std::set<std::string>& landedClasses() {
         "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
         "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
-        "ContourLayer", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer", "RanTable", "RanSeries",
-        "FinanceSimulator"};
+        "ContourLayer", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
+        "RanTable", "RanSeries", "FinanceSimulator"};
     return classes;
 }
 

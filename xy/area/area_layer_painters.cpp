@@ -84,12 +84,12 @@ void AreaLayerImpl::paintStacked() {
         s.bottom = d > 0 ? &outlines[size_t(d) - 1] : nullptr;
         s.base = base;
         s.dataSet = d;
-        s.fillColor = ds.dataColor;
-        s.edgeColor = ds.edgeColor;
+        s.fillColor = ds.dataColor();
+        s.edgeColor = ds.edgeColor();
         s.sx = sx;
         s.sy = sy;
     }
-    auto useColorOf = [&](int d) { drawArea_->setColorTable(&dataSets_[size_t(d)]->dataColor, 1, 7); };
+    auto useColorOf = [&](int d) { useDataColor(dataSets_[size_t(d)]->dataColor()); };
     // Faces that recede go first, so the front faces cover what they hide;
     // the top faces column by column across the stack.
     if (sx != 0 || sy != 0) {
@@ -108,7 +108,8 @@ void AreaLayerImpl::paintStacked() {
     }
     for (int d = 0; d < n; ++d) {
         useColorOf(d);
-        drawOutline(canvas, outlines[size_t(d)], dataSets_[size_t(d)]->edgeColor, dataSets_[size_t(d)]->lineWidth);
+        const DataSetImpl& ds = *dataSets_[size_t(d)];
+        drawOutline(canvas, outlines[size_t(d)], ds.edgeColor(), ds.lineWidth());
     }
     drawArea_->flattenAntiAlias();
 
@@ -145,7 +146,7 @@ void AreaLayerImpl::paintOverlay() {
     // The first data set in front: drawn last.
     for (int g = n - 1; g >= 0; --g) {
         DataSetImpl& ds = *dataSets_[size_t(g)];
-        drawArea_->setColorTable(&ds.dataColor, 1, 7);
+        useDataColor(ds.dataColor());
         const Axis* axis = resolveYAxis(ds.ownYAxis());
         const int64_t shiftX = int64_t(g) * int64_t(sx), shiftY = int64_t(g) * int64_t(sy);
         Outline out;
@@ -163,8 +164,8 @@ void AreaLayerImpl::paintOverlay() {
         s.top = &out;
         s.base = saturated(base - shiftY);
         s.dataSet = g;
-        s.fillColor = ds.dataColor;
-        s.edgeColor = ds.edgeColor;
+        s.fillColor = ds.dataColor();
+        s.edgeColor = ds.edgeColor();
         s.sx = sx;
         s.sy = sy;
         if (sx != 0 || sy != 0) {
@@ -172,7 +173,7 @@ void AreaLayerImpl::paintOverlay() {
             for (size_t j = 0; j < out.size(); ++j) drawTopFaces(canvas, s, j);
         }
         fillSolid(canvas, s);
-        drawOutline(canvas, out, ds.edgeColor, ds.lineWidth);
+        drawOutline(canvas, out, ds.edgeColor(), ds.lineWidth());
         drawArea_->flattenAntiAlias();
         std::vector<double> own(size_t(getPointCount()), NoValue);
         for (int i = 0; i < getPointCount(); ++i) own[size_t(i)] = getValue(g, i);

@@ -44,7 +44,7 @@ IntArray BarLayerImpl::shapeFor(int dataSet, int h) const {
 
 DataSet* BarLayerImpl::addDataSet(DoubleArray data, int color, const char* name) {
     DataSet* ds = LayerImpl::addDataSet(data, color, name);
-    dataSets_.back()->edgeColor = -2;
+    dataSets_.back()->setEdgeColor(-2);
     return ds;
 }
 
@@ -52,9 +52,9 @@ void BarLayerImpl::prepare() {
     // Edges left at -2 follow the layer's border; without one they are
     // palette colour 1 on plain bars and a darker fill on shaped ones.
     for (auto& ds : dataSets_) {
-        if (ds->edgeColor != -2) continue;
-        ds->edgeColor = borderColor();
-        if (ds->edgeColor == -2 && barShapes_.empty()) ds->edgeColor = -1;
+        if (ds->edgeColor() != -2) continue;
+        ds->setEdgeColor(borderColor());
+        if (ds->edgeColor() == -2 && barShapes_.empty()) ds->setEdgeColor(-1);
     }
     if (borderColor() == -2) setBorderColor(int(0xffff0001u), borderEffect());
     LayerImpl::prepare();

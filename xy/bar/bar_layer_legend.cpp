@@ -33,7 +33,7 @@ public:
         LegendBox* box = legend();
         if (!box) return;
         std::unique_ptr<ulm::Shape> key(barLayer_->makeKeyShape(dataSet_));
-        box->paintKey(canvas, x, y, dataSet()->dataColor, 0, key.get(), nullptr, ulm::kTransparentColor);
+        box->paintKey(canvas, x, y, dataSet()->dataColor(), 0, key.get(), nullptr, ulm::kTransparentColor);
     }
 
 private:
@@ -44,7 +44,7 @@ private:
 ulm::Shape* BarLayerImpl::makeKeyShape(int k) {
     if (!drawArea_ || k < 0 || k >= getDataSetCount()) return nullptr;
     const DataSetImpl& ds = *dataSets_[size_t(k)];
-    drawArea_->setColorTable(&ds.dataColor, 1, 7);
+    useDataColor(ds.dataColor());
     // The shape of the first bar the data set shows.
     int index = std::max(ds.valueCount() - 1, 0);
     for (int i = 0; i < ds.valueCount(); ++i)
@@ -68,26 +68,26 @@ ulm::Shape* BarLayerImpl::makeKeyShape(int k) {
         // A shaped key keeps the shape's proportions.
         if (!barShapes_.empty() && !cylinder) width = height = saturateToInt(int64_t(std::min(width, height)) + 1);
     }
-    if (flat) return new BarIcon2DCircle(this, width, height, ds.dataColor, ds.edgeColor);
+    if (flat) return new BarIcon2DCircle(this, width, height, ds.dataColor(), ds.edgeColor());
     const int effect = borderEffect();
-    int edge = ulm::barEdgeColor(drawArea_, effect, true, ds.edgeColor, ds.dataColor, 0.75);
+    int edge = ulm::barEdgeColor(drawArea_, effect, true, ds.edgeColor(), ds.dataColor(), 0.75);
     const bool defaultShape = shape.data == BarShapeMap::defaultRectangle().data;
     if (edge == ulm::kTransparentColor && (std::llabs(effect) & 0x1000) && defaultShape)
-        edge = drawArea_->adjustBrightness(ds.dataColor, 0.75);
-    return new PolygonShape(shape, width, height, ds.dataColor, edge);
+        edge = drawArea_->adjustBrightness(ds.dataColor(), 0.75);
+    return new PolygonShape(shape, width, height, ds.dataColor(), edge);
 }
 
 void BarLayerImpl::addDataSetLegend(int k) {
     LegendBox* legend = getChart() ? getChart()->getLegend() : nullptr;
     if (!legend || k < 0 || k >= getDataSetCount()) return;
-    legend->addKey(getDataSetZ(k), new LayerLegend(this, k), dataSets_[size_t(k)]->dataColor, 0, makeKeyShape(k));
+    legend->addKey(getDataSetZ(k), new LayerLegend(this, k), dataSets_[size_t(k)]->dataColor(), 0, makeKeyShape(k));
 }
 
 // A key that only counts for the legend's automatic key size.
 void BarLayerImpl::addDataSetLegend2(int k) {
     LegendBox* legend = getChart() ? getChart()->getLegend() : nullptr;
     if (!legend || k < 0 || k >= getDataSetCount()) return;
-    legend->addKey(0x7fffffff, nullptr, dataSets_[size_t(k)]->dataColor, 0, makeKeyShape(k));
+    legend->addKey(0x7fffffff, nullptr, dataSets_[size_t(k)]->dataColor(), 0, makeKeyShape(k));
 }
 
 int BarLayerImpl::createLegendIcon(int k) {

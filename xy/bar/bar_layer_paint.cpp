@@ -263,12 +263,12 @@ Bar* BarLayerImpl::makeBar(int h, int first, int64_t start, int64_t width) {
     Bar* bar = bars_.back().get();
     for (const Record& r : records_) {
         const DataSetImpl& ds = *dataSets_[size_t(r.dataSet)];
-        drawArea_->setColorTable(&ds.dataColor, 1, 7);
-        const BarItemRef ref = bar->addSegment(r.pixel, ds.dataColor, ds.edgeColor);
+        useDataColor(ds.dataColor());
+        const BarItemRef ref = bar->addSegment(r.pixel, ds.dataColor(), ds.edgeColor());
         auto& row = hotSpots_[size_t(r.dataSet)];
         if (size_t(h) < row.size()) row[size_t(h)] = ref;
     }
-    drawArea_->setColorTable(&dataSets_[size_t(first)]->dataColor, 1, 7);
+    useDataColor(dataSets_[size_t(first)]->dataColor());
     bar->draw(barGap_ == kTouchGap || (method == 3 && subBarGap_ == kTouchGap));
     queueSegmentLabels(bar, h, base);
     return bar;
@@ -279,7 +279,7 @@ void BarLayerImpl::queueSegmentLabels(Bar* bar, int h, double base) {
     for (const Record& r : records_) {
         if (std::isnan(r.pixel)) continue;
         const double q = farClamp(r.pixel);
-        const int color = dataSets_[size_t(r.dataSet)]->dataColor;
+        const int color = dataSets_[size_t(r.dataSet)]->dataColor();
         drawArea_->setColorTable(&color, 1, 7);
         const double from = q <= lowEnd ? lowEnd : highEnd;
         lowEnd = std::min(lowEnd, q);
@@ -301,7 +301,7 @@ void BarLayerImpl::queueAggregateLabels(Bar* bar, int h, int first) {
     const int styleGroup = combineMethod() == 3 && getDataGroupCount() == 1 ? first : group;
     const bool flat = xDepth() == 0 && yDepth() == 0;
     for (const AggregateLabel& a : aggregates_) {
-        const int color = dataSets_[size_t(a.colorOf)]->dataColor;
+        const int color = dataSets_[size_t(a.colorOf)]->dataColor();
         drawArea_->setColorTable(&color, 1, 7);
         const BarLabelPos pos = bar->getAggregateLabelPos(toYPixel(a.position, a.axis));
         TextBoxImpl* style = getDataLabelBox(-2 - styleGroup, h);

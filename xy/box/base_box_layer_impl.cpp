@@ -55,11 +55,11 @@ void BaseBoxLayerImpl::setItemColor(int color) {
 }
 
 int BaseBoxLayerImpl::dataColorOf(int dataSet) const {
-    return dataSet >= 0 && dataSet < getDataSetCount() ? dataSets_[size_t(dataSet)]->dataColor : -1;
+    return dataSet >= 0 && dataSet < getDataSetCount() ? dataSets_[size_t(dataSet)]->dataColor() : -1;
 }
 
 int BaseBoxLayerImpl::edgeColorOf(int dataSet) const {
-    return dataSet >= 0 && dataSet < getDataSetCount() ? dataSets_[size_t(dataSet)]->edgeColor : -1;
+    return dataSet >= 0 && dataSet < getDataSetCount() ? dataSets_[size_t(dataSet)]->edgeColor() : -1;
 }
 
 void BaseBoxLayerImpl::paint() {

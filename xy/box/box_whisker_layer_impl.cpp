@@ -37,17 +37,19 @@ void BoxWhiskerLayerImpl::prepare() {
         boxColors_.resize(size_t(getPointCount()), -1);
         for (int& c : boxColors_)
             if (c == -1) c = chart->autoColor();
-        if (n > 0 && dataSets_[0]->dataColor == -1)
-            dataSets_[0]->dataColor = boxColors_.empty() ? int(0xff000000u) : boxColors_[0];
+        if (n > 0 && dataSets_[0]->dataColor() == -1)
+            dataSets_[0]->setDataColor(boxColors_.empty() ? int(0xff000000u) : boxColors_[0]);
         for (int k = 1; k < n; ++k)
-            if (dataSets_[size_t(k)]->dataColor == -1) dataSets_[size_t(k)]->dataColor = kWhiskerColor;
+            if (dataSets_[size_t(k)]->dataColor() == -1) dataSets_[size_t(k)]->setDataColor(kWhiskerColor);
     } else if (chart && n >= 2) {
-        int& top = dataSets_[0]->dataColor;
-        int& bottom = dataSets_[1]->dataColor;
-        if (top == -1) top = chart->autoColor();
-        if (bottom == -1) bottom = chart->halfColor(top);
-        for (int k = 2; k < n; ++k)
-            if (dataSets_[size_t(k)]->dataColor == -1) dataSets_[size_t(k)]->dataColor = bottom;
+        DataSetImpl& top = *dataSets_[0];
+        DataSetImpl& bottom = *dataSets_[1];
+        if (top.dataColor() == -1) top.setDataColor(chart->autoColor());
+        if (bottom.dataColor() == -1) bottom.setDataColor(chart->halfColor(top.dataColor()));
+        for (int k = 2; k < n; ++k) {
+            DataSetImpl& ds = *dataSets_[size_t(k)];
+            if (ds.dataColor() == -1) ds.setDataColor(bottom.dataColor());
+        }
     }
     LayerImpl::prepare();
 }

@@ -14,10 +14,10 @@ void HLOCLayerImpl::setColorMethod(int colorMethod, int riseColor, int fallColor
 // The four roles share one colour unless the caller set them apart.
 void HLOCLayerImpl::prepare() {
     if (getChart() && !dataSets_.empty()) {
-        int c = dataSets_[0]->dataColor;
+        int c = dataSets_[0]->dataColor();
         if (c == -1) c = getChart()->autoColor();
         for (auto& ds : dataSets_)
-            if (ds->dataColor == -1) ds->dataColor = c;
+            if (ds->dataColor() == -1) ds->setDataColor(c);
     }
     scannedUpTo_ = 0;
     LayerImpl::prepare();

@@ -8,13 +8,13 @@
 
 DataSetImpl::DataSetImpl(LayerImpl* layer, int index, int group)
     : layer_(layer), index_(index), group_(group) {
-    labelStyle.setFontSize(8.0, 0);
-    labelStyle.setFontColor(int(0xff000000u));
-    labelStyle.setAlignment(-1);
+    labelStyle_.setFontSize(8.0, 0);
+    labelStyle_.setFontColor(int(0xff000000u));
+    labelStyle_.setAlignment(-1);
 }
 
 DataSetImpl::~DataSetImpl() {
-    symbol.clear();
+    symbol_.clear();
     dropSymbolCopy();
 }
 
@@ -32,19 +32,19 @@ double DataSetImpl::getValue(int i) const {
 double DataSetImpl::getPosition(int i) const { return layer_->stackedPosition(index_, i); }
 
 void DataSetImpl::setDataColor(int data, int edge, int shadow, int shadowEdge) {
-    dataColor = data;
-    edgeColor = edge;
-    shadowColor = shadow;
-    shadowEdgeColor = shadowEdge;
+    dataColor_ = data;
+    edgeColor_ = edge;
+    shadowColor_ = shadow;
+    shadowEdgeColor_ = shadowEdge;
 }
 
 void DataSetImpl::setDataSymbol4(IntArray polygon, int size, int fillColor, int edgeColor) {
-    symbol.setPolygon(polygon, size, fillColor, edgeColor);
+    symbol_.setPolygon(polygon, size, fillColor, edgeColor);
 }
 
 void DataSetImpl::setDataSymbol(int type, int size, int fillColor, int edgeColor,
                                 int lineWidth) {
-    symbol.setSymbol(type, size, fillColor, edgeColor, lineWidth);
+    symbol_.setSymbol(type, size, fillColor, edgeColor, lineWidth);
 }
 
 // The symbol keeps a copy: a host may destroy its canvas before the chart
@@ -57,12 +57,12 @@ void DataSetImpl::setDataSymbol3(const DrawArea* image) {
         copy->setSize(source->getWidth(), source->getHeight(), int(0xff000000u));
         copy->merge(source, 0, 0, 7, 0);
     }
-    symbol.setImage(copy);
+    symbol_.setImage(copy);
     dropSymbolCopy();
     symbolCopy_ = copy;
 }
 
-void DataSetImpl::setDataSymbol2(const char* imageFile) { symbol.setImageFile(imageFile); }
+void DataSetImpl::setDataSymbol2(const char* imageFile) { symbol_.setImageFile(imageFile); }
 
 void DataSetImpl::dropSymbolCopy() {
     if (symbolCopy_) symbolCopy_->destroy();
@@ -72,17 +72,17 @@ void DataSetImpl::dropSymbolCopy() {
 const char* DataSetImpl::getLegendIcon() const { return layer_->getLegendIcon(index_); }
 
 void DataSetImpl::setDataLabelFormat(const char* format) {
-    labelStyle.setText(format);
-    if (labelStyle.getFontColor() == int(0xff000000u)) labelStyle.setFontColor(int(0xffff0002u));
+    labelStyle_.setText(format);
+    if (labelStyle_.getFontColor() == int(0xff000000u)) labelStyle_.setFontColor(int(0xffff0002u));
 }
 
 TextBox* DataSetImpl::setDataLabelStyle(const char* font, double fontSize, int fontColor,
                                         double fontAngle) {
-    labelStyle.setFontStyle(font, 0);
-    labelStyle.setFontSize(fontSize, 0);
-    labelStyle.setFontColor(fontColor);
-    labelStyle.setFontAngle(fontAngle, false);
-    return &labelStyle;
+    labelStyle_.setFontStyle(font, 0);
+    labelStyle_.setFontSize(fontSize, 0);
+    labelStyle_.setFontColor(fontColor);
+    labelStyle_.setFontAngle(fontAngle, false);
+    return &labelStyle_;
 }
 
 void DataSetImpl::setUseYAxis2(bool useYAxis2) {

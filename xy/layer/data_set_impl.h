@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/text_box_impl.h"
@@ -26,14 +27,14 @@ public:
     const char* getDataName() const override { return name_.c_str(); }
     void setDataColor(int dataColor, int edgeColor, int shadowColor,
                       int shadowEdgeColor) override;
-    int getDataColor() const override { return dataColor; }
+    int getDataColor() const override { return dataColor_; }
     void setDataSymbol4(IntArray polygon, int size, int fillColor, int edgeColor) override;
     void setDataSymbol(int symbol, int size, int fillColor, int edgeColor,
                        int lineWidth) override;
     void setDataSymbol3(const DrawArea* image) override;
     void setDataSymbol2(const char* imageFile) override;
     const char* getLegendIcon() const override;
-    void setLineWidth(int width) override { lineWidth = width; }
+    void setLineWidth(int width) override { lineWidth_ = width; }
     void setDataLabelFormat(const char* format) override;
     TextBox* setDataLabelStyle(const char* font, double fontSize, int fontColor,
                                double fontAngle) override;
@@ -42,7 +43,7 @@ public:
     const Axis* getUseYAxis() const override;
 
     // The symbol's picture as the layer prepared it; null without one.
-    DrawArea* getSymbolImage() const { return symbol.getImage(); }
+    DrawArea* getSymbolImage() const { return symbol_.getImage(); }
     int getIndex() const { return index_; }
     int getGroup() const { return group_; }
     int valueCount() const { return int(values_.size()); }
@@ -50,19 +51,35 @@ public:
     // The axis of its own, null when it follows the layer.
     const Axis* ownYAxis() const { return yAxis_; }
 
-    // Colours and width as the layer resolves them.
-    int dataColor = -1;
-    int shadowColor = -1;
-    int edgeColor = -1;
-    int shadowEdgeColor = -1;
-    int lineWidth = -1;
-    TextBoxImpl labelStyle;
-    ulm::DataSymbol symbol;
-    std::string legendIconText;
+    // Colours and width: -1 until the layer resolves them at layout.
+    int dataColor() const { return dataColor_; }
+    int edgeColor() const { return edgeColor_; }
+    int shadowColor() const { return shadowColor_; }
+    int shadowEdgeColor() const { return shadowEdgeColor_; }
+    int lineWidth() const { return lineWidth_; }
+    void setDataColor(int color) { dataColor_ = color; }
+    void setEdgeColor(int color) { edgeColor_ = color; }
+    void setShadowColor(int color) { shadowColor_ = color; }
+    void setShadowEdgeColor(int color) { shadowEdgeColor_ = color; }
+
+    TextBoxImpl& labelStyle() { return labelStyle_; }
+    const TextBoxImpl& labelStyle() const { return labelStyle_; }
+    ulm::DataSymbol& symbol() { return symbol_; }
+    // The legend icon mark-up, made once by the layer; empty before.
+    const std::string& legendIconText() const { return legendIconText_; }
+    void setLegendIconText(std::string text) { legendIconText_ = std::move(text); }
 
 private:
     void dropSymbolCopy();
 
+    int dataColor_ = -1;
+    int shadowColor_ = -1;
+    int edgeColor_ = -1;
+    int shadowEdgeColor_ = -1;
+    int lineWidth_ = -1;
+    TextBoxImpl labelStyle_;
+    ulm::DataSymbol symbol_;
+    std::string legendIconText_;
     LayerImpl* layer_;
     int index_;
     int group_;

@@ -21,5 +21,5 @@ int32_t LayerIcon::getHeight() {
 
 void LayerIcon::draw(DrawArea* canvas, int32_t x, int32_t y) {
     if (LegendBox* box = legend())
-        box->paintKey(canvas, x, y, dataSet_->dataColor, 0, nullptr, nullptr, int(0xff000000u));
+        box->paintKey(canvas, x, y, dataSet_->dataColor(), 0, nullptr, nullptr, int(0xff000000u));
 }

@@ -124,21 +124,23 @@ void LayerImpl::prepare() {
     groupTotal_ = NoValue;  // the data may have changed since the last layout
     if (!chart_) return;
     for (auto& ds : dataSets_) {
-        if (ds->dataColor == -1) ds->dataColor = chart_->autoColor();
-        chart_->setColor(7, ds->dataColor);
-        if (ds->edgeColor == -1) ds->edgeColor = borderColor_;
-        if (ds->shadowColor == -1) ds->shadowColor = chart_->halfColor(ds->dataColor);
-        if (ds->shadowEdgeColor == -1) ds->shadowEdgeColor = chart_->halfColor(ds->edgeColor);
-        if (ds->lineWidth == -1) ds->lineWidth = lineWidth_;
-        if (drawArea_) ds->symbol.createImage(drawArea_);
+        if (ds->dataColor() == -1) ds->setDataColor(chart_->autoColor());
+        chart_->setColor(7, ds->dataColor());
+        if (ds->edgeColor() == -1) ds->setEdgeColor(borderColor_);
+        if (ds->shadowColor() == -1) ds->setShadowColor(chart_->halfColor(ds->dataColor()));
+        if (ds->shadowEdgeColor() == -1) ds->setShadowEdgeColor(chart_->halfColor(ds->edgeColor()));
+        if (ds->lineWidth() == -1) ds->setLineWidth(lineWidth_);
+        if (drawArea_) ds->symbol().createImage(drawArea_);
     }
     if (legendOrderMode_ != 2 && chart_->getLegend()) addLegendEntries();
 }
 
+void LayerImpl::useDataColor(int color) { drawArea_->setColorTable(&color, 1, 7); }
+
 void LayerImpl::layout() {
     if (!chart_) return;
     for (auto& ds : dataSets_) {
-        chart_->setColor(7, ds->dataColor);
-        if (drawArea_) ds->symbol.renderImage(drawArea_, ds->dataColor, ds->edgeColor);
+        chart_->setColor(7, ds->dataColor());
+        if (drawArea_) ds->symbol().renderImage(drawArea_, ds->dataColor(), ds->edgeColor());
     }
 }

@@ -170,6 +170,8 @@ protected:
     virtual double reduceY(const Axis* axis, Reducer f);
     // The layer's entries in the chart's legend.
     virtual void addLegendEntries();
+    // Palette entry 7 stands for the colour of the data being drawn.
+    void useDataColor(int color);
 
     DrawArea* drawArea_ = nullptr;  // borrowed
     ulm::ValueFormatter* formatter_ = nullptr;  // borrowed

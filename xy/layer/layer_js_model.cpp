@@ -39,7 +39,7 @@ void LayerImpl::writeJsChartModel(ulm::JsonWriter* writer) {
         writer->beginObject();
         writer->stringField("id", ds.getDataName());
         writer->intField("g", ds.getGroup());
-        writer->intField("color", drawArea_ ? drawArea_->getARGBColor(ds.dataColor) : ds.dataColor);
+        writer->intField("color", drawArea_ ? drawArea_->getARGBColor(ds.dataColor()) : ds.dataColor());
         writer->intField("axis", plotArea ? plotArea->getAxisIndex(ds.getUseYAxis()) : 0);
         writer->key("data");
         writer->beginArray();

@@ -46,9 +46,9 @@ TextBoxImpl* LayerImpl::getDataLabelBox(int dataSet, int i) {
     TextBoxImpl* style = customLabel(dataSet, i);
     if (!style && dataSet >= 0) {
         DataSetImpl* ds = dataSet < getDataSetCount() ? dataSets_[size_t(dataSet)].get() : nullptr;
-        if (ds && ds->labelStyle.getFontColor() != kTransparent) {
-            if (!*ds->labelStyle.getText()) ds->labelStyle.setText(dataLabelStyle_.getText());
-            style = &ds->labelStyle;
+        if (ds && ds->labelStyle().getFontColor() != kTransparent) {
+            if (!*ds->labelStyle().getText()) ds->labelStyle().setText(dataLabelStyle_.getText());
+            style = &ds->labelStyle();
         } else {
             style = &dataLabelStyle_;
         }

@@ -29,7 +29,7 @@ void LayerImpl::addLegendEntries() {
         const DataSetImpl& ds = *dataSets_[size_t(i)];
         if (ds.getDataName()[0] != '\0')
             addDataSetLegend(i);
-        else if (!ds.legendIconText.empty())
+        else if (!ds.legendIconText().empty())
             addDataSetLegend2(i);
     }
 }
@@ -38,7 +38,7 @@ void LayerImpl::addDataSetLegend(int dataSet) {
     LegendBox* legend = chart_ ? chart_->getLegend() : nullptr;
     if (!legend || dataSet < 0 || dataSet >= getDataSetCount()) return;
     legend->addKey(getDataSetZ(dataSet), new LayerLegend(this, dataSet),
-                   dataSets_[size_t(dataSet)]->dataColor, 0, static_cast<ulm::Shape*>(nullptr));
+                   dataSets_[size_t(dataSet)]->dataColor(), 0, static_cast<ulm::Shape*>(nullptr));
 }
 
 int LayerImpl::createLegendIcon(int dataSet) {
@@ -49,13 +49,13 @@ int LayerImpl::createLegendIcon(int dataSet) {
 const char* LayerImpl::getLegendIcon(int dataSet) {
     if (dataSet < 0 || dataSet >= getDataSetCount()) return nullptr;
     DataSetImpl& ds = *dataSets_[size_t(dataSet)];
-    if (ds.legendIconText.empty()) {
+    if (ds.legendIconText().empty()) {
         // Made once: every call would otherwise register another shape.
         const int n = createLegendIcon(dataSet);
         if (n < 0) return nullptr;
         char text[32];
         std::snprintf(text, sizeof text, "<*img=@@%d*>", n);
-        ds.legendIconText = text;
+        ds.setLegendIconText(text);
     }
-    return ds.legendIconText.c_str();
+    return ds.legendIconText().c_str();
 }

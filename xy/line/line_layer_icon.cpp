@@ -11,6 +11,6 @@ void LineLayerIcon::draw(DrawArea* canvas, int32_t x, int32_t y) {
     if (!box) return;
     // The symbol picture belongs to the data set: the key draws a copy.
     std::unique_ptr<DrawAreaShape> symbol(DrawAreaShape::copyOf(dataSet()->getSymbolImage()));
-    box->paintKey(canvas, x, y, dataSet()->dataColor, dataSet()->lineWidth, symbol.get(), nullptr,
+    box->paintKey(canvas, x, y, dataSet()->dataColor(), dataSet()->lineWidth(), symbol.get(), nullptr,
                   int(0xff000000u));
 }

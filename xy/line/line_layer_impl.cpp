@@ -50,7 +50,7 @@ void LineLayerImpl::finishLine(int dx, int dy, MultiLine* line) {
 void LineLayerImpl::prepare() {
     if (ulm::isCylinderEffect(borderEffect())) {
         for (auto& ds : dataSets_)
-            if (ds->shadowColor == -1) ds->shadowColor = int(0xffff0007u);
+            if (ds->shadowColor() == -1) ds->setShadowColor(int(0xffff0007u));
     }
     LayerImpl::prepare();
 }

@@ -12,8 +12,8 @@ void LineLayerImpl::addLegendKey(int dataSet, int position, bool withText) {
     if (!legend || dataSet < 0 || dataSet >= getDataSetCount()) return;
     DataSetImpl& ds = *dataSets_[size_t(dataSet)];
     // The key copies the symbol now, before the layout would draw it.
-    if (drawArea_) ds.symbol.renderImage(drawArea_, ds.dataColor, ds.edgeColor);
-    legend->addKey(position, withText ? new LayerLegend(this, dataSet) : nullptr, ds.dataColor, ds.lineWidth,
+    if (drawArea_) ds.symbol().renderImage(drawArea_, ds.dataColor(), ds.edgeColor());
+    legend->addKey(position, withText ? new LayerLegend(this, dataSet) : nullptr, ds.dataColor(), ds.lineWidth(),
                    static_cast<const DrawArea*>(ds.getSymbolImage()));
 }
 

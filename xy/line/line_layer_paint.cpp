@@ -51,7 +51,7 @@ void LineLayerImpl::paint() {
 void LineLayerImpl::paintDataSetLine(SwappedCanvas& canvas, int i, const double lighting[4], bool lit,
                                      int halfGapColor) {
     DataSetImpl& ds = *dataSets_[size_t(i)];
-    drawArea_->setColorTable(&ds.dataColor, 1, 7);
+    useDataColor(ds.dataColor());
     auto* line = static_cast<MultiLine*>(getLine(i));
     canvas.clearLineJoin();
     const std::vector<MultiLine::Point>& pts = line->points();
@@ -66,15 +66,15 @@ void LineLayerImpl::paintDataSetLine(SwappedCanvas& canvas, int i, const double 
     };
     const Lighting light{lighting[0], lighting[1], lighting[2], lighting[3]};
     const bool gapHidden = gapColor_ == kTransparent;
-    const bool edges = ds.edgeColor != kTransparent;
+    const bool edges = ds.edgeColor() != kTransparent;
     int64_t runStart = -1;
     const size_t m = pts.size();
     for (size_t j = 0; j + 1 < m; ++j) {
         const MultiLine::Point& p = pts[j];
         const MultiLine::Point& q = pts[j + 1];
         const bool gap = p.gapAfter;
-        const int color = gap ? gapColor_ : ds.dataColor;
-        const int width = gap && gapLineWidth_ != -1 ? gapLineWidth_ : ds.lineWidth;
+        const int color = gap ? gapColor_ : ds.dataColor();
+        const int width = gap && gapLineWidth_ != -1 ? gapLineWidth_ : ds.lineWidth();
         if (width <= 0 || (gap && gapHidden)) {
             canvas.clearLineJoin();
             continue;
@@ -84,11 +84,11 @@ void LineLayerImpl::paintDataSetLine(SwappedCanvas& canvas, int i, const double 
             continue;
         }
         const bool side = isSide(p, q);
-        const int face = !side ? color : !gap ? ds.shadowColor : lit ? gapColor_ : halfGapColor;
+        const int face = !side ? color : !gap ? ds.shadowColor() : lit ? gapColor_ : halfGapColor;
         if (!lit && !shadeByPoint_) {
             // A surface draws its own outline.
             canvas.surface(truncated(p.x), truncated(p.y), truncated(q.x), truncated(q.y),
-                           side ? ds.shadowEdgeColor : ds.edgeColor, face);
+                           side ? ds.shadowEdgeColor() : ds.edgeColor(), face);
             continue;
         }
         double bp = 1, bq = 1;
@@ -103,7 +103,7 @@ void LineLayerImpl::paintDataSetLine(SwappedCanvas& canvas, int i, const double 
         canvas.ribbon(p.x, p.y, bp, q.x, q.y, bq, face);
         if (!edges) continue;
         if (j == 0 || (pts[j - 1].gapAfter && gapHidden)) {
-            canvas.line(p.x, p.y, p.x + stepX, p.y - stepY, ds.edgeColor, 1);
+            canvas.line(p.x, p.y, p.x + stepX, p.y - stepY, ds.edgeColor(), 1);
             runStart = int64_t(j);
         }
         const bool end = j + 2 == m || (q.gapAfter && gapHidden);
@@ -115,12 +115,12 @@ void LineLayerImpl::paintDataSetLine(SwappedCanvas& canvas, int i, const double 
                 const double ox = back ? stepX : 0, oy = back ? -stepY : 0;
                 for (size_t k = size_t(runStart); k <= j; ++k)
                     canvas.joinedLine(pts[k].x + ox, pts[k].y + oy, pts[k + 1].x + ox, pts[k + 1].y + oy,
-                                      ds.edgeColor, 1);
+                                      ds.edgeColor(), 1);
             }
             runStart = int64_t(j) + 1;
         }
         if (end) {
-            canvas.line(q.x, q.y, q.x + stepX, q.y - stepY, ds.edgeColor, 1);
+            canvas.line(q.x, q.y, q.x + stepX, q.y - stepY, ds.edgeColor(), 1);
             runStart = -1;
         }
     }

@@ -90,7 +90,7 @@ void LineLayerImpl::paintSymbolsAndLabels() {
     const int plotRight = clampPixel(int64_t(plotLeft) + (swapXY_ ? height_ : width_));
     for (int d = getDataSetCount() - 1; d >= 0; --d) {
         DataSetImpl& ds = *dataSets_[size_t(d)];
-        drawArea_->setColorTable(&ds.dataColor, 1, 7);
+        useDataColor(ds.dataColor());
         const bool hasSymbol = ds.getSymbolImage() != nullptr;
         const int count = ds.valueCount();
         // A dense line without symbols or labels has nothing to visit.
@@ -101,7 +101,7 @@ void LineLayerImpl::paintSymbolsAndLabels() {
             if (!hasSymbol && !label) continue;
             int x = 0, y = 0, w = 0, h = 0;
             if (!symbolBox(d, i, x, y, w, h)) continue;
-            if (w > 0 && h > 0) ds.symbol.paint(drawArea_, x, y, w, h);
+            if (w > 0 && h > 0) ds.symbol().paint(drawArea_, x, y, w, h);
             if (!label) continue;
             int alignment = label->getAlignment();
             if (hasSymbol) {

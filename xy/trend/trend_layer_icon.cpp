@@ -5,6 +5,6 @@
 
 void TrendLayerIcon::draw(DrawArea* canvas, int32_t x, int32_t y) {
     if (LegendBox* box = legend())
-        box->paintKey(canvas, x, y, dataSet()->dataColor, dataSet()->lineWidth, nullptr, nullptr,
+        box->paintKey(canvas, x, y, dataSet()->dataColor(), dataSet()->lineWidth(), nullptr, nullptr,
                       int(0xff000000u));
 }

@@ -12,7 +12,7 @@ void TrendLayerImpl::addDataSetLegend(int dataSet) {
     LegendBox* legend = chart ? chart->getLegend() : nullptr;
     if (!legend || dataSet < 0 || dataSet >= getDataSetCount()) return;
     const DataSetImpl& ds = *dataSets_[size_t(dataSet)];
-    legend->addKey(getDataSetZ(dataSet), new LayerLegend(this, dataSet), ds.dataColor, ds.lineWidth,
+    legend->addKey(getDataSetZ(dataSet), new LayerLegend(this, dataSet), ds.dataColor(), ds.lineWidth(),
                    static_cast<ulm::Shape*>(nullptr));
 }
 
@@ -22,7 +22,7 @@ void TrendLayerImpl::addDataSetLegend2(int dataSet) {
     LegendBox* legend = chart ? chart->getLegend() : nullptr;
     if (!legend || dataSet < 0 || dataSet >= getDataSetCount()) return;
     const DataSetImpl& ds = *dataSets_[size_t(dataSet)];
-    legend->addKey(0x7fffffff, nullptr, ds.dataColor, ds.lineWidth, static_cast<ulm::Shape*>(nullptr));
+    legend->addKey(0x7fffffff, nullptr, ds.dataColor(), ds.lineWidth(), static_cast<ulm::Shape*>(nullptr));
 }
 
 int TrendLayerImpl::createLegendIcon(int dataSet) {

@@ -20,7 +20,7 @@ double saturated(double v) { return v == NoValue ? NoValue : std::clamp(v, -kLim
 
 void TrendLayerImpl::paint() {
     if (!drawArea_ || !getChart() || !pixelRegression_ || getPointCount() == 0 || dataSets_.empty()) return;
-    drawArea_->setColorTable(&dataSets_[0]->dataColor, 1, 7);
+    useDataColor(dataSets_[0]->dataColor());
     SwappedCanvas canvas(drawArea_, swapXY_, xDepth(), yDepth());
     const int64_t dx = swapXY_ ? -int64_t(xDepth()) : xDepth(), dy = swapXY_ ? -int64_t(yDepth()) : yDepth();
     const int originX = int(std::clamp<int64_t>(left_ + dx, -1073741823, 1073741823));
@@ -84,7 +84,7 @@ void TrendLayerImpl::paintBands(SwappedCanvas& canvas, int originX, int originY)
 void TrendLayerImpl::paintCurve(SwappedCanvas& canvas, int originX, int originY) {
     const DataSetImpl& ds = *dataSets_[0];
     if (!isStraight()) {
-        drawLineObj(canvas, &trendLine_, ds.dataColor, ds.dataColor, ds.lineWidth, originX, originY, width_,
+        drawLineObj(canvas, &trendLine_, ds.dataColor(), ds.dataColor(), ds.lineWidth(), originX, originY, width_,
                     height_);
         return;
     }
@@ -94,9 +94,9 @@ void TrendLayerImpl::paintCurve(SwappedCanvas& canvas, int originX, int originY)
         int clip[4] = {originX, originY, int(std::min<int64_t>(int64_t(originX) + width_, INT32_MAX)),
                        int(std::min<int64_t>(int64_t(originY) + height_, INT32_MAX))};
         canvas.clipTo(clip);
-        canvas.line(s.x1, s.y1, s.x2, s.y2, ds.dataColor, ds.lineWidth);
+        canvas.line(s.x1, s.y1, s.x2, s.y2, ds.dataColor(), ds.lineWidth());
         canvas.setClip(clip);
         return;
     }
-    canvas.surface(s.x1, s.y1, s.x2, s.y2, ds.edgeColor, ds.dataColor);
+    canvas.surface(s.x1, s.y1, s.x2, s.y2, ds.edgeColor(), ds.dataColor());
 }

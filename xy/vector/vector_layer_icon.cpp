@@ -13,7 +13,7 @@ void VectorLayerIcon::draw(DrawArea* canvas, int32_t x, int32_t y) {
     if (!box) return;
     const DataSetImpl& ds = *dataSet();
     // Built at each drawing: the style may have changed since the icon was made.
-    ulm::VectorShape arrow(&vectorLayer_->arrowStyle(), ds.lineWidth, ds.dataColor, ds.edgeColor,
-                           ds.shadowColor, ds.shadowEdgeColor);
-    box->paintKey(canvas, x, y, ds.dataColor, 0, &arrow, nullptr, int(0xff000000u));
+    ulm::VectorShape arrow(&vectorLayer_->arrowStyle(), ds.lineWidth(), ds.dataColor(), ds.edgeColor(),
+                           ds.shadowColor(), ds.shadowEdgeColor());
+    box->paintKey(canvas, x, y, ds.dataColor(), 0, &arrow, nullptr, int(0xff000000u));
 }

@@ -102,10 +102,10 @@ void VectorLayerImpl::prepare() {
     XYChart* chart = getChart();
     if (chart) {
         for (auto& ds : dataSets_) {
-            if (ds->dataColor == -1) ds->dataColor = chart->autoColor();
-            if (ds->edgeColor == -1) ds->edgeColor = ds->dataColor;
-            if (ds->shadowColor == -1) ds->shadowColor = ds->dataColor;
-            if (ds->shadowEdgeColor == -1) ds->shadowEdgeColor = ds->dataColor;
+            if (ds->dataColor() == -1) ds->setDataColor(chart->autoColor());
+            if (ds->edgeColor() == -1) ds->setEdgeColor(ds->dataColor());
+            if (ds->shadowColor() == -1) ds->setShadowColor(ds->dataColor());
+            if (ds->shadowEdgeColor() == -1) ds->setShadowEdgeColor(ds->dataColor());
         }
     }
     LayerImpl::prepare();

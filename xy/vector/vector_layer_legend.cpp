@@ -10,15 +10,15 @@
 
 ulm::Shape* VectorLayerImpl::newKeyShape(int dataSet) const {
     const DataSetImpl& ds = *dataSets_[size_t(dataSet)];
-    return new ulm::VectorShape(&arrowStyle_, ds.lineWidth, ds.dataColor, ds.edgeColor, ds.shadowColor,
-                                ds.shadowEdgeColor);
+    return new ulm::VectorShape(&arrowStyle_, ds.lineWidth(), ds.dataColor(), ds.edgeColor(), ds.shadowColor(),
+                                ds.shadowEdgeColor());
 }
 
 void VectorLayerImpl::addDataSetLegend(int dataSet) {
     XYChart* chart = getChart();
     LegendBox* legend = chart ? chart->getLegend() : nullptr;
     if (!legend || dataSet < 0 || dataSet >= getDataSetCount()) return;
-    legend->addKey(getDataSetZ(dataSet), new LayerLegend(this, dataSet), dataSets_[size_t(dataSet)]->dataColor, 0,
+    legend->addKey(getDataSetZ(dataSet), new LayerLegend(this, dataSet), dataSets_[size_t(dataSet)]->dataColor(), 0,
                    newKeyShape(dataSet));
 }
 
@@ -27,7 +27,7 @@ void VectorLayerImpl::addDataSetLegend2(int dataSet) {
     XYChart* chart = getChart();
     LegendBox* legend = chart ? chart->getLegend() : nullptr;
     if (!legend || dataSet < 0 || dataSet >= getDataSetCount()) return;
-    legend->addKey(0x7fffffff, nullptr, dataSets_[size_t(dataSet)]->dataColor, 0, newKeyShape(dataSet));
+    legend->addKey(0x7fffffff, nullptr, dataSets_[size_t(dataSet)]->dataColor(), 0, newKeyShape(dataSet));
 }
 
 int VectorLayerImpl::createLegendIcon(int dataSet) {

@@ -35,13 +35,13 @@ void VectorLayerImpl::paint() {
     if (!drawArea_ || !getChart()) return;
     for (int k = 0; k < getDataSetCount(); ++k) {
         DataSetImpl& ds = *dataSets_[size_t(k)];
-        drawArea_->setColorTable(&ds.dataColor, 1, 7);
+        useDataColor(ds.dataColor());
         for (int i = 0; i < ds.valueCount(); ++i) {
             const VectorGeometry g = computeVectorGeometry(k, i);
             if (!g.hasArrow()) continue;
             ulm::drawArrow(arrowStyle_, drawArea_, g.x, g.y, g.direction, g.length,
-                           arrowStyle_.headWidth(), arrowStyle_.headHeight(), ds.lineWidth,
-                           ds.dataColor, ds.edgeColor, ds.shadowColor, ds.shadowEdgeColor);
+                           arrowStyle_.headWidth(), arrowStyle_.headHeight(), ds.lineWidth(),
+                           ds.dataColor(), ds.edgeColor(), ds.shadowColor(), ds.shadowEdgeColor());
         }
     }
     paintLabels();
@@ -50,7 +50,7 @@ void VectorLayerImpl::paint() {
 void VectorLayerImpl::paintLabels() {
     for (int k = 0; k < getDataSetCount(); ++k) {
         DataSetImpl& ds = *dataSets_[size_t(k)];
-        drawArea_->setColorTable(&ds.dataColor, 1, 7);
+        useDataColor(ds.dataColor());
         for (int i = 0; i < ds.valueCount(); ++i) {
             TextBoxImpl* style = getDataLabelBox(k, i);
             if (!style) continue;

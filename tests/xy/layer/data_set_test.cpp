@@ -37,15 +37,15 @@ TEST(DataSet, LabelColourTurnsOnUnlessChosen) {
     auto* layer = addTestLayer(chart.get());
     auto* plain = static_cast<DataSetImpl*>(layer->addDataSet(arr({1}), -1, nullptr));
     auto* styled = static_cast<DataSetImpl*>(layer->addDataSet(arr({1}), -1, nullptr));
-    EXPECT_EQ(plain->labelStyle.getFontColor(), int(0xff000000u));
+    EXPECT_EQ(plain->labelStyle().getFontColor(), int(0xff000000u));
     plain->setDataLabelFormat("{value}");
-    EXPECT_EQ(plain->labelStyle.getFontColor(), int(0xffff0002u));
-    EXPECT_STREQ(plain->labelStyle.getText(), "{value}");
+    EXPECT_EQ(plain->labelStyle().getFontColor(), int(0xffff0002u));
+    EXPECT_STREQ(plain->labelStyle().getText(), "{value}");
     TextBox* box = styled->setDataLabelStyle("bold", 10, 0x123456, 0);
-    EXPECT_EQ(box, static_cast<TextBox*>(&styled->labelStyle));
+    EXPECT_EQ(box, static_cast<TextBox*>(&styled->labelStyle()));
     styled->setDataLabelFormat(nullptr);
-    EXPECT_EQ(styled->labelStyle.getFontColor(), 0x123456);
-    EXPECT_STREQ(styled->labelStyle.getText(), "");
+    EXPECT_EQ(styled->labelStyle().getFontColor(), 0x123456);
+    EXPECT_STREQ(styled->labelStyle().getText(), "");
 }
 
 TEST(DataSet, UsesTheChartsFirstYAxisByDefault) {

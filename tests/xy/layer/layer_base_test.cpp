@@ -251,7 +251,7 @@ TEST(LayerBase, PrepareResolvesColours) {
     EXPECT_EQ(ds->getDataColor(), -1);
     chart->makeChart3();
     EXPECT_EQ(ds->getDataColor(), int(0xffff0008u));  // the first automatic colour
-    EXPECT_EQ(static_cast<DataSetImpl*>(ds)->lineWidth, 3);
+    EXPECT_EQ(static_cast<DataSetImpl*>(ds)->lineWidth(), 3);
     EXPECT_EQ(static_cast<xytest::TestLayer*>(layer)->paintCalls, 1);
 }
 
