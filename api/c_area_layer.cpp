@@ -5,5 +5,11 @@
 
 // A virtual base: the conversion moves the pointer; null stays null.
 PLOTWR_API Layer* AreaLayer2Layer(AreaLayer* l) { return l; }
-PLOTWR_API void CAreaLayer_setMinLabelSize(AreaLayer* l, int size) { l->setMinLabelSize(size); }
-PLOTWR_API void CAreaLayer_setGapColor(AreaLayer* l, int color) { l->setGapColor(color); }
+PLOTWR_API void CAreaLayer_setMinLabelSize(AreaLayer* l, int size) {
+    if (!l) return;
+    l->setMinLabelSize(size);
+}
+PLOTWR_API void CAreaLayer_setGapColor(AreaLayer* l, int color) {
+    if (!l) return;
+    l->setGapColor(color);
+}

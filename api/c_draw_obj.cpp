@@ -4,5 +4,11 @@
 #include "graphics/draw_area.h"
 #include "plotwr.h"
 
-PLOTWR_API void CDrawObj_setZOrder(DrawObj* o, int z) { o->setZOrder(z); }
-PLOTWR_API void CDrawObj_paint(DrawObj* o, DrawArea* d) { PLOTWR_GUARD_VOID(o->paint(d)); }
+PLOTWR_API void CDrawObj_setZOrder(DrawObj* o, int z) {
+    if (!o) return;
+    o->setZOrder(z);
+}
+PLOTWR_API void CDrawObj_paint(DrawObj* o, DrawArea* d) {
+    if (!o) return;
+    PLOTWR_GUARD_VOID(o->paint(d));
+}

@@ -27,25 +27,31 @@ PLOTWR_API void CFinanceSimulator_destroy(FinanceSimulator* f) {
 }
 
 PLOTWR_API void CFinanceSimulator_getTimeStamps(FinanceSimulator* f, const double** data, int* len) {
+    if (!f) return ::plotwr_api::noResult(data, len);
     toOutParameters(f->getTimeStamps(), data, len);
 }
 
 PLOTWR_API void CFinanceSimulator_getHighData(FinanceSimulator* f, const double** data, int* len) {
+    if (!f) return ::plotwr_api::noResult(data, len);
     toOutParameters(f->getHighData(), data, len);
 }
 
 PLOTWR_API void CFinanceSimulator_getLowData(FinanceSimulator* f, const double** data, int* len) {
+    if (!f) return ::plotwr_api::noResult(data, len);
     toOutParameters(f->getLowData(), data, len);
 }
 
 PLOTWR_API void CFinanceSimulator_getOpenData(FinanceSimulator* f, const double** data, int* len) {
+    if (!f) return ::plotwr_api::noResult(data, len);
     toOutParameters(f->getOpenData(), data, len);
 }
 
 PLOTWR_API void CFinanceSimulator_getCloseData(FinanceSimulator* f, const double** data, int* len) {
+    if (!f) return ::plotwr_api::noResult(data, len);
     toOutParameters(f->getCloseData(), data, len);
 }
 
 PLOTWR_API void CFinanceSimulator_getVolData(FinanceSimulator* f, const double** data, int* len) {
+    if (!f) return ::plotwr_api::noResult(data, len);
     toOutParameters(f->getVolData(), data, len);
 }

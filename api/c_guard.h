@@ -24,6 +24,13 @@ void guarded(Call&& call) noexcept {
     }
 }
 
+// The out-parameters of a call that did not happen: an empty result.
+template <typename T>
+void noResult(T** data, int* len) noexcept {
+    if (data) *data = nullptr;
+    if (len) *len = 0;
+}
+
 }  // namespace plotwr_api
 
 #define PLOTWR_GUARD(failure, expr) ::plotwr_api::guarded(failure, [&] { return expr; })

@@ -6,5 +6,6 @@
 PLOTWR_API BaseBoxLayer* HLOCLayer2BaseBoxLayer(HLOCLayer* l) { return l; }
 PLOTWR_API void CHLOCLayer_setColorMethod(HLOCLayer* l, int colorMethod, int riseColor, int fallColor,
                                           double leadValue) {
+    if (!l) return;
     l->setColorMethod(colorMethod, riseColor, fallColor, leadValue);
 }

@@ -5,5 +5,6 @@
 // A virtual base: the conversion moves the pointer; null stays null.
 PLOTWR_API Layer* InterLineLayer2Layer(InterLineLayer* l) { return l; }
 PLOTWR_API void CInterLineLayer_setGapColor(InterLineLayer* l, int gapColor, int gapColor2) {
+    if (!l) return;
     l->setGapColor(gapColor, gapColor2);
 }

@@ -9,9 +9,11 @@ PLOTWR_API MultiChart* CMultiChart_create(int width, int height, int bgColor, in
                         MultiChart::create(width, height, bgColor, edgeColor, raisedEffect));
 }
 PLOTWR_API void CMultiChart_addChart(MultiChart* m, int x, int y, BaseChart* chart) {
+    if (!m) return;
     PLOTWR_GUARD_VOID(m->addChart(x, y, chart));
 }
 PLOTWR_API void CMultiChart_setMainChart(MultiChart* m, const BaseChart* chart) {
+    if (!m) return;
     PLOTWR_GUARD_VOID(m->setMainChart(chart));
 }
 // A virtual base: the conversion moves the pointer; null stays null.

@@ -6,6 +6,9 @@
 #include "polar/polar_area_layer.h"
 #include "polar/polar_chart.h"
 #include "polar/polar_line_layer.h"
+#include "polar/polar_spline_area_layer.h"
+#include "polar/polar_spline_line_layer.h"
+#include "polar/polar_vector_layer.h"
 
 PLOTWR_API PolarChart* CPolarChart_create(int width, int height, int bgColor, int edgeColor, int raisedEffect) {
     return PLOTWR_GUARD(static_cast<PolarChart*>(nullptr),
@@ -43,4 +46,27 @@ PLOTWR_API PolarLineLayer* CPolarChart_addLineLayer(PolarChart* c, const double*
                                                     const char* name) {
     if (!c) return nullptr;
     return PLOTWR_GUARD(static_cast<PolarLineLayer*>(nullptr), c->addLineLayer(DoubleArray(data, count), color, name));
+}
+PLOTWR_API PolarSplineLineLayer* CPolarChart_addSplineLineLayer(PolarChart* c, const double* data, int count,
+                                                                int color, const char* name) {
+    if (!c) return nullptr;
+    return PLOTWR_GUARD(static_cast<PolarSplineLineLayer*>(nullptr),
+                        c->addSplineLineLayer(DoubleArray(data, count), color, name));
+}
+PLOTWR_API PolarSplineAreaLayer* CPolarChart_addSplineAreaLayer(PolarChart* c, const double* data, int count,
+                                                                int color, const char* name) {
+    if (!c) return nullptr;
+    return PLOTWR_GUARD(static_cast<PolarSplineAreaLayer*>(nullptr),
+                        c->addSplineAreaLayer(DoubleArray(data, count), color, name));
+}
+PLOTWR_API PolarVectorLayer* CPolarChart_addVectorLayer(PolarChart* c, const double* rData, int rCount,
+                                                        const double* aData, int aCount, const double* lengths,
+                                                        int lengthCount, const double* directions,
+                                                        int directionCount, int lengthScale, int color,
+                                                        const char* name) {
+    if (!c) return nullptr;
+    return PLOTWR_GUARD(static_cast<PolarVectorLayer*>(nullptr),
+                        c->addVectorLayer(DoubleArray(rData, rCount), DoubleArray(aData, aCount),
+                                          DoubleArray(lengths, lengthCount), DoubleArray(directions, directionCount),
+                                          lengthScale, color, name));
 }

@@ -4,5 +4,11 @@
 
 // A virtual base: the conversion moves the pointer; null stays null.
 PLOTWR_API LineLayer* SplineLayer2LineLayer(SplineLayer* l) { return l; }
-PLOTWR_API void CSplineLayer_setTension(SplineLayer* l, double tension) { l->setTension(tension); }
-PLOTWR_API void CSplineLayer_setMonotonicity(SplineLayer* l, int mode) { l->setMonotonicity(mode); }
+PLOTWR_API void CSplineLayer_setTension(SplineLayer* l, double tension) {
+    if (!l) return;
+    l->setTension(tension);
+}
+PLOTWR_API void CSplineLayer_setMonotonicity(SplineLayer* l, int mode) {
+    if (!l) return;
+    l->setMonotonicity(mode);
+}

@@ -4,4 +4,7 @@
 
 // A virtual base: the conversion moves the pointer; null stays null.
 PLOTWR_API LineLayer* StepLineLayer2LineLayer(StepLineLayer* l) { return l; }
-PLOTWR_API void CStepLineLayer_setAlignment(StepLineLayer* l, int alignment) { l->setAlignment(alignment); }
+PLOTWR_API void CStepLineLayer_setAlignment(StepLineLayer* l, int alignment) {
+    if (!l) return;
+    l->setAlignment(alignment);
+}

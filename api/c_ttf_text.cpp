@@ -7,11 +7,27 @@
 PLOTWR_API void CTTFText_destroy(TTFText* t) {
     if (t) PLOTWR_GUARD_VOID(t->destroy());
 }
-PLOTWR_API int CTTFText_getWidth(TTFText* t) { return t->getWidth(); }
-PLOTWR_API int CTTFText_getHeight(TTFText* t) { return t->getHeight(); }
-PLOTWR_API int CTTFText_getLineHeight(TTFText* t) { return t->getLineHeight(); }
-PLOTWR_API int CTTFText_getLineDistance(TTFText* t) { return t->getLineDistance(); }
+PLOTWR_API int CTTFText_getWidth(TTFText* t) {
+    if (!t) return {};
+    return t->getWidth();
+}
+PLOTWR_API int CTTFText_getHeight(TTFText* t) {
+    if (!t) return {};
+    return t->getHeight();
+}
+PLOTWR_API int CTTFText_getLineHeight(TTFText* t) {
+    if (!t) return {};
+    return t->getLineHeight();
+}
+PLOTWR_API int CTTFText_getLineDistance(TTFText* t) {
+    if (!t) return {};
+    return t->getLineDistance();
+}
 PLOTWR_API void CTTFText_draw(TTFText* t, int x, int y, int color, int alignment) {
+    if (!t) return;
     PLOTWR_GUARD_VOID(t->draw(x, y, color, alignment));
 }
-PLOTWR_API void CDrawArea_setTextImageFiles(DrawArea* d, bool allowed) { d->setTextImageFiles(allowed); }
+PLOTWR_API void CDrawArea_setTextImageFiles(DrawArea* d, bool allowed) {
+    if (!d) return;
+    d->setTextImageFiles(allowed);
+}

@@ -10,7 +10,10 @@
 
 PLOTWR_API ViewPortManager* CViewPortManager_create(void) { return new (std::nothrow) ViewPortManager(); }
 
-PLOTWR_API void CViewPortManager_destroy(ViewPortManager* vpm) { delete vpm; }
+PLOTWR_API void CViewPortManager_destroy(ViewPortManager* vpm) {
+    if (!vpm) return;
+    delete vpm;
+}
 
 PLOTWR_API void CViewPortManager_setChartMetrics(ViewPortManager* vpm, const char* metrics) {
     if (vpm) vpm->setChartMetrics(metrics);

@@ -11,6 +11,7 @@ PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer3(XYChart* c, const double* highData,
                                              const double* lowData, int lowCount, const double* openData,
                                              int openCount, const double* closeData, int closeCount, int upColor,
                                              int downColor, int colorMode, double leadValue) {
+    if (!c) return {};
     return PLOTWR_GUARD(static_cast<HLOCLayer*>(nullptr),
                         c->addHLOCLayer3(DoubleArray(highData, highCount), DoubleArray(lowData, lowCount),
                                          DoubleArray(openData, openCount), DoubleArray(closeData, closeCount),
@@ -19,12 +20,14 @@ PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer3(XYChart* c, const double* highData,
 PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer(XYChart* c, const double* highData, int highCount,
                                             const double* lowData, int lowCount, const double* openData,
                                             int openCount, const double* closeData, int closeCount, int color) {
+    if (!c) return {};
     return PLOTWR_GUARD(static_cast<HLOCLayer*>(nullptr),
                         c->addHLOCLayer(DoubleArray(highData, highCount), DoubleArray(lowData, lowCount),
                                         DoubleArray(openData, openCount), DoubleArray(closeData, closeCount),
                                         color));
 }
 PLOTWR_API HLOCLayer* CXYChart_addHLOCLayer2(XYChart* c) {
+    if (!c) return {};
     return PLOTWR_GUARD(static_cast<HLOCLayer*>(nullptr), c->addHLOCLayer2());
 }
 PLOTWR_API CandleStickLayer* CXYChart_addCandleStickLayer(XYChart* c, const double* highData, int highCount,
@@ -32,6 +35,7 @@ PLOTWR_API CandleStickLayer* CXYChart_addCandleStickLayer(XYChart* c, const doub
                                                           const double* openData, int openCount,
                                                           const double* closeData, int closeCount, int riseColor,
                                                           int fallColor, int edgeColor) {
+    if (!c) return {};
     return PLOTWR_GUARD(static_cast<CandleStickLayer*>(nullptr),
                         c->addCandleStickLayer(DoubleArray(highData, highCount), DoubleArray(lowData, lowCount),
                                                DoubleArray(openData, openCount),
@@ -44,6 +48,7 @@ PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer(XYChart* c, const double
                                                         const double* minData, int minCount,
                                                         const double* midData, int midCount, int fillColor,
                                                         int whiskerColor, int edgeColor) {
+    if (!c) return {};
     return PLOTWR_GUARD(static_cast<BoxWhiskerLayer*>(nullptr),
                         c->addBoxWhiskerLayer(DoubleArray(boxTop, topCount), DoubleArray(boxBottom, bottomCount),
                                               DoubleArray(maxData, maxCount), DoubleArray(minData, minCount),
@@ -58,6 +63,7 @@ PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer2(XYChart* c, const doubl
                                                          const int* fillColors, int colorCount,
                                                          double whiskerBrightness, const char* const* names,
                                                          int nameCount) {
+    if (!c) return {};
     return PLOTWR_GUARD(static_cast<BoxWhiskerLayer*>(nullptr),
                         c->addBoxWhiskerLayer2(DoubleArray(boxTop, topCount), DoubleArray(boxBottom, bottomCount),
                                                DoubleArray(maxData, maxCount), DoubleArray(minData, minCount),
@@ -67,6 +73,7 @@ PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxWhiskerLayer2(XYChart* c, const doubl
 PLOTWR_API BoxWhiskerLayer* CXYChart_addBoxLayer(XYChart* c, const double* boxTop, int topCount,
                                                  const double* boxBottom, int bottomCount, int color,
                                                  const char* name) {
+    if (!c) return {};
     return PLOTWR_GUARD(static_cast<BoxWhiskerLayer*>(nullptr),
                         c->addBoxLayer(DoubleArray(boxTop, topCount), DoubleArray(boxBottom, bottomCount), color,
                                        name));

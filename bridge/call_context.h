@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/arrays/arrays.h"
@@ -24,6 +25,10 @@ public:
     size_t temporaryCount() const { return temporaries_.size(); }
 
     const ValueConverterTable& converters;
+    // The type of the last handle refused for being of another class than
+    // expected (a live object the expected type cannot be reached from);
+    // empty otherwise. Lets the error say what was passed.
+    std::string refusedHandleType;
 
 private:
     std::vector<void*> temporaries_;

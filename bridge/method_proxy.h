@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -35,7 +36,7 @@ private:
         bool ok = ((ArgKind<std::decay_t<A>>::read(context, argv[I], std::get<I>(values)) ||
                     (failed = int(I) + 1, false)) &&
                    ...);
-        return ok || reportConversionError(errorText, failed, texts[failed - 1]);
+        return ok || reportConversionError(errorText, failed, texts[failed - 1], context.refusedHandleType.c_str());
     }
 };
 
@@ -63,12 +64,12 @@ public:
         if (argc != count + 2) return reportWrongArgumentCount(errorText, count, argc - 2);
         void* address = nullptr;
         if (!decodeObjectHandle(*context, typeText<X*>(), argv[1], address) || !address)
-            return reportConversionError(errorText, 0, typeText<X*>());
+            return reportConversionError(errorText, 0, typeText<X*>(), context->refusedHandleType.c_str());
         X* self = static_cast<X*>(address);
         Arguments<A...> arguments;
         if (!arguments.read(*context, argv + 2, errorText)) return false;
         return callAndSetResult<R>(arguments, *context, result, errorText,
-                                   [&](auto&... a) -> R { return (self->*member_)(a...); });
+                                   [&](auto&... a) -> R { return std::invoke(member_, self, a...); });
     }
 
 private:
@@ -90,6 +91,17 @@ template <class X, class R, class... A>
 class MethodProxyImpl<X, R(A...) const> final
     : public proxy_detail::MethodProxyCore<X, R (X::*)(A...) const, R, A...> {
     using proxy_detail::MethodProxyCore<X, R (X::*)(A...) const, R, A...>::MethodProxyCore;
+};
+
+// A row calling a plain function on its receiver, for the few rows that
+// adapt their arguments before the operation.
+template <class X, class F>
+class AdaptedMethodProxyImpl;
+
+template <class X, class R, class... A>
+class AdaptedMethodProxyImpl<X, R (*)(X*, A...)> final
+    : public proxy_detail::MethodProxyCore<X, R (*)(X*, A...), R, A...> {
+    using proxy_detail::MethodProxyCore<X, R (*)(X*, A...), R, A...>::MethodProxyCore;
 };
 
 template <class F>

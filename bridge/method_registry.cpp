@@ -18,9 +18,17 @@
 #include "graphics/ttf_text.h"
 #include "pie/pie_chart.h"
 #include "pie/sector.h"
+#include "meter/angular_meter.h"
+#include "meter/base_meter.h"
+#include "meter/linear_meter.h"
+#include "meter/meter_pointer.h"
 #include "polar/polar_area_layer.h"
 #include "polar/polar_chart.h"
 #include "polar/polar_line_layer.h"
+#include "polar/polar_spline_area_layer.h"
+#include "polar/polar_spline_line_layer.h"
+#include "polar/polar_vector_layer.h"
+#include "pyramid/pyramid_chart.h"
 #include "xy/area_layer.h"
 #include "xy/bar_layer.h"
 #include "xy/box_whisker_layer.h"
@@ -37,6 +45,7 @@
 #include "xy/step_line_layer.h"
 #include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
+#include "threed/three_d_chart.h"
 
 namespace ulm {
 
@@ -83,29 +92,34 @@ constexpr RegistrationStep kSteps[] = {
     {"PlotArea", "const PlotArea", [] { addCast<const PlotArea, PlotArea>(); }, {registerPlotAreaRows}},
     {"XYChart", "BaseChart", [] { addCast<BaseChart, XYChart>(); }, {}},
     {"XYChart", "const XYChart", [] { addCast<const XYChart, XYChart>(); }, {registerXYChartRows}},
-    {"ThreeDChart", "BaseChart", nullptr, {registerThreeDChartRows}},
+    {"ThreeDChart", "BaseChart", [] { addCast<BaseChart, ThreeDChart>(); }, {registerThreeDChartRows}},
     {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
     {"ThreeDScatterChart", "ThreeDChart", nullptr,
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
     {"PolarAreaLayer", "PolarLayer", [] { addCast<PolarLayer, PolarAreaLayer>(); }, {}},
     {"PolarLineLayer", "PolarLayer", [] { addCast<PolarLayer, PolarLineLayer>(); }, {registerPolarLineLayerRows}},
-    {"PolarSplineLineLayer", "PolarLineLayer", nullptr, {registerPolarSplineLineLayerRows}},
-    {"PolarSplineAreaLayer", "PolarAreaLayer", nullptr, {registerPolarSplineAreaLayerRows}},
-    {"PolarVectorLayer", "PolarLayer", nullptr, {registerPolarVectorLayerRows}},
+    {"PolarSplineLineLayer", "PolarLineLayer", [] { addCast<PolarLineLayer, PolarSplineLineLayer>(); },
+     {registerPolarSplineLineLayerRows}},
+    {"PolarSplineAreaLayer", "PolarAreaLayer", [] { addCast<PolarAreaLayer, PolarSplineAreaLayer>(); },
+     {registerPolarSplineAreaLayerRows}},
+    {"PolarVectorLayer", "PolarLayer", [] { addCast<PolarLayer, PolarVectorLayer>(); },
+     {registerPolarVectorLayerRows}},
     {"PolarChart", "BaseChart", [] { addCast<BaseChart, PolarChart>(); }, {}},
     {"PolarChart", "const PolarChart", [] { addCast<const PolarChart, PolarChart>(); },
      {registerPolarChartRows, registerPyramidLayerRows}},
-    {"PyramidChart", "BaseChart", nullptr,
+    {"PyramidChart", "BaseChart", [] { addCast<BaseChart, PyramidChart>(); },
      {registerPyramidChartRows, registerFreeFunctionRows, registerRanTableRows, registerFinanceSimulatorRows,
       registerRanSeriesRows}},
     {"ArrayMath", "const ArrayMath", [] { addCast<const ArrayMath, ArrayMath>(); }, {registerArrayMathRows}},
-    {"BaseMeter", "BaseChart", nullptr, {}},
-    {"BaseMeter", "const BaseMeter", nullptr, {registerBaseMeterRows}},
-    {"AngularMeter", "BaseMeter", nullptr, {}},
-    {"AngularMeter", "const AngularMeter", nullptr, {registerAngularMeterRows}},
-    {"LinearMeter", "BaseMeter", nullptr, {}},
-    {"LinearMeter", "const LinearMeter", nullptr, {registerLinearMeterRows}},
-    {"MeterPointer", "DrawObj", nullptr,
+    {"BaseMeter", "BaseChart", [] { addCast<BaseChart, BaseMeter>(); }, {}},
+    {"BaseMeter", "const BaseMeter", [] { addCast<const BaseMeter, BaseMeter>(); }, {registerBaseMeterRows}},
+    {"AngularMeter", "BaseMeter", [] { addCast<BaseMeter, AngularMeter>(); }, {}},
+    {"AngularMeter", "const AngularMeter", [] { addCast<const AngularMeter, AngularMeter>(); },
+     {registerAngularMeterRows}},
+    {"LinearMeter", "BaseMeter", [] { addCast<BaseMeter, LinearMeter>(); }, {}},
+    {"LinearMeter", "const LinearMeter", [] { addCast<const LinearMeter, LinearMeter>(); },
+     {registerLinearMeterRows}},
+    {"MeterPointer", "DrawObj", [] { addCast<DrawObj, MeterPointer>(); },
      {registerMeterPointerRows, registerWebChartViewerRows, registerImageMapHandlerRows}},
 };
 

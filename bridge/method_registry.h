@@ -31,6 +31,12 @@ void addMethod(const char* name, F X::*member) {
     scriptTables().methods.insert_or_assign(name, std::make_unique<MethodProxyImpl<X, F>>(member));
 }
 
+// A row calling a function on its receiver that adapts the arguments.
+template <class X, class R, class... A>
+void addMethod(const char* name, R (*adapter)(X*, A...)) {
+    scriptTables().methods.insert_or_assign(name, std::make_unique<AdaptedMethodProxyImpl<X, R (*)(X*, A...)>>(adapter));
+}
+
 // A row calling a function: a factory or a free function.
 template <class F>
 void addFunction(const char* name, F* function) {

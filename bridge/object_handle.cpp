@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "bridge/cast_table.h"
@@ -45,7 +46,9 @@ bool parseAddress(std::string_view text, uint64_t& address) {
     return true;
 }
 
-bool decodeText(std::string_view text, const char* expected, void*& address) {
+// refusedType is set to the handle's own type when the handle is alive but
+// of a class that does not lead to the expected one.
+bool decodeText(std::string_view text, const char* expected, void*& address, std::string& refusedType) {
     if (text.substr(0, kPrefix.size()) != kPrefix) return false;
     std::string_view rest = text.substr(kPrefix.size());
     size_t at = rest.rfind('@');
@@ -65,6 +68,7 @@ bool decodeText(std::string_view text, const char* expected, void*& address) {
         return true;
     }
     address = castPointer(expected, type, found);
+    if (!address) refusedType.assign(type);
     return address != nullptr;
 }
 
@@ -77,12 +81,13 @@ void formatObjectHandle(char* buffer, const char* typeText, const void* address,
 }
 
 bool decodeObjectHandle(CallContext& context, const char* expectedTypeText, void* value, void*& address) {
+    context.refusedHandleType.clear();
     char* text = nullptr;
     if (!context.converters.toString(value, &text)) return false;
     if (!text) return false;
     bool ok = false;
     try {
-        ok = decodeText(text, expectedTypeText, address);
+        ok = decodeText(text, expectedTypeText, address, context.refusedHandleType);
     } catch (...) {
         context.converters.freeString(text);
         throw;

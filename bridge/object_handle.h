@@ -21,7 +21,8 @@ void formatObjectHandle(char* buffer, const char* typeText, const void* address,
 
 // Reads a handle for the expected type: its own type, or one the cast table
 // leads to. Refuses texts not written by the library, handles of dead
-// objects, and every malformed text. The null handle gives null.
+// objects, and every malformed text. The null handle gives null. A live
+// handle of another class leaves its type in context.refusedHandleType.
 bool decodeObjectHandle(CallContext& context, const char* expectedTypeText, void* value, void*& address);
 
 }  // namespace ulm

@@ -140,6 +140,8 @@ protected:
 
     // The buffer the chart type's image-map hook writes into.
     ulm::ostrstream& imageMapBuffer() { return imageMap_; }
+    // Whether a legend box exists, without making one as getLegend does.
+    bool hasLegendBox() const { return legend_ != nullptr; }
 
 private:
     void initDrawArea();

@@ -307,7 +307,7 @@ void TextBoxImpl2::paintAt(DrawArea* d, int dx, int dy) {
     const int a = getAlignment();
     const int64_t tx = dx + g.left + g.m.left + alignPointX(g.width - g.m.left - g.m.right, a);
     const int64_t ty = dy + g.top + g.m.top + alignPointY(g.height - g.m.top - g.m.bottom, a);
-    g.text->draw(d, saturateToInt(tx), saturateToInt(ty), getFontColor(), a);
+    g.text->draw(d, saturateToInt(tx), saturateToInt(ty), paintedFontColor(), a);
 }
 
 void TextBoxImpl2::paintWithAlignment(DrawArea* d, int alignment) {

@@ -85,6 +85,9 @@ public:
     int getFontIndex() const;
     bool isVertical() const;
     int getFontColor() const;
+    // The colour the text is painted in: the font colour, unless a kind of
+    // box gives a colour of its own meaning.
+    virtual int paintedFontColor() const { return getFontColor(); }
     int getAlignment() const;
     int getMaxLines() const;
     int getBgColor() const;

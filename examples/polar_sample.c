@@ -1,6 +1,8 @@
 /* Polar charts: a radar chart of two products over eight criteria on a
- * polygon grid with alternating rings, and a wind rose of stacked area
- * layers over sixteen compass points with alternating sectors. Writes
+ * polygon grid with alternating rings, a wind rose of stacked area layers
+ * over sixteen compass points with alternating sectors, a spline panel (a
+ * smooth closed curve over a smooth filled area) and a wind-arrow panel
+ * (arrows at measuring stations, their direction and speed). Writes
  * polar_sample.png, polar_sample.svg and polar_sample.html (the picture with
  * the image map of the data points) into the current folder.
  * Chart types: polar */
@@ -86,16 +88,75 @@ static PolarChart* roseChart(void) {
     return c;
 }
 
+/* Noise level around a site by hour of the day: this week's readings as a
+ * smooth closed curve over last year's as a smooth filled area. */
+static PolarChart* splineChart(void) {
+    static const char* const hours[8] = {"0h", "3h", "6h", "9h", "12h", "15h", "18h", "21h"};
+    static const double lastYear[8] = {38, 34, 45, 62, 66, 64, 60, 48};
+    static const double thisWeek[8] = {42, 36, 52, 70, 58, 74, 66, 50};
+    PolarChart* c = newChart("Splines: noise by hour (dB)");
+    CPolarChart_setPlotArea(c, 190, 195, 120, 0xffffff, 0x8090b0, 1);
+    CPolarChart_setGridColor(c, 0xd0d4e0, 1, 0xd0d4e0, 1);
+    CPolarChart_setGridStyle(c, false, true);
+    CBaseChart_addLegend(PolarChart2BaseChart(c), 10, 30, true, "", 8);
+    CAngularAxis_setLabels(CPolarChart_angularAxis(c), hours, 8);
+    CAxis_setLinearScale(CPolarChart_radialAxis(c), 0, 80, 20, 0);
+
+    PolarSplineAreaLayer* area = CPolarChart_addSplineAreaLayer(c, lastYear, 8, 0x4060b0e0, "last year");
+    PolarLayer* areaLayer = PolarAreaLayer2PolarLayer(PolarSplineAreaLayer2PolarAreaLayer(area));
+    CPolarLayer_setBorderColor(areaLayer, 0x3080c0);
+    CPolarLayer_setHTMLImageMap(areaLayer, "", "", "title='last year at {label}: {value} dB'");
+    PolarSplineLineLayer* line = CPolarChart_addSplineLineLayer(c, thisWeek, 8, 0xd04040, "this week");
+    CPolarSplineLineLayer_setTension(line, 0.2);
+    PolarLayer* lineLayer = PolarLineLayer2PolarLayer(PolarSplineLineLayer2PolarLineLayer(line));
+    CPolarLayer_setLineWidth(lineLayer, 2);
+    CPolarLayer_setDataSymbol(lineLayer, PLOTWR_DIAMOND_SYMBOL, 9, 0xd04040, PLOTWR_AUTO_COLOR, 1);
+    CPolarLayer_setHTMLImageMap(lineLayer, "", "", "title='this week at {label}: {value} dB'");
+    return c;
+}
+
+/* Wind at twelve stations placed by distance (km) and bearing from a
+ * centre: each arrow points where the wind blows to, its length the speed
+ * (3 pixels per km/h), a station without a reading has no arrow. */
+static PolarChart* windChart(void) {
+    static const double distance[12] = {20, 35, 50, 25, 45, 30, 55, 40, 15, 50, 35, 45};
+    static const double bearing[12] = {10, 40, 70, 115, 140, 175, 200, 235, 260, 290, 320, 345};
+    static const double speed[12] = {8, 12, 15, 9, 14, 10, 1.7e308, 13, 6, 16, 11, 12};
+    static const double blowsTo[12] = {60, 75, 80, 95, 85, 70, 0, 65, 50, 75, 55, 60};
+    double lengths[12];
+    for (int i = 0; i < 12; ++i) lengths[i] = speed[i] == 1.7e308 ? speed[i] : speed[i] * 3;
+    PolarChart* c = newChart("Vectors: wind at 12 stations");
+    CPolarChart_setPlotArea(c, 190, 195, 120, 0xf4f8fc, 0x8090b0, 1);
+    CPolarChart_setPlotAreaBg(c, 0xf4f8fc, 0xe6eef6, true);
+    CPolarChart_setGridColor(c, 0xc0c8d8, 1, 0xc0c8d8, 1);
+    CPolarChart_setGridStyle(c, false, false);
+    CBaseChart_addLegend(PolarChart2BaseChart(c), 10, 30, false, "", 8);
+    CAngularAxis_setLinearScale(CPolarChart_angularAxis(c), 0, 360, 45, 0);
+    CAxis_setLinearScale(CPolarChart_radialAxis(c), 0, 60, 20, 0);
+    CAxis_setLabelFormat(CPolarChart_radialAxis(c), "{value} km");
+
+    PolarVectorLayer* wind = CPolarChart_addVectorLayer(c, distance, 12, bearing, 12, lengths, 12, blowsTo, 12, 0,
+                                                        0x2060a0, "wind (3 px per km/h)");
+    CPolarVectorLayer_setArrowHead(wind, 9, 0);
+    CPolarVectorLayer_setArrowAlignment(wind, 5);
+    PolarLayer* layer = PolarVectorLayer2PolarLayer(wind);
+    CPolarLayer_setLineWidth(layer, 2);
+    CPolarLayer_setDataSymbol(layer, PLOTWR_CIRCLE_SYMBOL, 5, 0x203040, 0x203040, 1);
+    CPolarLayer_setHTMLImageMap(layer, "", "", "title='{value} km at {angle}: to {dir} degrees'");
+    return c;
+}
+
 int main(void) {
-    MultiChart* m = CMultiChart_create(770, 370, 0xffffff, -1, 0);
+    MultiChart* m = CMultiChart_create(770, 740, 0xffffff, -1, 0);
     BaseChart* page = MultiChart2BaseChart(m);
     CBaseChart_enableVectorOutput(page);
-    PolarChart* charts[2] = {radarChart(), roseChart()};
-    for (int i = 0; i < 2; ++i) CMultiChart_addChart(m, 5 + 385 * i, 5, PolarChart2BaseChart(charts[i]));
+    PolarChart* charts[4] = {radarChart(), roseChart(), splineChart(), windChart()};
+    for (int i = 0; i < 4; ++i)
+        CMultiChart_addChart(m, 5 + 385 * (i % 2), 5 + 370 * (i / 2), PolarChart2BaseChart(charts[i]));
     CMultiChart_setMainChart(m, PolarChart2BaseChart(charts[0]));
 
     int ok = writeChartPage(page, "polar_sample", "Polar charts", "polar charts", "");
-    for (int i = 0; i < 2; ++i) CBaseChart_destroy(PolarChart2BaseChart(charts[i]));
+    for (int i = 0; i < 4; ++i) CBaseChart_destroy(PolarChart2BaseChart(charts[i]));
     CBaseChart_destroy(page);
     return ok ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 // The module record, its start-up (find libplotwr.so, bind runMethod) and
-// callmethod. The library stays loaded for the life of the process.
+// callmethod. The library stays loaded for the life of the process. Library
+// errors reach the script as thrown Errors.
 #include <dlfcn.h>
+#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -31,33 +32,56 @@ std::string ownFolder() {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The loader's reason for the last failure, or a plain word when it gives
+// none.
+const char* loaderReason() {
+    const char* reason = dlerror();
+    return reason ? reason : "no reason given";
+}
+
+// Only a path with a folder names a file here; a bare name is for the
+// loader's search.
+bool fileExists(const std::string& path) {
+    return path.find('/') != std::string::npos && access(path.c_str(), F_OK) == 0;
+}
+
 // Beside the module first, then by bare name through the loader's search.
+// When the copy beside the module exists but will not load (a missing
+// dependency, a foreign build), its reason is the one worth telling.
 bool bindLibrary() {
     std::string beside = ownFolder() + kLibraryName;
-    errno = 0;
     void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+    std::string reason = library ? std::string() : loaderReason();
     if (!library) {
-        snprintf(startupText, sizeof startupText, "Error loading \"%s\" [error code = %d]\n", beside.c_str(),
-                      errno);
+        library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+        if (!library && !fileExists(beside)) reason = loaderReason();
+    }
+    if (!library) {
+        snprintf(startupText, sizeof startupText, "Error loading \"%s\" [%s]\n", beside.c_str(), reason.c_str());
         return false;
     }
-    errno = 0;
+    dlerror();
     runMethodEntry = reinterpret_cast<RunMethod>(dlsym(library, "runMethod"));
     if (!runMethodEntry) {
-        snprintf(startupText, sizeof startupText, "Error binding to \"runMethod\" in \"%s\" [error code = %d]\n",
-                      kLibraryName, errno);
+        snprintf(startupText, sizeof startupText, "Error binding to \"runMethod\" in \"%s\" [%s]\n", kLibraryName,
+                 loaderReason());
         return false;
     }
     return true;
 }
 
+// Raises a failure the way PHP 8 functions do: an Error the script can
+// catch, carrying the text unchanged (never read as a format).
+void throwError(const char* text) { zend_throw_error(nullptr, "%s", text); }
+
 }  // namespace
 
+// A missing library must not keep PHP from starting: the module still loads,
+// warns once, and every callmethod throws the reason.
 PHP_MINIT_FUNCTION(plotwr) {
     if (bindLibrary()) return SUCCESS;
     zend_error(E_WARNING, "%s", startupText);
-    return FAILURE;
+    return SUCCESS;
 }
 
 PHP_FUNCTION(callmethod) {
@@ -74,7 +98,10 @@ PHP_FUNCTION(callmethod) {
         Z_PARAM_VARIADIC('+', args, argc)
     ZEND_PARSE_PARAMETERS_END();
     if (!runMethodEntry) {
-        zend_error(E_ERROR, "%s", startupText);
+        // The warning's text without its line end.
+        std::string reason = startupText;
+        while (!reason.empty() && reason.back() == '\n') reason.pop_back();
+        throwError(reason.c_str());
         return;
     }
     void* handles[kMaxArguments];
@@ -82,10 +109,13 @@ PHP_FUNCTION(callmethod) {
     char errorText[PLOTWR_SCRIPT_ERROR_SIZE];
     errorText[0] = 0;
     if (runMethodEntry(&plotwr_php::converterTable(), argc, handles, return_value, errorText)) return;
+    // Nothing half-written goes back to the script.
+    zval_ptr_dtor(return_value);
+    ZVAL_NULL(return_value);
     // A converter that could not read a value has left the engine's own
     // exception; the script sees that one.
     if (EG(exception)) return;
-    zend_error(E_ERROR, "%s", errorText);
+    throwError(errorText);
 }
 
 ZEND_BEGIN_ARG_INFO_EX(arginfo_callmethod, 0, 0, 1)

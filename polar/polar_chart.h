@@ -13,6 +13,9 @@ class Axis;
 class PolarAreaLayer;
 class PolarLayer;
 class PolarLineLayer;
+class PolarSplineAreaLayer;
+class PolarSplineLineLayer;
+class PolarVectorLayer;
 
 class PolarChart : public virtual BaseChart {
 public:
@@ -41,6 +44,14 @@ public:
     // New layers; a colour of -1 takes the next automatic data colour.
     virtual PolarAreaLayer* addAreaLayer(DoubleArray data, int color, const char* name) = 0;
     virtual PolarLineLayer* addLineLayer(DoubleArray data, int color, const char* name) = 0;
+    virtual PolarSplineLineLayer* addSplineLineLayer(DoubleArray data, int color, const char* name) = 0;
+    virtual PolarSplineAreaLayer* addSplineAreaLayer(DoubleArray data, int color, const char* name) = 0;
+    // Arrows at the points (rData, aData; empty angles: index i is angle
+    // value i), their lengths and directions as PolarVectorLayer::setVector
+    // takes them.
+    virtual PolarVectorLayer* addVectorLayer(DoubleArray rData, DoubleArray aData, DoubleArray lengths,
+                                             DoubleArray directions, int lengthScale, int color,
+                                             const char* name) = 0;
 
     // Fills a chart extra field for a layer's template, the layer's index
     // standing for the data-set index.

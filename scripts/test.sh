@@ -26,7 +26,7 @@ cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTWR_SANITIZE=
 # The plain build is small: it runs beside the sanitized one and takes the
 # cores that the sanitized build's links leave idle. -l: on a shared machine,
 # start no new job while the load is above the cores.
-cmake --build build/plain -j "$jobs" --target plotwr phpplotwr c_host_check load_unload_loop -- -l "$jobs" \
+cmake --build build/plain -j "$jobs" --target plotwr phpplotwr c_host_check null_object_calls load_unload_loop -- -l "$jobs" \
       >build/plain-build.log 2>&1 &
 plain_build=$!
 trap 'kill "$plain_build" 2>/dev/null || true' EXIT

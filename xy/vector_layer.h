@@ -17,8 +17,9 @@ public:
     virtual void setArrowStem(IntArray polygon) = 0;
     // 8 puts the tip on the point, 5 the middle, anything else the tail.
     virtual void setArrowAlignment(int alignment) = 0;
-    // The legend icon's arrow length, then its head size; 0 derives them.
-    virtual void setIconSize(int length, int headSize) = 0;
+    // The legend icon's head size (its height), then its arrow length (its
+    // width); 0 derives them. C and script hosts give them the other way round.
+    virtual void setIconSize(int height, int width) = 0;
     // Pixels kept free at the tail and at the tip; an end margin of NoValue
     // takes the start margin.
     virtual void setVectorMargin(double startMargin, double endMargin) = 0;

@@ -10,6 +10,9 @@ ColorScaleAxis::ColorScaleAxis(BaseChart* chart, DrawArea* drawArea, ulm::ValueF
     painter.majorTickLength = painter.minorTickLength = 15;
     painter.labelGap = 3;
     length = 16 * 50;
+    // A bar that follows another axis (the z axis of a 3D chart) keeps its
+    // own length: values map through their place on that axis's scale.
+    customRatioMapping = true;
 }
 
 int64_t ColorScaleAxis::majorTickCount() const {

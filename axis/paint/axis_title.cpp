@@ -14,6 +14,11 @@ double AxisTitle::getFontAngle() const {
     return a == kAutoAngle ? autoAngle : a;
 }
 
+int AxisTitle::paintedFontColor() const {
+    const int color = getFontColor();
+    return color == -1 ? int(0xffff0002u) : color;
+}
+
 void AxisTitle::setAutoAngle(double angle) {
     double before = getFontAngle();
     autoAngle = reduceAngle(angle);

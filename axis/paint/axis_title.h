@@ -12,6 +12,8 @@ public:
 
     explicit AxisTitle(DrawArea* canvas);
     double getFontAngle() const override;
+    // A title colour of -1 is automatic: the palette's text colour.
+    int paintedFontColor() const override;
     // The angle used while the title's angle is automatic, reduced into
     // [0, 360); a change of the reported angle drops the layout.
     void setAutoAngle(double angle);

@@ -4,19 +4,9 @@
 
 namespace ulm {
 
-void registerThreeDChartRows() {}
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerPolarSplineLineLayerRows() {}
-void registerPolarSplineAreaLayerRows() {}
-void registerPolarVectorLayerRows() {}
-void registerPyramidLayerRows() {}
-void registerPyramidChartRows() {}
-void registerBaseMeterRows() {}
-void registerAngularMeterRows() {}
-void registerLinearMeterRows() {}
-void registerMeterPointerRows() {}
 void registerWebChartViewerRows() {}
 
 }  // namespace ulm

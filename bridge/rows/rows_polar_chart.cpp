@@ -1,11 +1,13 @@
-// Script rows of PolarChart. The spline and vector layer factories join as
-// their layer types land.
+// Script rows of PolarChart.
 #include "axis/angular_axis.h"
 #include "axis/axis.h"
 #include "bridge/method_registry.h"
 #include "polar/polar_area_layer.h"
 #include "polar/polar_chart.h"
 #include "polar/polar_line_layer.h"
+#include "polar/polar_spline_area_layer.h"
+#include "polar/polar_spline_line_layer.h"
+#include "polar/polar_vector_layer.h"
 
 namespace ulm {
 
@@ -21,6 +23,9 @@ void registerPolarChartRows() {
     addMethod<PolarChart>("PolarChart.getYCoor", &PolarChart::getYCoor);
     addMethod<PolarChart>("PolarChart.addAreaLayer", &PolarChart::addAreaLayer);
     addMethod<PolarChart>("PolarChart.addLineLayer", &PolarChart::addLineLayer);
+    addMethod<PolarChart>("PolarChart.addSplineLineLayer", &PolarChart::addSplineLineLayer);
+    addMethod<PolarChart>("PolarChart.addSplineAreaLayer", &PolarChart::addSplineAreaLayer);
+    addMethod<PolarChart>("PolarChart.addVectorLayer", &PolarChart::addVectorLayer);
     addMethod<PolarChart>("PolarChart.setPlotAreaBg", &PolarChart::setPlotAreaBg);
 }
 

@@ -11,6 +11,7 @@
 #include "core/io/regular_file.h"
 #include "graphics/raster/aa_shape_buffers.h"
 #include "graphics/transform/resample_filters.h"
+#include "graphics/canvas/plain_picture.h"
 #include "graphics/canvas/sub_draw_area.h"
 #include "graphics/text_layout.h"
 
@@ -45,9 +46,33 @@ void DrawAreaImpl::destroy() { delete this; }
 void DrawAreaImpl::enableVectorOutput() {
     if (svgSink) return;
     svgSink.reset(createDrawSVG(this));
+    if (!svgSink) return;
     // A canvas sized before recording began: the document takes its size and
     // background as if they had been set afterwards.
-    if (svgSink) svgSink->setSize(store_.width(), store_.height(), lastBgColor);
+    svgSink->setSize(store_.width(), store_.height(), lastBgColor);
+    // Recording begun after painting: the record starts from the picture
+    // painted so far, or its SVG would show only the background.
+    if (!isOneColour()) recordPaintedPicture();
+}
+
+bool DrawAreaImpl::isOneColour() const {
+    const uint32_t* p = store_.words();
+    if (store_.wordCount() == 0) return true;
+    return std::all_of(p, p + store_.wordCount(), [first = p[0]](uint32_t w) { return w == first; });
+}
+
+void DrawAreaImpl::recordPaintedPicture() {
+    try {
+        const ulm::PlainPicture picture(*this, false);
+        const int w = store_.width(), h = store_.height();
+        svgSink->putPixels(IntArray(reinterpret_cast<const int32_t*>(picture.words()),
+                                    int32_t(size_t(w) * size_t(h))),
+                           w, 0, 0);
+    } catch (const std::bad_alloc&) {
+        // No memory for the copy: no record, so outputs write the raster
+        // picture, which holds everything.
+        svgSink.reset();
+    }
 }
 
 bool DrawAreaImpl::hasVectorOutput() { return svgSink != nullptr; }

@@ -63,6 +63,10 @@ public:
     void destroy() override;
     void enableVectorOutput() override;
     bool hasVectorOutput() override;
+    // Whether every pixel holds the same word (nothing painted on a plain
+    // background), and the start of a record from the pixels painted so far.
+    bool isOneColour() const;
+    void recordPaintedPicture();
     void initDynamicLayer() override;
     void removeDynamicLayer(bool keepSaved) override;
     void setSize(int width, int height, int bgColor) override;

@@ -615,14 +615,15 @@ private:
         }
     }
 
-    void line(double x1, double y1, double x2, double y2, uint32_t color) {
-        rasterLine(t_, x1, y1, x2, y2, color, 1, t_.antiAliased());
+    void line(double x1, double y1, double x2, double y2, uint32_t color, const ThinLineWords* words = nullptr) {
+        rasterLine(t_, x1, y1, x2, y2, color, 1, t_.antiAliased(), words);
     }
 
     // The curve as a chain of width-1 lines through its boundary points on
     // successive rows; a link touching a pole row bends through a point a
     // third of the way in, so the chain follows the flat top and bottom.
-    void ellipseOutline(const Edge& e) {
+    // words: the coverage words of a plain colour, null for a brush.
+    void ellipseOutline(const Edge& e, const ThinLineWords* words) {
         double ax = e.ox1, ay = e.oy1, bx = e.ox2, by = e.oy2;
         if (e.reversed) std::swap(ax, bx), std::swap(ay, by);
         const Arc& arc = arcs_[e.arc];
@@ -633,10 +634,10 @@ private:
             if (pPole != qPole) {
                 double poleY = pPole ? py : qy, otherY = pPole ? qy : py;
                 double mx = (px + qx) / 2, my = 0.667 * poleY + 0.333 * otherY;
-                line(px, py, mx, my, e.color);
-                line(mx, my, qx, qy, e.color);
+                line(px, py, mx, my, e.color, words);
+                line(mx, my, qx, qy, e.color, words);
             } else {
-                line(px, py, qx, qy, e.color);
+                line(px, py, qx, qy, e.color, words);
             }
         };
         int step = by >= ay ? 1 : -1;
@@ -688,7 +689,10 @@ private:
         for (const Edge& e : edges_) {
             if (e.color == kTransparentWord) continue;
             if (e.ellipse) {
-                ellipseOutline(e);
+                // A large circle is a thousand links: share the words too.
+                const bool plain = e.color < kTransparentWord;
+                if (plain && words.color != e.color) words = ThinLineWords(e.color);
+                ellipseOutline(e, plain ? &words : nullptr);
                 continue;
             }
             if (outsideClip(e)) continue;

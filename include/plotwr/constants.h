@@ -30,7 +30,11 @@
 
 /* Nothing is painted. */
 #define PLOTWR_TRANSPARENT ((int)0xff000000u)
-/* Given to a setter that takes a colour: the chart chooses it at layout. */
+/* Given where a setter says the chart chooses the colour: data colours
+ * (the next data colour), the edges, grids and ticks that follow another
+ * colour, and an axis title (the text colour). Text colours of titles,
+ * free texts and labels take -1 as an ordinary colour value: give them
+ * PLOTWR_TEXT_COLOR for the palette's text colour. */
 #define PLOTWR_AUTO_COLOR (-1)
 /* Entry i of the chart's palette (0 to 0x7fff), looked up when painting. */
 #define PLOTWR_PALETTE_COLOR(i) ((int)(0xffff0000u + (unsigned)(i)))

@@ -1,5 +1,6 @@
 /* Polar charts (CPolarChart_*) and their layers (CPolarLayer_*,
- * CPolarLineLayer_*). The chart owns its two axes and its layers: every
+ * CPolarLineLayer_*, CPolarSplineLineLayer_*, CPolarSplineAreaLayer_*,
+ * CPolarVectorLayer_*). The chart owns its two axes and its layers: every
  * pointer it hands out dies with it. Every BaseChart function takes a polar
  * chart through PolarChart2BaseChart; every PolarLayer function takes a
  * layer through its cast (PolarLineLayer2PolarLayer ...). Angles are degrees
@@ -18,6 +19,9 @@ PLOTWR_OPAQUE(PolarChart)
 PLOTWR_OPAQUE(PolarLayer)
 PLOTWR_OPAQUE(PolarLineLayer)
 PLOTWR_OPAQUE(PolarAreaLayer)
+PLOTWR_OPAQUE(PolarSplineLineLayer)
+PLOTWR_OPAQUE(PolarSplineAreaLayer)
+PLOTWR_OPAQUE(PolarVectorLayer)
 
 PLOTWR_EXTERN_C_BEGIN
 
@@ -50,6 +54,18 @@ PLOTWR_API PolarAreaLayer* CPolarChart_addAreaLayer(PolarChart* c, const double*
                                                     const char* name);
 PLOTWR_API PolarLineLayer* CPolarChart_addLineLayer(PolarChart* c, const double* data, int count, int color,
                                                     const char* name);
+PLOTWR_API PolarSplineLineLayer* CPolarChart_addSplineLineLayer(PolarChart* c, const double* data, int count,
+                                                                int color, const char* name);
+PLOTWR_API PolarSplineAreaLayer* CPolarChart_addSplineAreaLayer(PolarChart* c, const double* data, int count,
+                                                                int color, const char* name);
+/* Arrows at the points (rData, aData; without angles index i is angle
+ * value i); lengths, directions and lengthScale as in
+ * CPolarVectorLayer_setVector. */
+PLOTWR_API PolarVectorLayer* CPolarChart_addVectorLayer(PolarChart* c, const double* rData, int rCount,
+                                                        const double* aData, int aCount, const double* lengths,
+                                                        int lengthCount, const double* directions,
+                                                        int directionCount, int lengthScale, int color,
+                                                        const char* name);
 
 /* PolarLayer: the common part of every polar layer. Without angles, data
  * index i lies at angle value i. */
@@ -94,6 +110,36 @@ PLOTWR_API void CPolarLineLayer_setCloseLoop(PolarLineLayer* l, bool closeLoop);
 /* The style of segments over missing values; transparent (the default)
  * hides them. */
 PLOTWR_API void CPolarLineLayer_setGapColor(PolarLineLayer* l, int lineColor, int lineWidth);
+
+/* Spline line and spline area layers: tension 0 is a Catmull-Rom curve,
+ * 1 straight chords; no curve below 3 valid points. The spline line layer
+ * also takes the CPolarLineLayer_ functions. */
+PLOTWR_API PolarLineLayer* PolarSplineLineLayer2PolarLineLayer(PolarSplineLineLayer* l);
+PLOTWR_API PolarAreaLayer* PolarSplineAreaLayer2PolarAreaLayer(PolarSplineAreaLayer* l);
+PLOTWR_API void CPolarSplineLineLayer_setTension(PolarSplineLineLayer* l, double tension);
+PLOTWR_API void CPolarSplineAreaLayer_setTension(PolarSplineAreaLayer* l, double tension);
+
+/* Vector layers: an arrow at each point. Directions are degrees clockwise
+ * from 12 o'clock on the screen. */
+PLOTWR_API PolarLayer* PolarVectorLayer2PolarLayer(PolarVectorLayer* l);
+/* lengthScale 0: lengths in pixels; 1 or 2: in radial-axis units; 3: the
+ * arrays give each arrow's end point as (radius, angle), and empty arrays
+ * point each arrow at the next data point. The arrays are copied. */
+PLOTWR_API void CPolarVectorLayer_setVector(PolarVectorLayer* l, const double* lengths, int lengthCount,
+                                            const double* directions, int directionCount, int lengthScale);
+/* A height of 0 or less takes the width. */
+PLOTWR_API void CPolarVectorLayer_setArrowHead(PolarVectorLayer* l, int width, int height);
+PLOTWR_API void CPolarVectorLayer_setArrowHead2(PolarVectorLayer* l, const int* polygon, int count);
+PLOTWR_API void CPolarVectorLayer_setArrowStem(PolarVectorLayer* l, const int* polygon, int count);
+/* 2: the arrow starts at the point (default), 5: centred on it, 8: ends
+ * there. */
+PLOTWR_API void CPolarVectorLayer_setArrowAlignment(PolarVectorLayer* l, int alignment);
+/* The legend icon's arrow length, then its head width; 0 or less derives
+ * them from the head size. */
+PLOTWR_API void CPolarVectorLayer_setIconSize(PolarVectorLayer* l, int length, int width);
+/* Pixels cut from both ends of each arrow; an end margin of NoValue takes
+ * the start margin. */
+PLOTWR_API void CPolarVectorLayer_setVectorMargin(PolarVectorLayer* l, double startMargin, double endMargin);
 
 PLOTWR_EXTERN_C_END
 

@@ -364,7 +364,7 @@ PLOTWR_API void CVectorLayer_setArrowHead2(VectorLayer* l, const int* polygon, i
 PLOTWR_API void CVectorLayer_setArrowStem(VectorLayer* l, const int* polygon, int count);
 /* 8 puts the tip on the point, 5 the middle, anything else the tail. */
 PLOTWR_API void CVectorLayer_setArrowAlignment(VectorLayer* l, int alignment);
-/* The legend icon: width is its head size, height its arrow length; 0 or
+/* The legend icon: width is its arrow length, height its head size; 0 or
  * less derives them from the head. */
 PLOTWR_API void CVectorLayer_setIconSize(VectorLayer* l, int width, int height);
 /* An end margin of NoValue takes the start margin. */

@@ -9,6 +9,9 @@
 #include "polar/area/polar_area_layer_impl.h"
 #include "polar/chart/polar_pixel.h"
 #include "polar/line/polar_line_layer_impl.h"
+#include "polar/spline/polar_spline_area_layer_impl.h"
+#include "polar/spline/polar_spline_line_layer_impl.h"
+#include "polar/vector/polar_vector_layer_impl.h"
 
 namespace {
 
@@ -112,6 +115,31 @@ PolarLineLayer* PolarChartImpl::addLineLayer(DoubleArray data, int color, const 
     auto layer = std::make_unique<PolarLineLayerImpl>();
     PolarLineLayer* result = layer.get();
     addLayer(std::move(layer), data, color, name);
+    return result;
+}
+
+PolarSplineLineLayer* PolarChartImpl::addSplineLineLayer(DoubleArray data, int color, const char* name) {
+    auto layer = std::make_unique<PolarSplineLineLayerImpl>();
+    PolarSplineLineLayer* result = layer.get();
+    addLayer(std::move(layer), data, color, name);
+    return result;
+}
+
+PolarSplineAreaLayer* PolarChartImpl::addSplineAreaLayer(DoubleArray data, int color, const char* name) {
+    auto layer = std::make_unique<PolarSplineAreaLayerImpl>();
+    PolarSplineAreaLayer* result = layer.get();
+    addLayer(std::move(layer), data, color, name);
+    return result;
+}
+
+PolarVectorLayer* PolarChartImpl::addVectorLayer(DoubleArray rData, DoubleArray aData, DoubleArray lengths,
+                                                 DoubleArray directions, int lengthScale, int color,
+                                                 const char* name) {
+    auto layer = std::make_unique<PolarVectorLayerImpl>();
+    PolarVectorLayerImpl* result = layer.get();
+    addLayer(std::move(layer), rData, color, name);
+    if (aData.len >= 1) result->setAngles(aData);
+    result->setVector(lengths, directions, lengthScale);
     return result;
 }
 

@@ -28,6 +28,10 @@ public:
     int getYCoor(double r, double a) const override;
     PolarAreaLayer* addAreaLayer(DoubleArray data, int color, const char* name) override;
     PolarLineLayer* addLineLayer(DoubleArray data, int color, const char* name) override;
+    PolarSplineLineLayer* addSplineLineLayer(DoubleArray data, int color, const char* name) override;
+    PolarSplineAreaLayer* addSplineAreaLayer(DoubleArray data, int color, const char* name) override;
+    PolarVectorLayer* addVectorLayer(DoubleArray rData, DoubleArray aData, DoubleArray lengths,
+                                     DoubleArray directions, int lengthScale, int color, const char* name) override;
     bool resolveLayerField(ulm::LabelTemplate* labelTemplate, ulm::ValueFormatter* formatter, PolarLayer* layer,
                            int dataItem, const char* name) override;
     double polarToX(double r, double a) const override;

@@ -73,6 +73,8 @@ public:
     bool imageMapRect(int dataItem, int32_t rect[4]) const;
     // The legend order of the layer's key.
     int getLayerId() const { return (layerIndex_ + 1) * 10000; }
+    // A label template filled for a data item.
+    std::string formatLabel(const char* text, int dataItem, int escapeFlags);
 
 protected:
     // The label fields of a data item; data item -1 is the legend's.
@@ -87,7 +89,6 @@ protected:
     // values[i], NoValue outside the values.
     double valueAt(int dataItem) const;
     bool isValidPoint(int dataItem) const;
-    std::string formatLabel(const char* text, int dataItem, int escapeFlags);
     // Prepares the symbol's picture and adds the layer's key, with the icon
     // when given (the legend takes it) or the symbol's picture.
     void addLegendKey(int lineWidth, ulm::Shape* icon);

@@ -5,6 +5,9 @@
 #include "plotwr.h"
 #include "polar/chart/polar_chart_impl.h"
 #include "polar/line/polar_line_layer_impl.h"
+#include "polar/spline/polar_spline_area_layer_impl.h"
+#include "polar/spline/polar_spline_line_layer_impl.h"
+#include "polar/vector/polar_vector_layer_impl.h"
 
 TEST(CPolarChart, FactoryLayersAndCasts) {
     PolarChart* c = CPolarChart_create(300, 200, 0xffffff, -1, 0);
@@ -66,6 +69,70 @@ TEST(CPolarChart, FactoryLayersAndCasts) {
     CBaseChart_destroy(base);
 }
 
+TEST(CPolarChart, SplineAndVectorLayers) {
+    PolarChart* c = CPolarChart_create(300, 200, 0xffffff, -1, 0);
+    const auto* chart = dynamic_cast<const PolarChartImpl*>(c);
+    const double values[] = {50, 100, 75, 25};
+    PolarSplineLineLayer* line = CPolarChart_addSplineLineLayer(c, values, 4, 0xff0000, "line");
+    PolarSplineAreaLayer* area = CPolarChart_addSplineAreaLayer(c, values, 4, -1, "area");
+    const double angles[] = {0, 90};
+    const double lengths[] = {20, 30, 40};
+    const double directions[] = {45, 135};
+    PolarVectorLayer* vectors =
+        CPolarChart_addVectorLayer(c, values, 4, angles, 2, lengths, 3, directions, 2, 0, 0x0000ff, "wind");
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(vectors, nullptr);
+    PolarLineLayer* asLine = PolarSplineLineLayer2PolarLineLayer(line);
+    EXPECT_EQ(PolarLineLayer2PolarLayer(asLine), static_cast<PolarLayer*>(chart->getLayer(0)));
+    EXPECT_EQ(PolarAreaLayer2PolarLayer(PolarSplineAreaLayer2PolarAreaLayer(area)),
+              static_cast<PolarLayer*>(chart->getLayer(1)));
+    EXPECT_EQ(PolarVectorLayer2PolarLayer(vectors), static_cast<PolarLayer*>(chart->getLayer(2)));
+    EXPECT_EQ(PolarSplineLineLayer2PolarLineLayer(nullptr), nullptr);
+    EXPECT_EQ(PolarSplineAreaLayer2PolarAreaLayer(nullptr), nullptr);
+    EXPECT_EQ(PolarVectorLayer2PolarLayer(nullptr), nullptr);
+
+    CPolarSplineLineLayer_setTension(line, 0.25);
+    CPolarLineLayer_setCloseLoop(asLine, false);
+    CPolarSplineAreaLayer_setTension(area, -0.5);
+    EXPECT_EQ(dynamic_cast<const PolarSplineLineLayerImpl*>(line)->getTension(), 0.25);
+    EXPECT_FALSE(dynamic_cast<const PolarSplineLineLayerImpl*>(line)->getCloseLoop());
+    EXPECT_EQ(dynamic_cast<const PolarSplineAreaLayerImpl*>(area)->getTension(), -0.5);
+
+    // The factory's angles cut the points to two; its arrays are copied.
+    const auto* v = dynamic_cast<const PolarVectorLayerImpl*>(vectors);
+    EXPECT_EQ(v->pointLimit(), 2);
+    EXPECT_EQ(v->vectorLength(2), 40);
+    EXPECT_EQ(v->vectorDirection(1), 135);
+    EXPECT_EQ(v->vectorDirection(2), 1.7e308);
+    CPolarVectorLayer_setVector(vectors, lengths, 2, directions, 2, 1);
+    EXPECT_EQ(v->getLengthScale(), 1);
+    EXPECT_EQ(v->vectorLength(2), 1.7e308);
+    CPolarVectorLayer_setArrowHead(vectors, 12, 6);
+    EXPECT_EQ(v->arrowStyle().headWidth(), 12);
+    EXPECT_EQ(v->arrowStyle().headHeight(), 6);
+    const int head[] = {-50, 0, 0, 80, 50, 0};
+    CPolarVectorLayer_setArrowHead2(vectors, head, 6);
+    EXPECT_EQ(v->arrowStyle().headShape().len, 6);
+    const int stem[] = {-10, 0, -10, 100, 10, 100, 10, 0};
+    CPolarVectorLayer_setArrowStem(vectors, stem, 8);
+    EXPECT_TRUE(v->arrowStyle().hasStemPolygon());
+    CPolarVectorLayer_setArrowAlignment(vectors, 5);
+    EXPECT_EQ(v->getArrowAlignment(), 5);
+    // The C function takes the length first.
+    CPolarVectorLayer_setIconSize(vectors, 30, 12);
+    EXPECT_EQ(v->arrowStyle().iconLength(), 30);
+    EXPECT_EQ(v->arrowStyle().iconHeadSize(), 12);
+    CPolarVectorLayer_setVectorMargin(vectors, 2, 1.7e308);
+    EXPECT_EQ(v->getEndMargin(), 2);
+
+    const char* png = nullptr;
+    int size = 0;
+    EXPECT_TRUE(CBaseChart_makeChart2(PolarChart2BaseChart(c), 0, &png, &size));
+    EXPECT_GT(size, 0);
+    CBaseChart_destroy(PolarChart2BaseChart(c));
+}
+
 // A null chart or layer does nothing and answers null or 0.
 TEST(CPolarChart, NullObjects) {
     const double v[] = {1};
@@ -99,6 +166,18 @@ TEST(CPolarChart, NullObjects) {
     EXPECT_EQ(CPolarLayer_addCustomDataLabel(nullptr, 0, "", "", 1, 0, 0), nullptr);
     CPolarLineLayer_setCloseLoop(nullptr, true);
     CPolarLineLayer_setGapColor(nullptr, 0, 0);
+    EXPECT_EQ(CPolarChart_addSplineLineLayer(nullptr, v, 1, 0, "a"), nullptr);
+    EXPECT_EQ(CPolarChart_addSplineAreaLayer(nullptr, v, 1, 0, "a"), nullptr);
+    EXPECT_EQ(CPolarChart_addVectorLayer(nullptr, v, 1, v, 1, v, 1, v, 1, 0, 0, "a"), nullptr);
+    CPolarSplineLineLayer_setTension(nullptr, 0);
+    CPolarSplineAreaLayer_setTension(nullptr, 0);
+    CPolarVectorLayer_setVector(nullptr, v, 1, v, 1, 0);
+    CPolarVectorLayer_setArrowHead(nullptr, 1, 1);
+    CPolarVectorLayer_setArrowHead2(nullptr, nullptr, 0);
+    CPolarVectorLayer_setArrowStem(nullptr, nullptr, 0);
+    CPolarVectorLayer_setArrowAlignment(nullptr, 5);
+    CPolarVectorLayer_setIconSize(nullptr, 1, 1);
+    CPolarVectorLayer_setVectorMargin(nullptr, 1, 1);
 }
 
 // The symbol picture is copied: the host may destroy its canvas first.

@@ -20,8 +20,8 @@ TEST(CVectorLayer, FactorySettersAndCast) {
 
     const auto* layer = dynamic_cast<const VectorLayerImpl*>(v);
     ASSERT_NE(layer, nullptr);
-    // The C order is (head size, arrow length): the reverse of the operation's.
-    CVectorLayer_setIconSize(v, 12, 40);
+    // The C order is (arrow length, head size): the reverse of the operation's.
+    CVectorLayer_setIconSize(v, 40, 12);
     EXPECT_EQ(layer->arrowStyle().iconLength(), 40);
     EXPECT_EQ(layer->arrowStyle().iconHeadSize(), 12);
     CVectorLayer_setArrowHead(v, 10, 0);

@@ -55,7 +55,9 @@ TEST(ColorAxisRows, OwnRowsAndAxisRowsServeAColourAxis) {
     char plainText[ulm::kHandleTextSize];
     ulm::formatObjectHandle(plainText, ulm::typeText<Axis*>(), plain, plain);
     EXPECT_FALSE(host.call("ColorAxis.getColor", {HostValue::ofText(plainText), HostValue::ofNumber(2)}));
-    EXPECT_EQ(host.error(), "Error converting object pointer to type class ColorAxis * __ptr64");
+    EXPECT_EQ(host.error(),
+              "Error converting object pointer to type class ColorAxis * __ptr64: the object handle (the first "
+              "argument after the method name) is a class Axis * __ptr64");
 
     plain->destroy();
     axis->destroy();

@@ -19,10 +19,9 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     std::set<std::string> expected;
     for (const script_test::ScriptRow& row : script_test::loadScriptRows())
         if (script_test::isLanded(row)) expected.insert(row.name);
-    // Rows naming a class that has not landed wait for it (the polar
-    // chart's spline and vector factories); rows naming a landed class are
-    // registered.
-    EXPECT_FALSE(expected.count("PolarChart.addVectorLayer"));
+    // Rows naming a class that has not landed wait for it; rows naming a
+    // landed class are registered.
+    EXPECT_TRUE(expected.count("PolarChart.addVectorLayer"));
     EXPECT_TRUE(expected.count("PolarChart.setGridColor"));
     EXPECT_TRUE(expected.count("PolarLayer.getMaxR"));
     EXPECT_TRUE(expected.count("SplineLayer.setTension"));
@@ -66,12 +65,22 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["StepLineLayer"], 1);
     EXPECT_EQ(perClass["VectorLayer"], 7);
     EXPECT_EQ(perClass["ContourLayer"], 8);
+    EXPECT_EQ(perClass["ThreeDChart"], 13);
     EXPECT_EQ(perClass["PieChart"], 17);
     EXPECT_EQ(perClass["Sector"], 11);
-    EXPECT_EQ(perClass["PolarChart"], 12);
+    EXPECT_EQ(perClass["PolarChart"], 15);
+    EXPECT_EQ(perClass["BaseMeter"], 14);
+    EXPECT_EQ(perClass["AngularMeter"], 8);
+    EXPECT_EQ(perClass["LinearMeter"], 5);
+    EXPECT_EQ(perClass["MeterPointer"], 4);
     EXPECT_EQ(perClass["PolarLayer"], 18);
     EXPECT_EQ(perClass["PolarLineLayer"], 2);
+    EXPECT_EQ(perClass["PolarSplineLineLayer"], 1);
+    EXPECT_EQ(perClass["PolarSplineAreaLayer"], 1);
+    EXPECT_EQ(perClass["PolarVectorLayer"], 7);
     EXPECT_FALSE(perClass.count("PolarAreaLayer"));
+    EXPECT_EQ(perClass["PyramidChart"], 17);
+    EXPECT_EQ(perClass["PyramidLayer"], 8);
     EXPECT_EQ(perClass["RanTable"], 8);
     EXPECT_EQ(perClass["RanSeries"], 5);
     EXPECT_EQ(perClass["FinanceSimulator"], 9);
@@ -114,12 +123,16 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
     for (const auto& entry : casts) entries.emplace_back(entry.first, entry.second->targetTypeName());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"class AngularAxis * __ptr64", "class AngularAxis const * __ptr64"},
+        {"class AngularMeter * __ptr64", "class BaseMeter * __ptr64"},
+        {"class AngularMeter * __ptr64", "class AngularMeter const * __ptr64"},
         {"class AreaLayer * __ptr64", "class Layer * __ptr64"},
         {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
         {"class Axis * __ptr64", "class Axis const * __ptr64"},
         {"class BarLayer * __ptr64", "class Layer * __ptr64"},
         {"class BaseBoxLayer * __ptr64", "class Layer * __ptr64"},
         {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
+        {"class BaseMeter * __ptr64", "class BaseChart * __ptr64"},
+        {"class BaseMeter * __ptr64", "class BaseMeter const * __ptr64"},
         {"class Box * __ptr64", "class DrawObj * __ptr64"},
         {"class Box * __ptr64", "class Box const * __ptr64"},
         {"class BoxWhiskerLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
@@ -135,7 +148,10 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
         {"class Line * __ptr64", "class DrawObj * __ptr64"},
         {"class LineLayer * __ptr64", "class Layer * __ptr64"},
+        {"class LinearMeter * __ptr64", "class BaseMeter * __ptr64"},
+        {"class LinearMeter * __ptr64", "class LinearMeter const * __ptr64"},
         {"class Mark * __ptr64", "class TextBox * __ptr64"},
+        {"class MeterPointer * __ptr64", "class DrawObj * __ptr64"},
         {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
         {"class PieChart * __ptr64", "class BaseChart * __ptr64"},
@@ -144,10 +160,15 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class PolarChart * __ptr64", "class BaseChart * __ptr64"},
         {"class PolarChart * __ptr64", "class PolarChart const * __ptr64"},
         {"class PolarLineLayer * __ptr64", "class PolarLayer * __ptr64"},
+        {"class PolarSplineAreaLayer * __ptr64", "class PolarAreaLayer * __ptr64"},
+        {"class PolarSplineLineLayer * __ptr64", "class PolarLineLayer * __ptr64"},
+        {"class PolarVectorLayer * __ptr64", "class PolarLayer * __ptr64"},
+        {"class PyramidChart * __ptr64", "class BaseChart * __ptr64"},
         {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
+        {"class ThreeDChart * __ptr64", "class BaseChart * __ptr64"},
         {"class TrendLayer * __ptr64", "class Layer * __ptr64"},
         {"class VectorLayer * __ptr64", "class Layer * __ptr64"},
         {"class XYChart * __ptr64", "class BaseChart * __ptr64"},

@@ -13,6 +13,11 @@ namespace {
 
 HostValue num(double d) { return HostValue::ofNumber(d); }
 HostValue txt(const std::string& t) { return HostValue::ofText(t); }
+HostValue ints(std::vector<int> v) {
+    HostValue h;
+    h.ints = std::move(v);
+    return h;
+}
 
 double number(ScriptHost& host, const std::string& name, std::vector<HostValue> args) {
     HostResult r;
@@ -86,5 +91,52 @@ TEST(PolarRows, ChartAndLayersThroughTheBridge) {
         EXPECT_FALSE(host.call(c.row, c.args));
         EXPECT_EQ(host.error(), std::string("Error converting object pointer to type class ") + c.type + " * __ptr64");
     }
+    EXPECT_EQ(host.outstanding(), 0);
+}
+
+TEST(PolarRows, SplineAndVectorLayersThroughTheBridge) {
+    ScriptHost host;
+    const std::string chart = host.handle("PolarChart.create", {num(300), num(200), num(0xffffff), num(-1), num(0)});
+    const std::string line = host.handle("PolarChart.addSplineLineLayer",
+                                         {txt(chart), HostValue::ofDoubles({1, 2, 3}), num(0xff0000), txt("s")});
+    ASSERT_EQ(line.rfind("$$pointer$$class PolarSplineLineLayer * __ptr64@", 0), 0u) << line;
+    const std::string area = host.handle("PolarChart.addSplineAreaLayer",
+                                         {txt(chart), HostValue::ofDoubles({1, 2, 3}), num(-1), txt("a")});
+    ASSERT_EQ(area.rfind("$$pointer$$class PolarSplineAreaLayer * __ptr64@", 0), 0u) << area;
+    const std::string vectors = host.handle(
+        "PolarChart.addVectorLayer", {txt(chart), HostValue::ofDoubles({40, 60}), HostValue::ofDoubles({}),
+                                      HostValue::ofDoubles({10, 20}), HostValue::ofDoubles({90, 180}), num(0),
+                                      num(0x0000ff), txt("v")});
+    ASSERT_EQ(vectors.rfind("$$pointer$$class PolarVectorLayer * __ptr64@", 0), 0u) << vectors;
+
+    // Own rows, the line layer's through one edge, PolarLayer's through two.
+    EXPECT_TRUE(host.call("PolarSplineLineLayer.setTension", {txt(line), num(0.5)})) << host.error();
+    EXPECT_TRUE(host.call("PolarSplineLineLayer.setCloseLoop", {txt(line), num(0)})) << host.error();
+    EXPECT_TRUE(host.call("PolarSplineAreaLayer.setTension", {txt(area), num(1)})) << host.error();
+    EXPECT_TRUE(host.call("PolarSplineAreaLayer.setData", {txt(area), HostValue::ofDoubles({5, 6, 7}), num(0xff),
+                                                           txt("")}))
+        << host.error();
+    EXPECT_EQ(number(host, "PolarSplineAreaLayer.getMaxR", {txt(area)}), 7);
+    EXPECT_FALSE(host.call("PolarSplineAreaLayer.setCloseLoop", {txt(area), num(0)})) << "no line layer";
+    EXPECT_TRUE(host.call("PolarVectorLayer.setArrowHead", {txt(vectors), num(10), num(0)}));
+    EXPECT_TRUE(host.call("PolarVectorLayer.setArrowAlignment", {txt(vectors), num(5)}));
+    EXPECT_TRUE(host.call("PolarVectorLayer.setIconSize", {txt(vectors), num(12), num(30)}));
+    EXPECT_TRUE(host.call("PolarVectorLayer.setVectorMargin", {txt(vectors), num(2), num(1.7e308)}));
+    EXPECT_TRUE(host.call("PolarVectorLayer.setArrowHead2", {txt(vectors), ints({-50, 0, 0, 80, 50, 0})}))
+        << host.error();
+    EXPECT_TRUE(host.call("PolarVectorLayer.setArrowStem", {txt(vectors), ints({})})) << host.error();
+    EXPECT_TRUE(host.call("PolarVectorLayer.setVector", {txt(vectors), HostValue::ofDoubles({15, 25}),
+                                                         HostValue::ofDoubles({0, 270}), num(0)}))
+        << host.error();
+    EXPECT_EQ(number(host, "PolarVectorLayer.getMinR", {txt(vectors)}), 40);
+    HostResult map;
+    ASSERT_TRUE(host.call("PolarChart.makeChart2", {txt(chart), num(0)}, &map)) << host.error();
+    ASSERT_TRUE(host.call("PolarVectorLayer.getHTMLImageMap", {txt(vectors), txt("w.html"), txt(""), txt(""),
+                                                              num(0), num(0)},
+                          &map))
+        << host.error();
+    EXPECT_NE(map.text.find("dir=270&len=25"), std::string::npos) << map.text;
+    ASSERT_TRUE(host.call("PolarChart.destroy", {txt(chart)})) << host.error();
+    EXPECT_FALSE(host.call("PolarVectorLayer.setArrowAlignment", {txt(vectors), num(5)}));
     EXPECT_EQ(host.outstanding(), 0);
 }

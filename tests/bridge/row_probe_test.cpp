@@ -15,6 +15,7 @@
 #include "chart/box.h"
 #include "bridge/script_rows.h"
 #include "xy/test_layer.h"
+#include "tests/threed/recording_three_d_chart.h"
 
 using script_test::HostResult;
 using script_test::HostValue;
@@ -79,6 +80,13 @@ Receiver sectorRecipe(ScriptHost& host) {
                     chart.release};
 }
 
+Receiver pyramidChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("PyramidChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                            HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                            HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
 // A line on a chart: the receiver for both Line and its DrawObj base.
 Receiver lineRecipe(ScriptHost& host) {
     Receiver chart = chartRecipe(host);
@@ -115,6 +123,14 @@ std::function<Receiver(ScriptHost&)> boxLayerRecipe(const char* factory) {
                                      HostValue::ofText("")});
         return Receiver{host.handle(factory, args), chart.release};
     };
+}
+
+// An angular meter: the receiver for BaseMeter and AngularMeter rows.
+Receiver angularMeterRecipe(ScriptHost& host) {
+    std::string meter = host.handle("AngularMeter.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                            HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                                            HostValue::ofNumber(0)});
+    return Receiver{meter, [&host, meter] { host.call("AngularMeter.destroy", {HostValue::ofText(meter)}); }};
 }
 
 Receiver polarChartRecipe(ScriptHost& host) {
@@ -154,6 +170,15 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
          }},
         {"BaseChart", chartRecipe},
         {"XYChart", xyChartRecipe},
+        {"ThreeDChart",
+         [](ScriptHost&) {
+             // ThreeDChart has no factory of its own: a 3D chart without
+             // content, handed out as the bridge would.
+             ThreeDChart* chart = new threedtest::RecordingThreeDChart(300, 200);
+             char text[ulm::kHandleTextSize];
+             ulm::formatObjectHandle(text, ulm::typeText<ThreeDChart*>(), chart, chart);
+             return Receiver{text, [chart] { chart->destroy(); }};
+         }},
         {"PlotArea",
          [](ScriptHost& host) {
              Receiver chart = xyChartRecipe(host);
@@ -329,9 +354,37 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                               HostValue::ofDoubles({0, 1}), HostValue::ofDoubles({1, 2, 3, 4})});
              return Receiver{layer, chart.release};
          }},
+        {"BaseMeter", angularMeterRecipe},
+        {"AngularMeter", angularMeterRecipe},
+        {"LinearMeter",
+         [](ScriptHost& host) {
+             std::string meter = host.handle("LinearMeter.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
+                                                                    HostValue::ofNumber(0xffffff),
+                                                                    HostValue::ofNumber(0), HostValue::ofNumber(0)});
+             return Receiver{meter, [&host, meter] { host.call("LinearMeter.destroy", {HostValue::ofText(meter)}); }};
+         }},
+        {"MeterPointer",
+         [](ScriptHost& host) {
+             Receiver meter = angularMeterRecipe(host);
+             std::string pointer = host.handle("BaseMeter.addPointer", {HostValue::ofText(meter.handle),
+                                                                         HostValue::ofNumber(50),
+                                                                         HostValue::ofNumber(0xff0000),
+                                                                         HostValue::ofNumber(-1)});
+             return Receiver{pointer, meter.release};
+         }},
         {"PolarChart", polarChartRecipe},
         {"PolarLayer", polarLayerRecipe("PolarChart.addAreaLayer")},
         {"PolarLineLayer", polarLayerRecipe("PolarChart.addLineLayer")},
+        {"PyramidChart", pyramidChartRecipe},
+        {"PyramidLayer",
+         [](ScriptHost& host) {
+             Receiver chart = pyramidChartRecipe(host);
+             host.call("PyramidChart.setData", {HostValue::ofText(chart.handle), HostValue::ofDoubles({3, 2}),
+                                                HostValue::ofDoubles({})});
+             std::string layer =
+                 host.handle("PyramidChart.getLayer", {HostValue::ofText(chart.handle), HostValue::ofNumber(1)});
+             return Receiver{layer, chart.release};
+         }},
         {"RanTable",
          [](ScriptHost& host) {
              std::string table = host.handle("RanTable.create", {HostValue::ofNumber(7), HostValue::ofNumber(5),
@@ -350,6 +403,18 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
                                              HostValue::ofNumber(63872928000), HostValue::ofNumber(86400)});
              return Receiver{simulator,
                              [&host, simulator] { host.call("FinanceSimulator.destroy", {HostValue::ofText(simulator)}); }};
+         }},
+        {"PolarSplineLineLayer", polarLayerRecipe("PolarChart.addSplineLineLayer")},
+        {"PolarSplineAreaLayer", polarLayerRecipe("PolarChart.addSplineAreaLayer")},
+        {"PolarVectorLayer",
+         [](ScriptHost& host) {
+             Receiver chart = polarChartRecipe(host);
+             std::string layer = host.handle(
+                 "PolarChart.addVectorLayer",
+                 {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 2}), HostValue::ofDoubles({}),
+                  HostValue::ofDoubles({10, 20}), HostValue::ofDoubles({0, 90}), HostValue::ofNumber(0),
+                  HostValue::ofNumber(0xff0000), HostValue::ofText("v")});
+             return Receiver{layer, chart.release};
          }},
         {"ArrayMath",
          [](ScriptHost& host) {

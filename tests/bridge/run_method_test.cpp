@@ -106,6 +106,9 @@ TEST(RunMethod, DeadAndMalformedHandlesAreRefused) {
         const char* name;
         std::string handle;
         bool accepted;
+        // What the refusal adds to the text: only a live handle of another
+        // class is named, never a text the library did not write.
+        const char* passed = "";
     };
     const Case cases[] = {
         {"as written", canvas, true},
@@ -119,7 +122,8 @@ TEST(RunMethod, DeadAndMalformedHandlesAreRefused) {
         {"trailing characters", canvas + "z", false},
         {"trailing blank", canvas + " ", false},
         {"forged address", replaceAddress(canvas, address + 16), false},
-        {"another class's handle", values, false},
+        {"another class's handle", values, false,
+         ": the object handle (the first argument after the method name) is a class ArrayMath * __ptr64"},
         {"no prefix", canvas.substr(11), false},
         {"type with an extra @", "$$pointer$$class DrawArea * __ptr64@@" + canvas.substr(canvas.rfind('@') + 1),
          false},
@@ -129,7 +133,8 @@ TEST(RunMethod, DeadAndMalformedHandlesAreRefused) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(host.call("DrawArea.getWidth", {HostValue::ofText(c.handle)}, &width), c.accepted);
         if (!c.accepted) {
-            EXPECT_EQ(host.error(), "Error converting object pointer to type class DrawArea * __ptr64");
+            EXPECT_EQ(host.error(), std::string("Error converting object pointer to type class DrawArea * __ptr64") +
+                                        c.passed);
         }
         EXPECT_EQ(host.outstanding(), 0);
     }
@@ -168,7 +173,9 @@ TEST(RunMethod, HandleArgumentsPassThroughTheirCasts) {
     ASSERT_EQ(text.rfind("$$pointer$$class TTFText * __ptr64@", 0), 0u) << text;
     EXPECT_FALSE(host.call("DrawArea.tile", {HostValue::ofText(target), HostValue::ofText(text),
                                              HostValue::ofNumber(0)}));
-    EXPECT_EQ(host.error(), "Error converting argument 1 to type class DrawArea * __ptr64");
+    EXPECT_EQ(host.error(),
+              "Error converting argument 1 to type class DrawArea * __ptr64: the handle passed is a class TTFText * "
+              "__ptr64");
 
     // close frees the text: its handle is refused afterwards.
     ASSERT_TRUE(host.call("DrawArea.close", {HostValue::ofText(target), HostValue::ofText(text)}));

@@ -56,8 +56,10 @@ inline const std::set<std::string>& landedClasses() {
         "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
         "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
-        "ContourLayer", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
-        "RanTable", "RanSeries", "FinanceSimulator"};
+        "ContourLayer", "ThreeDChart", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
+        "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
+        "FinanceSimulator", "BaseMeter", "AngularMeter", "LinearMeter", "MeterPointer", "PyramidChart",
+        "PyramidLayer"};
     return classes;
 }
 

@@ -104,7 +104,9 @@ TEST(XYRows, ChartPlotAreaLayerAndDataSetThroughTheBridge) {
     EXPECT_TRUE(host.call("Layer.setUseYAxis", {txt(second), txt(useAxis)})) << host.error();
     EXPECT_TRUE(host.call("PlotArea.setGridAxis", {txt(plot), txt("$$pointer$$null"), txt(useAxis)}));
     EXPECT_FALSE(host.call("Axis.getLength", {txt(useAxis)}));
-    EXPECT_EQ(host.error(), "Error converting object pointer to type class Axis * __ptr64");
+    EXPECT_EQ(host.error(),
+              "Error converting object pointer to type class Axis * __ptr64: the object handle (the first argument "
+              "after the method name) is a class Axis const * __ptr64");
 
     ASSERT_TRUE(host.call("BaseChart.destroy", {txt(chart)})) << host.error();
     struct Case {
@@ -136,7 +138,7 @@ TEST(XYRows, VectorLayerRowsKeepTheOperationsOrder) {
     auto* vector = reinterpret_cast<VectorLayer*>(std::stoull(layer.substr(layer.rfind('@') + 1), nullptr, 16));
     const auto* impl = dynamic_cast<const VectorLayerImpl*>(vector);
     ASSERT_NE(impl, nullptr);
-    // Unlike the C function, the script row passes (length, head size) as given.
+    // As the C function, the script row takes (length, head size), the reverse of the operation's.
     ASSERT_TRUE(host.call("VectorLayer.setIconSize", {txt(layer), num(40), num(12)}, nullptr)) << host.error();
     EXPECT_EQ(impl->arrowStyle().iconLength(), 40);
     EXPECT_EQ(impl->arrowStyle().iconHeadSize(), 12);

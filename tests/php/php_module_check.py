@@ -61,12 +61,20 @@ case("51 arguments", 'try { callmethod(...array_fill(0, 51, "getVersion")); } '
      'catch (ArgumentCountError $e) { echo $e->getMessage(); }',
      "callmethod() expects at most 50 arguments, 51 given")
 case("50 arguments reach the library", 'callmethod("getVersion", ...array_fill(0, 49, 1));', status=255,
-     stderr_has="Fatal error: Wrong number of arguments; expecting 0 but received 49")
+     stderr_has="Uncaught Error: Wrong number of arguments; expecting 0 but received 49")
 
-case("unknown method", 'callmethod("No.such"); echo "not reached";', "", status=255,
-     stderr_has="Fatal error: unknown method No.such")
-case("percent signs pass unchanged", 'callmethod("%d%s%n");', "", status=255,
-     stderr_has="Fatal error: unknown method %d%s%n")
+# Library errors are thrown as Error with the library's text unchanged; an
+# uncaught one still ends the script with that text.
+case("unknown method is caught",
+     'try { callmethod("XYChart.nosuch", 1); } catch (Throwable $e) { echo get_class($e), "|", $e->getMessage(); }'
+     'echo "|after";', "Error|unknown method XYChart.nosuch|after")
+case("uncaught error ends the script", 'callmethod("No.such"); echo "not reached";', "", status=255,
+     stderr_has="Uncaught Error: unknown method No.such")
+case("percent signs pass unchanged", 'try { callmethod("%d%s%n"); } catch (Error $e) { echo $e->getMessage(); }',
+     "unknown method %d%s%n")
+case("wrong argument count is caught",
+     'try { callmethod("XYChart.create", 1); } catch (Error $e) { echo $e->getMessage(); }',
+     "Wrong number of arguments; expecting 5 but received 1")
 
 # The integer rule, echoed back through chartTime's seconds.
 ints = [("2.5", 3), ("-2.5", -2), ("-0.5", 0), ("2147483647.4", 2147483647), ("2147483647.5", -2147483648),
@@ -119,8 +127,24 @@ case("a string array with a zero byte is refused",
      "", status=255, stderr_has="Error converting argument 1 to type")
 
 case("dead handle", '$c = callmethod("DrawArea.create"); callmethod("DrawArea.destroy", $c);'
-     'callmethod("DrawArea.getWidth", $c);', "", status=255,
-     stderr_has="Fatal error: Error converting object pointer to type class DrawArea * __ptr64")
+     'try { callmethod("DrawArea.getWidth", $c); } catch (Error $e) { echo $e->getMessage(); }',
+     "Error converting object pointer to type class DrawArea * __ptr64")
+
+# A live handle of another class: the text names the argument and what was
+# passed.
+case("wrong class", '$c = callmethod("XYChart.create", 100, 80, 0xffffff, -1, 0);'
+     '$t = callmethod("BaseChart.addTitle", $c, "x", "", 8, 0, -1, -1);'
+     'try { callmethod("Axis.setTitle", $t, "y", "", 8, 0); } catch (Error $e) { echo $e->getMessage(), "\\n"; }'
+     '$l = callmethod("XYChart.addLineLayer2", $c, 0, 0);'
+     'try { callmethod("Layer.setUseYAxis", $l, $t); } catch (Error $e) { echo $e->getMessage(), "\\n"; }'
+     'try { callmethod("BaseChart.setBackground", $t, 0, -1, 0); } catch (Error $e) { echo $e->getMessage(), "\\n"; }'
+     'callmethod("BaseChart.destroy", $c);',
+     "Error converting object pointer to type class Axis * __ptr64: the object handle (the first argument after "
+     "the method name) is a class TextBox * __ptr64\n"
+     "Error converting argument 1 to type class Axis const * __ptr64: the handle passed is a class TextBox * "
+     "__ptr64\n"
+     "Error converting object pointer to type class BaseChart * __ptr64: the object handle (the first argument "
+     "after the method name) is a class TextBox * __ptr64\n")
 
 png = case("PNG output", '$c = callmethod("DrawArea.create"); callmethod("DrawArea.setSize", $c, 30, 20, 0x336699);'
            'callmethod("DrawArea.rect", $c, 5, 5, 14, 9, 0xff0000, 0xff0000, 0);'
@@ -150,21 +174,90 @@ try:
 except Exception as e:  # noqa: BLE001 - report any decoding problem as a failure
     failures.append("XY chart PNG does not decode as drawn: %r" % e)
 
-# Without the library beside it or on the search path, start-up fails with
-# the loading text naming the path beside the module.
-with tempfile.TemporaryDirectory() as alone:
-    copy = os.path.join(alone, "phpplotwr.so")
+# A caught error leaves nothing half-built: the script goes on and draws.
+after = case("drawing after a caught error",
+             '$c = callmethod("XYChart.create", 120, 80, 0xffffff, -1, 0);'
+             'callmethod("XYChart.setPlotArea", $c, 10, 10, 100, 60, 0xffffff, -1, -1, -1, -1);'
+             'callmethod("Axis.setLinearScale", callmethod("XYChart.yAxis", $c), 0, 10, 5, 0);'
+             '$l = callmethod("XYChart.addBarLayer2", $c, 0, 0);'
+             'try { callmethod("Layer.addDataSet", $l, [10, 10], 0xff0000, "a", "extra"); } catch (Error $e) {}'
+             'try { callmethod("Layer.addDataSet", $l, [10, 10], 0xff0000, new stdClass); } catch (Error $e) {}'
+             'try { callmethod("Layer.addDataSet", "\\$\\$pointer\\$\\$class Layer * __ptr64@10", [10], 0xff0000, "a"); }'
+             ' catch (Error $e) {}'
+             'callmethod("Layer.addDataSet", $l, [10, 10], 0xff0000, "a");'
+             'echo callmethod("Layer.getDataSetCount", $l), "\\n";'
+             'echo callmethod("XYChart.makeChart2", $c, 0); callmethod("BaseChart.destroy", $c);')
+try:
+    count, _, picture = after.partition(b"\n")
+    assert count == b"1", count
+    image = Image.open(io.BytesIO(picture)).convert("RGB")
+    # Two full-height bars: the middle of each slot is red.
+    assert image.getpixel((35, 40)) == (0xff, 0, 0), image.getpixel((35, 40))
+    assert image.getpixel((85, 40)) == (0xff, 0, 0), image.getpixel((85, 40))
+    passed += 1
+except Exception as e:  # noqa: BLE001 - report any decoding problem as a failure
+    failures.append("chart after a caught error: %r" % e)
+
+
+def lone_module(folder, beside=None):
+    """A copy of the module alone in folder, optionally with a file posing
+    as the library beside it; runs php without the loader path."""
+    copy = os.path.join(folder, "phpplotwr.so")
     with open(module, "rb") as src, open(copy, "wb") as dst:
         dst.write(src.read())
+    if beside is not None:
+        with open(os.path.join(folder, "libplotwr.so.5"), "wb") as f:
+            f.write(beside)
     env = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
-    p = subprocess.run([php, "-n", "-d", "extension=" + copy, "-d", "display_errors=stderr", "-r",
-                        'echo function_exists("callmethod") ? "bound" : "unbound";'],
-                       capture_output=True, text=True, env=env)
-    expected = 'Warning: Error loading "%s/libplotwr.so.5" [error code = ' % alone
-    if expected in p.stderr and "bound" not in p.stdout.replace("unbound", ""):
+    command = [php, "-n", "-d", "extension=" + copy, "-d", "display_errors=stderr"]
+    listed = subprocess.run(command + ["-m"], capture_output=True, text=True, env=env)
+    called = subprocess.run(command + ["-r", 'try { callmethod("getVersion"); echo "called"; }'
+                                       ' catch (Error $e) { echo "caught: ", $e->getMessage(); }'],
+                            capture_output=True, text=True, env=env)
+    return listed, called
+
+
+# Without the library PHP still starts: the module is listed with a warning
+# giving the loader's reason, and callmethod throws that reason.
+with tempfile.TemporaryDirectory() as alone:
+    listed, called = lone_module(alone)
+    beside = "%s/libplotwr.so.5" % alone
+    reason = "libplotwr.so.5: cannot open shared object file: No such file or directory"
+    warning = 'Warning: Error loading "%s" [%s]' % (beside, reason)
+    thrown = 'caught: Error loading "%s" [%s]' % (beside, reason)
+    if (listed.returncode == 0 and "Plotwright PHP API" in listed.stdout.splitlines() and warning in listed.stderr
+            and called.returncode == 0 and called.stdout == thrown):
         passed += 1
     else:
-        failures.append("start-up without the library: %r %r" % (p.stdout, p.stderr))
+        failures.append("start-up without the library: %r %r %r" % (listed, called.stdout, called.stderr))
+
+# A file beside the module that is no library: its own reason is told, not
+# the search's.
+with tempfile.TemporaryDirectory() as alone:
+    listed, called = lone_module(alone, beside=b"not a library\n")
+    beside = "%s/libplotwr.so.5" % alone
+    if (listed.returncode == 0 and 'Error loading "%s" [%s: ' % (beside, beside) in listed.stderr
+            and "cannot open shared object file" not in called.stdout
+            and called.stdout.startswith('caught: Error loading "%s" [%s: ' % (beside, beside))):
+        passed += 1
+    else:
+        failures.append("start-up with a broken library: %r %r" % (listed.stderr, called.stdout))
+
+# A library without the entry point: the binding's reason, and the module
+# still loads.
+with tempfile.TemporaryDirectory() as alone:
+    source = os.path.join(alone, "empty.c")
+    with open(source, "w") as f:
+        f.write("int notTheEntryPoint(void) { return 0; }\n")
+    built = os.path.join(alone, "empty.so")
+    subprocess.run(["cc", "-shared", "-fPIC", "-o", built, source], check=True)
+    with open(built, "rb") as f:
+        listed, called = lone_module(alone, beside=f.read())
+    text = 'Error binding to "runMethod" in "libplotwr.so.5" [%s/libplotwr.so.5: undefined symbol: runMethod]' % alone
+    if listed.returncode == 0 and text in listed.stderr and called.stdout == "caught: " + text:
+        passed += 1
+    else:
+        failures.append("start-up with a library lacking runMethod: %r %r" % (listed.stderr, called.stdout))
 
 for f in failures:
     print(f)

@@ -1,5 +1,6 @@
 #include "xy/trend/linear_regression.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/arrays/arrays.h"
@@ -18,19 +19,24 @@ void LinearRegression::addFitted(double x, double y) {
     sxx_ += x * x;
     syy_ += y * y;
     sxy_ += x * y;
+    minX_ = n_ == 0 ? x : std::min(minX_, x);
+    maxX_ = n_ == 0 ? x : std::max(maxX_, x);
     ++n_;
     cached_ = false;
 }
 
 double LinearRegression::slope() {
     if (!cached_) {
+        // Points on one vertical line: the intercept holds the line's x. The
+        // x range tells, not the divisor: sums of an inexact x (a pixel
+        // position such as 327.77…) leave it a rounding error away from 0.
         const double divisor = n_ * sxx_ - sx_ * sx_;
-        slope_ = divisor == 0 ? NoValue : (n_ * sxy_ - sx_ * sy_) / divisor;
-        // Points on one vertical line: the intercept holds the line's x.
+        const bool vertical = onOneX() || (n_ > 0 && divisor == 0);
+        slope_ = vertical || n_ == 0 ? NoValue : (n_ * sxy_ - sx_ * sy_) / divisor;
         if (n_ == 0)
             intercept_ = NoValue;
         else
-            intercept_ = divisor == 0 ? sx_ / n_ : (sxx_ * sy_ - sx_ * sxy_) / divisor;
+            intercept_ = vertical ? minX_ : (sxx_ * sy_ - sx_ * sxy_) / divisor;
         cached_ = true;
     }
     return slope_;
@@ -54,6 +60,7 @@ double LinearRegression::getCoefficient(int i) {
 }
 
 double LinearRegression::getCorrelation() {
+    if (onOneX()) return 1;
     const double c = (n_ * sxx_ - sx_ * sx_) * (n_ * syy_ - sy_ * sy_);
     if (!(c > 0)) return 1;
     const double root = std::sqrt(c);
@@ -61,6 +68,7 @@ double LinearRegression::getCorrelation() {
 }
 
 double LinearRegression::getStdError() {
+    if (onOneX()) return 0;
     const double d = (n_ * sxx_ - sx_ * sx_) * (n_ * syy_ - sy_ * sy_);
     if (d == 0) return 0;
     const double f = n_ * sxy_ - sx_ * sy_;
@@ -73,7 +81,7 @@ double LinearRegression::getStdError() {
 double LinearRegression::bandWidth(double x, double extra) {
     if (n_ <= 0) return NoValue;
     const double sxx = sxx_ - sx_ * sx_ / n_;
-    if (sxx == 0) return NoValue;
+    if (sxx == 0 || onOneX()) return NoValue;
     const double dx = x - sx_ / n_;
     const double radicand = dx * dx / sxx + 1.0 / n_ + extra;
     return radicand > 0 ? getStdError() * std::sqrt(radicand) : 0;

@@ -28,9 +28,12 @@ protected:
     // Adds a point of the fitted space (after the model's transform).
     void addFitted(double x, double y);
     double bandWidth(double x, double extra);
+    // Every point at one x, however inexact that x: a vertical line.
+    bool onOneX() const { return n_ > 0 && minX_ == maxX_; }
 
 private:
     double sx_ = 0, sy_ = 0, sxx_ = 0, syy_ = 0, sxy_ = 0;
+    double minX_ = 0, maxX_ = 0;
     int32_t n_ = 0;
     double slope_;
     double intercept_;

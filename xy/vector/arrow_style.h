@@ -72,9 +72,10 @@ void drawArrow(const ArrowStyle& style, DrawArea* canvas, int x, int y, double d
                int stemColor, int stemEdgeColor);
 
 // The four corners (tail left, tip left, tip right, tail right) of the box
-// around an arrow drawn with the style's head size, written to buffer and
+// around an arrow drawn with the style's head size and this line width (the
+// built-in stem is a bar as wide as the line), written to buffer and
 // returned as a view of it; empty when the arrow has no finite geometry.
 IntArray arrowOutline(const ArrowStyle& style, int32_t buffer[8], int x, int y, double length,
-                      double direction);
+                      double direction, int lineWidth);
 
 }  // namespace ulm

@@ -132,7 +132,9 @@ std::vector<int32_t> VectorLayerImpl::getHotSpot(int dataSet, int i) {
     const VectorGeometry g = computeVectorGeometry(dataSet, i);
     if (!g.hasArrow()) return {};
     int32_t buffer[8];
-    const IntArray outline = ulm::arrowOutline(arrowStyle_, buffer, g.x, g.y, g.length, g.direction);
+    const int k = dataSet >= 0 && dataSet < getDataSetCount() ? dataSet : 0;
+    const int lineWidth = k < getDataSetCount() ? dataSets_[size_t(k)]->lineWidth() : 1;
+    const IntArray outline = ulm::arrowOutline(arrowStyle_, buffer, g.x, g.y, g.length, g.direction, lineWidth);
     return std::vector<int32_t>(outline.data, outline.data + outline.len);
 }
 

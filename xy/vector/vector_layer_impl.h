@@ -26,7 +26,7 @@ public:
     void setArrowHead2(IntArray polygon) override { arrowStyle_.setArrowHead2(polygon); }
     void setArrowStem(IntArray polygon) override { arrowStyle_.setArrowStem(polygon); }
     void setArrowAlignment(int alignment) override { arrowAlignment_ = alignment; }
-    void setIconSize(int length, int headSize) override { arrowStyle_.setIconSize(length, headSize); }
+    void setIconSize(int height, int width) override { arrowStyle_.setIconSize(width, height); }
     void setVectorMargin(double startMargin, double endMargin) override;
 
     void prepare() override;

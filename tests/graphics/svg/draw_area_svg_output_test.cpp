@@ -170,3 +170,17 @@ TEST(DrawAreaSvgOutput, RenderedDocumentMatchesTheRasterPicture) {
 }
 
 }  // namespace
+
+// Vector output enabled after painting: the document starts from the
+// picture painted so far, then records what follows.
+TEST(DrawAreaSvgOutput, RecordingBegunAfterPaintingKeepsThePaintedPicture) {
+    ASSERT_TRUE(svgcheck::haveTool("rsvg-convert")) << "rsvg-convert not installed";
+    Canvas c(160, 120, false);
+    c.d->rect(10, 10, 80, 60, 0x000000, 0xcc3366, 0);
+    c.d->circle(110, 40, 30, 20, 0x0000ff, 0x88ccff);
+    c.d->enableVectorOutput();
+    c.d->rect(40, 70, 150, 110, 0x333333, 0x66cc66, 0);
+    const std::string svg = svgcheck::svgOf(c.d);
+    EXPECT_WELL_FORMED(svg);
+    EXPECT_LT(svgcheck::rasterVersusRendered(c.d, svg, "recording_after_painting"), 12);
+}

@@ -241,3 +241,28 @@ TEST(XYPaint, JsonModelListsTheBottomLayerFirst) {
 }
 
 }  // namespace
+
+TEST(XYPaint, AxisTitleOfColourMinusOneTakesThePaletteTextColour) {
+    // The palette's text colour made red, so the title can be told apart
+    // from black axis lines and labels.
+    struct Case {
+        int color;
+        bool red;
+    };
+    for (const Case c : {Case{-1, true}, Case{0x0000ff, false}}) {
+        SCOPED_TRACE(c.color);
+        auto chart = newChart(300, 200);
+        chart->setColor(2, 0xff0000);
+        chart->setPlotArea(40, 20, 240, 120, 0xffffff, -1, -1, -1, -1);
+        chart->xAxis()->setLinearScale(0, 10, 5, 0);
+        chart->xAxis()->setLabelStyle("", 8, 0x000000, 0);
+        chart->yAxis()->setLabelStyle("", 8, 0x000000, 0);
+        chart->xAxis()->setTitle("WWWWWW", "", 12, c.color);
+        const chartcheck::Picture pic = render(chart.get());
+        ASSERT_TRUE(pic.image.ok);
+        int red = 0;
+        for (int y = 150; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) red += pic.rgb(x, y) == 0xff0000u;
+        EXPECT_EQ(red > 20, c.red) << red << " red pixels under the axis";
+    }
+}

@@ -52,6 +52,7 @@ TEST(Regression, CreateRegressionChoosesTheModel) {
 }
 
 TEST(Regression, SmallFits) {
+    const double kInexactX = 50 + 5 * 500 / 9.0;
     const double e = std::exp(1.0);
     struct Case {
         const char* name;
@@ -65,6 +66,12 @@ TEST(Regression, SmallFits) {
     const Case cases[] = {
         {"line", 1, {1, 2, 3}, {2, 4, 6}, 0, 0, 0, 2, 1, 0, 1, 4, 8},
         {"vertical line", 1, {5, 5, 5}, {1, 2, 3}, 0, 0, 5, NoValue, 1, 0, 1, 5, 5},
+        // x = 5 on an axis 0..9 over 500 pixels from 50: sums of this inexact x
+        // leave the divisor a rounding error away from 0.
+        {"vertical line at an inexact pixel", 1, {kInexactX, kInexactX, kInexactX}, {1, 2, 3}, 0, 0,
+         kInexactX, NoValue, 1, 0, 1, kInexactX, kInexactX},
+        {"logarithm of one inexact x", -2, {kInexactX, kInexactX, kInexactX}, {1, 2, 3}, 0, 0,
+         kInexactX, NoValue, 1, 0, 1, 3, NoValue},
         {"vertical line, off it", 1, {5, 5, 5}, {1, 2, 3}, 0, 0, 5, NoValue, 1, 0, 1, 6, NoValue},
         {"two points: divide by n", 1, {1, 3}, {1, 2}, 0, 0, 0.5, 0.5, 1, 0, 0, 5, 3},
         {"no points", 1, {}, {}, 0, 0, NoValue, NoValue, 1, 0, -2, 1, NoValue},

@@ -479,3 +479,27 @@ TEST(TrendLayer, ExtremeDataDrawWithoutHarm) {
         EXPECT_NE(chart->getHTMLImageMap("x.html", "", "", 0, 0), nullptr);
     }
 }
+
+TEST(TrendLayerPixels, AllPointsAtOneXDrawAVerticalLineAtTheirColumn) {
+    // x axis 0..9 over 500 pixels from 50: x = 4.5 lands on pixel 300 exactly,
+    // x = 5 on 327.78, whose sums leave the fit a rounding error from vertical.
+    struct Case {
+        double x;
+        int column;
+    };
+    for (const Case c : {Case{4.5, 300}, Case{5, 328}}) {
+        SCOPED_TRACE(c.x);
+        auto chart = xytest::newChart(600, 260);
+        chart->setPlotArea(50, 20, 500, 200, 0xffffff, -1, kNone, kNone, kNone);
+        chart->xAxis()->setLinearScale(0, 9, 1, 0);
+        chart->yAxis()->setLinearScale(0, 4, 1, 0);
+        chart->addTrendLayer2(arr({c.x, c.x, c.x}), arr({1, 2, 3}), 0xff0000, "t", 0);
+        const Picture pic = render(chart.get());
+        ASSERT_TRUE(pic.image.ok);
+        const auto [top, bottom] = rowsOf(pic, c.column, 0xff0000);
+        EXPECT_LE(top, 21);
+        EXPECT_GE(bottom, 218);
+        EXPECT_EQ(countOf(pic, 0xff0000, 0, 0, c.column - 2, 260), 0) << "nothing left of the line";
+        EXPECT_EQ(countOf(pic, 0xff0000, c.column + 3, 0, 600, 260), 0) << "nothing right of it";
+    }
+}

@@ -19,15 +19,18 @@ struct StyleCase {
     std::vector<int> head;  // custom head polygon, or empty for the dart
     int headWidth, headHeight;
     std::vector<int> stem;  // custom stem polygon, or empty
+    int lineWidth;          // the data set's: the built-in stem is this wide
 };
 
 const StyleCase kStyles[] = {
-    {"default", {}, 8, 8, {}},
-    {"head 12 x 6", {}, 12, 6, {}},
-    {"custom head at 2", {-30, -10, 0, 40, 30, -10}, 2, 2, {}},
-    {"stem wider than the head", {}, 8, 8, {-60, 0, -20, 100, 20, 100, 60, 0}},
-    {"stem reaching past the head", {}, 8, 8, {-10, -30, -10, 150, 10, 150, 10, -30}},
-    {"no head", {}, 0, 0, {}},
+    {"default", {}, 8, 8, {}, 1},
+    {"head 12 x 6", {}, 12, 6, {}, 3},
+    {"custom head at 2", {-30, -10, 0, 40, 30, -10}, 2, 2, {}, 1},
+    {"stem wider than the head", {}, 8, 8, {-60, 0, -20, 100, 20, 100, 60, 0}, 3},
+    {"stem reaching past the head", {}, 8, 8, {-10, -30, -10, 150, 10, 150, 10, -30}, 1},
+    {"no head", {}, 0, 0, {}, 1},
+    {"no head, a bar 7 wide", {}, 0, 0, {}, 7},
+    {"line wider than the head", {}, 4, 4, {}, 9},
 };
 
 struct Arrow {
@@ -60,6 +63,7 @@ for line in open(sys.argv[1]):
     n = int(f[0]); head = list(map(int, f[1:1 + n])); f = f[1 + n:]
     w, h = int(f[0]), int(f[1]); f = f[2:]
     m = int(f[0]); stem = list(map(int, f[1:1 + m])); f = f[1 + m:]
+    lw = int(f[0]); f = f[1:]
     x, y, length, direction = int(f[0]), int(f[1]), float(f[2]), float(f[3])
     if length < 0:
         length, direction = -length, direction + 180
@@ -73,7 +77,8 @@ for line in open(sys.argv[1]):
         su = [s[:, 0].min(), s[:, 0].max()]
         sv = [s[:, 1].min() * st / 100, s[:, 1].max() * st / 100]
     else:
-        su, sv = [0, 0], [0, st]
+        # the built-in stem: a bar as wide as the line, a tenth more each side
+        su, sv = [-5 * lw - 1, 5 * lw + 1], [0, st]
     lo = min(su[0], head[:, 0].min() * w) / 10
     hi = max(su[1], head[:, 0].max() * w) / 10
     rear = min(sv[0], head[:, 1].min() * h / 10 + st)
@@ -98,9 +103,9 @@ TEST(ArrowOutline, MatchesTheLocalFrameInPython) {
             for (int v : s.head) input << ' ' << v;
             input << ' ' << s.headWidth << ' ' << s.headHeight << ' ' << s.stem.size();
             for (int v : s.stem) input << ' ' << v;
-            input << ' ' << a.x << ' ' << a.y << ' ' << a.length << ' ' << a.direction << '\n';
+            input << ' ' << s.lineWidth << ' ' << a.x << ' ' << a.y << ' ' << a.length << ' ' << a.direction << '\n';
             int32_t buffer[8];
-            const IntArray outline = ulm::arrowOutline(style, buffer, a.x, a.y, a.length, a.direction);
+            const IntArray outline = ulm::arrowOutline(style, buffer, a.x, a.y, a.length, a.direction, s.lineWidth);
             ours.emplace_back(outline.data, outline.data + outline.len);
             names.push_back(std::string(s.name) + ", length " + std::to_string(a.length) + " at " +
                             std::to_string(a.direction));
@@ -120,9 +125,9 @@ TEST(ArrowOutline, MatchesTheLocalFrameInPython) {
 TEST(ArrowOutline, EmptyWithoutFiniteGeometry) {
     ArrowStyle style;
     int32_t buffer[8];
-    EXPECT_EQ(ulm::arrowOutline(style, buffer, 5, 5, NAN, 0).len, 0);
-    EXPECT_EQ(ulm::arrowOutline(style, buffer, 5, 5, 20, NAN).len, 0);
-    EXPECT_EQ(ulm::arrowOutline(style, buffer, 5, 5, INFINITY, 0).len, 0);
+    EXPECT_EQ(ulm::arrowOutline(style, buffer, 5, 5, NAN, 0, 1).len, 0);
+    EXPECT_EQ(ulm::arrowOutline(style, buffer, 5, 5, 20, NAN, 1).len, 0);
+    EXPECT_EQ(ulm::arrowOutline(style, buffer, 5, 5, INFINITY, 0, 1).len, 0);
 }
 
 // Whatever the painter covers lies in the outline (the box's edges are
@@ -135,15 +140,13 @@ TEST(ArrowOutline, HoldsEveryPaintedPixel) {
                          std::to_string(a.direction));
             DrawAreaImpl canvas;
             canvas.setSize(100, 100, 0xffffff);
-            // A wide stem fits inside the head's width, not a headless outline.
-            const int lineWidth = style.hasHead() ? 3 : 1;
-            style.draw(&canvas, a.x, a.y, a.direction, a.length, lineWidth, 0x0000ff, 0x0000ff, 0xff0000, 0xff0000);
+            style.draw(&canvas, a.x, a.y, a.direction, a.length, s.lineWidth, 0x0000ff, 0x0000ff, 0xff0000, 0xff0000);
             MemBlock png = canvas.outPNG2();
             const imagecheck::RgbaImage img =
                 imagecheck::readPngWithLibpng(std::string(png.data, size_t(png.len)));
             ASSERT_TRUE(img.ok);
             int32_t b[8];
-            ASSERT_EQ(ulm::arrowOutline(style, b, a.x, a.y, a.length, a.direction).len, 8);
+            ASSERT_EQ(ulm::arrowOutline(style, b, a.x, a.y, a.length, a.direction, s.lineWidth).len, 8);
             int outside = 0;
             for (int y = 0; y < img.height; ++y)
                 for (int x = 0; x < img.width; ++x) {

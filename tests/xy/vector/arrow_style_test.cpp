@@ -169,7 +169,7 @@ TEST(ArrowPainter, ExtremeNumbersStayDefined) {
                 canvas.setSize(40, 40, 0xffffff);
                 ulm::drawArrow(style, &canvas, place, 20, 33, length, size, size, size, 0, 0, 0, 0);
                 int32_t buffer[8];
-                EXPECT_EQ(ulm::arrowOutline(style, buffer, place, 20, length, 33).len, 8);
+                EXPECT_EQ(ulm::arrowOutline(style, buffer, place, 20, length, 33, 1).len, 8);
             }
 }
 

@@ -3,7 +3,9 @@
 // read back from the PNG; image-map areas read by Python's HTML parser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -342,4 +344,31 @@ TEST(VectorLayer, SwappedAxesAimAtTheNextPoint) {
         EXPECT_NEAR(g.x + std::sin(radians) * g.length, layer->getYCoor2(c.y[1], nullptr), 1e-6);
         EXPECT_NEAR(g.y - std::cos(radians) * g.length, layer->getXCoor(c.x[1]), 1e-6);
     }
+}
+
+TEST(VectorLayer, AreaOfAHeadlessBarCoversItsRows) {
+    // A 30-pixel arrow right from (120, 70) without a head, drawn as a bar as
+    // wide as its 7-pixel line: its area must span the rows the bar paints.
+    auto chart = smallChart();
+    VectorLayerImpl* layer = onePoint(chart.get(), 30, 90);
+    layer->setArrowHead(0, 0);
+    layer->getDataSet(0)->setLineWidth(7);
+    layer->getDataSet(0)->setDataColor(0x0000ff, 0x0000ff, 0xff0000, 0xff0000);
+    const Picture pic = render(chart.get());
+    const InkBox ink = inkBox(pic, 21, 21, 218, 118);
+    ASSERT_GE(ink.bottom - ink.top, 6) << "the bar is 7 rows tall";
+    const std::vector<std::string> areas = areasOf(layer->getHTMLImageMap("a", "", nullptr, 0, 0));
+    ASSERT_EQ(areas.size(), 1u);
+    // The corners of a "poly" (or "rect") area: their bounding box.
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, x, y, used = 0;
+    const size_t bar = areas[0].find('|');
+    for (const char* p = areas[0].c_str() + bar + 1; std::sscanf(p, "%d,%d%n", &x, &y, &used) == 2; p += used + 1) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        if (p[used] != ',') break;
+    }
+    ASSERT_GE(x1, 0) << areas[0];
+    EXPECT_LE(y0, ink.top);
+    EXPECT_GE(y1, ink.bottom);
+    EXPECT_LE(x0, ink.left);
+    EXPECT_GE(x1, ink.right - 1);
 }
