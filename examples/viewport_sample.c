@@ -3,7 +3,7 @@
  * then drawn again as the manager shows it after a zoom at a point and a
  * drag. Writes viewport_sample.png, viewport_sample.svg and
  * viewport_sample.html into the current folder.
- * Chart types: line (zoomed view) */
+ * Chart types: view port, line */
 #include <stdio.h>
 
 #include "plotwr.h"
