@@ -7,6 +7,5 @@ namespace ulm {
 void registerSurfaceChartRows() {}
 void registerThreeDScatterChartRows() {}
 void registerThreeDScatterGroupRows() {}
-void registerWebChartViewerRows() {}
 
 }  // namespace ulm

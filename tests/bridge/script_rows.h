@@ -59,7 +59,7 @@ inline const std::set<std::string>& landedClasses() {
         "ContourLayer", "ThreeDChart", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
         "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
         "FinanceSimulator", "BaseMeter", "AngularMeter", "LinearMeter", "MeterPointer", "PyramidChart",
-        "PyramidLayer"};
+        "PyramidLayer", "WebChartViewer"};
     return classes;
 }
 
