@@ -95,7 +95,11 @@ void AxisImpl::setTickDensity(int majorSpacing, int minorSpacing) {
 }
 void AxisImpl::setReverse(bool reverse) { reversed = reverse; }
 void AxisImpl::setMinTickInc(double inc) { autoScale.minTickInc = inc; }
-int AxisImpl::getScaleType() const { return scaleType; }
+int AxisImpl::getScaleType() const {
+    // A source that died detached this axis, even before the next layout.
+    if ((scaleType == Synced || scaleType == Copied) && !liveSyncSource()) return NeverSet;
+    return scaleType;
+}
 int AxisImpl::getScaleKind() const { return autoScale.kind; }
 
 bool AxisImpl::isUsed() {

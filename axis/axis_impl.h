@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "axis/paint/axis_zone.h"
 #include "axis/labels/label_format_record.h"
 #include "core/io/ostream.h"
+#include "core/runtime/live_ref.h"
 
 struct Axis3DFrame;
 
@@ -166,6 +168,19 @@ public:
     const std::map<double, AxisLabelEntry>& getLabelEntries() const { return labels; }
 
 protected:
+    // For the axes built on this one (their defaults and measurements).
+    AxisPainter& painterRecord() { return painter; }
+    // Values map through valueToRatio / ratioToValue, also when following
+    // another axis.
+    void useCustomRatioMapping() { customRatioMapping = true; }
+    int32_t majorSpacing() const { return majorTickSpacing; }
+    int32_t minorSpacing() const { return minorTickSpacing; }
+    double labelFontAngle() const;
+    // The painting routine of horizontal and vertical axes: paints on d, or
+    // only measures when d is null; the extent relative to the origin.
+    AxisExtent layOutAxis(DrawArea* d, bool horizontal);
+
+private:
     // Stores tick lists as label entries and takes the major step from
     // them; replaces the entries of an earlier tick list.
     void ticksToEntries(const std::vector<double>& major, const std::vector<double>& minor);
@@ -175,13 +190,9 @@ protected:
     int64_t usableLength() const { return int64_t(length) - farMargin - nearMargin; }
     // Major and minor interval counts for automatic scaling.
     void tickCounts(int* majorCount, int* minorCount) const;
-    double labelFontAngle() const;
     // Fills the label texts of entries that have none yet.
     void completeLabels();
 
-    // The painting routine of horizontal and vertical axes: paints on d, or
-    // only measures when d is null; the extent relative to the origin.
-    AxisExtent layOutAxis(DrawArea* d, bool horizontal);
     void drawTick(DrawArea* d, int64_t position, int32_t tickLength, int32_t color, int32_t width) const;
     // Builds, thins and (with a canvas) paints the tick labels and ticks.
     void layOutTickLabels(DrawArea* d, bool horizontal, int64_t labelDistance, bool side,
@@ -219,7 +230,9 @@ protected:
     bool reversed = false;
     int32_t majorTickSpacing = -1, minorTickSpacing = -1;
     double majorTickStep = 0;
-    Axis* syncSource = nullptr;
+    // The axis this one follows. It may belong to another chart and die
+    // first: the reference then turns null and this axis is detached.
+    std::optional<ulm::LiveRef<Axis>> syncSource;
     double syncSlope = 0, syncIntercept = 0;
     // Set while a call is forwarded to the sync source, so a cycle of
     // synchronised axes answers instead of recursing.
@@ -258,11 +271,14 @@ protected:
     };
     std::unique_ptr<PWMLTable, LabelTableDeleter> labelTable;
 
-private:
-    // Runs call on the sync source unless this axis is already inside a
-    // forwarded call; then answers busy.
+    // The axis this one follows while it lives; null when there is none.
+    Axis* liveSyncSource() const { return syncSource ? syncSource->get() : nullptr; }
+    // Forgets a source that has died, and with it the synchronised scale.
+    void detachFromDeadSource();
+    // Runs call on source unless this axis is already inside a forwarded
+    // call; then answers busy.
     template <typename Result, typename Call>
-    Result forwardToSource(Result busy, Call&& call) const;
+    Result forwardToSource(Axis* source, Result busy, Call&& call) const;
     void setLinearFixed(double lower, double upper, double majorTickInc, double minorTickInc);
     void setAutoForm(double lower, double upper, int kind);
     void applyAutoScaleRule(double top, double bottom, double zeroAffinity);
@@ -272,12 +288,12 @@ private:
 };
 
 template <typename Result, typename Call>
-Result AxisImpl::forwardToSource(Result busy, Call&& call) const {
+Result AxisImpl::forwardToSource(Axis* source, Result busy, Call&& call) const {
     if (inSyncCall) return busy;
     inSyncCall = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{inSyncCall};
-    return call(syncSource);
+    return call(source);
 }

@@ -15,7 +15,7 @@ ColorAxis* createColorAxis(BaseChart* owner, DrawArea* canvas, ulm::ValueFormatt
 }
 
 ColorAxisImpl::ColorAxisImpl(BaseChart* owner, DrawArea* canvas, ulm::ValueFormatter* formatter)
-    : axis(owner, canvas, formatter), self(std::make_shared<ColorAxisImpl*>(this)) {}
+    : ForwardingAxis(axis), axis(owner, canvas, formatter), self(std::make_shared<ColorAxisImpl*>(this)) {}
 
 ColorAxisImpl::~ColorAxisImpl() { *self = nullptr; }
 

@@ -1,7 +1,8 @@
 // ColorAxisImpl: a colour axis holding a complete axis in colour-scale mode.
-// Every Axis operation forwards to it but destroy, the width, length and
-// alignment setters (they drop the cached rectangle), setDataRange (which
-// also builds the colour scale) and paint (which adds the box and the bar).
+// Every Axis operation forwards to it (ForwardingAxis) but destroy, the
+// width, length and alignment setters (they drop the cached rectangle),
+// setDataRange (which also builds the colour scale) and paint (which adds
+// the box and the bar).
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,9 @@
 #include "axis/color_axis.h"
 #include "axis/color/color_scale.h"
 #include "axis/color/color_scale_axis.h"
+#include "axis/color/forwarding_axis.h"
 
-class ColorAxisImpl final : public ColorAxis {
+class ColorAxisImpl final : public ColorAxis, public ForwardingAxis {
 public:
     static constexpr int32_t kUnset = int32_t(0xff000001);
     // The dynamic colour that paints the bar.
@@ -46,110 +48,6 @@ public:
     void setDataRange(double min, double max) override;
     void paint(DrawArea* d) override;
 
-    // The forwarded Axis operations.
-    TextBox* setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) override;
-    void setLabelFormat(const char* format) override;
-    const char* getFormattedLabel(double value, const char* format) const override;
-    void setLabelGap(int gap) override;
-    void setMultiFormat2(int filter, const char* format, int labelSpan, bool promoteFirst) override;
-    void setMultiFormat(int filter1, const char* format1, int filter2, const char* format2, int labelSpan, bool promoteFirst) override;
-    void setFormatCondition(const char* condition, double operand) override;
-    TextBox* setTitle(const char* text, const char* font, double fontSize, int fontColor) override;
-    void setTitlePos(int alignment, int titleGap) override;
-    void setColors(int axisColor, int labelColor, int titleColor, int tickColor) override;
-    void setTickLength2(int majorLength, int minorLength) override;
-    void setTickLength(int majorLength) override;
-    void setTickWidth(int majorWidth, int minorWidth) override;
-    void setTickColor(int majorColor, int minorColor) override;
-    void setAngle(double angle) override;
-    void setMargin(int farMargin) override;
-    void setMargin(int farMargin, int nearMargin) override;
-    void setIndent(bool indent) override;
-    void setTickOffset(double offset) override;
-    void setLabelOffset(double offset) override;
-    int getX() const override;
-    int getY() const override;
-    int getAlignment() const override;
-    void setAutoScale(double topExtension, double bottomExtension, double zeroAffinity) override;
-    void setRounding(bool roundMin, bool roundMax) override;
-    void setTickDensity(int majorSpacing, int minorSpacing) override;
-    void setReverse(bool reverse) override;
-    void setMinTickInc(double inc) override;
-    TextBox* setLabels2(DoubleArray values, const char* format) override;
-    TextBox* setLabels(StringArray texts) override;
-    TextBox* setLabels(int count, const char* const* texts) override;
-    PWMLTable* makeLabelTable() override;
-    PWMLTable* getLabelTable() const override;
-    PWMLTable* getLabelTable() override;
-    void setLabelStep(int step, int minorStep, int offset, int minorOffset) override;
-    void setLinearScale(double lower, double upper, double majorTickInc, double minorTickInc) override;
-    void setLinearScale2(double lower, double upper, StringArray labels) override;
-    void setLinearScale3(const char* format) override;
-    void setLogScale(double lower, double upper, double majorTickInc, double minorTickInc) override;
-    void setLogScale2(double lower, double upper, StringArray labels) override;
-    void setLogScale3(const char* format) override;
-    void setLogScale(bool logarithmic) override;
-    void setDateScale(double lower, double upper, double majorTickInc, double minorTickInc) override;
-    void setDateScale2(double lower, double upper, StringArray labels) override;
-    void setDateScale3(const char* format) override;
-    void syncAxis(const Axis* source, double slope, double intercept) override;
-    void copyAxis(const Axis* source) override;
-    void addLabel(double position, const char* text) override;
-    Mark* addMark(double value, int lineColor, const char* text, const char* font, double fontSize) override;
-    void addZone(double startValue, double endValue, int color) override;
-    int getCoor(double value) const override;
-    int getLength() const override;
-    double getMinValue() const override;
-    double getMaxValue() const override;
-    DoubleArray getTicks() const override;
-    const char* getLabel(double value) const override;
-    const char* getAxisImageMap(int noOfSegments, int mapWidth, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY) const override;
-    const char* getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY) const override;
-    BaseChart* getChart() override;
-    void setPos(int x, int y, int z) override;
-    void setOffset(int x, int y) override;
-    bool containsValue(double value) const override;
-    bool isUsed() override;
-    int getWidth() override;
-    double valueToPixel(double value) const override;
-    bool isInverted() const override;
-    bool isVertical() const override;
-    int getPosition() const override;
-    int getThickness() override;
-    bool isLogScale() const override;
-    double getEdgeTickValue() const override;
-    double valueToRatio(double value) const override;
-    double ratioToValue(double ratio) const override;
-    int getScaleType() const override;
-    int getScaleKind() const override;
-    int getEffectiveScaleType() const override;
-    void setUsed(bool used) override;
-    void setAutoScaleDefaults(double topExtension, double bottomExtension, double zeroAffinity) override;
-    void setScaleRange(double min, double max) override;
-    void setPaintLimits(int crossing1, int crossing2) override;
-    double getTickOffset() const override;
-    double getLabelOffset() const override;
-    int getIndent() const override;
-    const char* getFirstLabel() override;
-    const char* formatAxisLabel(const char* format, double value) override;
-    double pixelToValue(double pixel) const override;
-    DoubleArray getTicks(bool all) const override;
-    IntArray getTickPixels(bool withMinor) override;
-    const char* fillLabelFields(ulm::LabelTemplate* labelTemplate, double value) override;
-    const AxisLabelEntry* getLabelAt(double value) const override;
-    AxisLabelEntry* getLabelAt(double value) override;
-    Mark* getMark(int index) override;
-    int getTickArrays(double** values, char** minorFlags) override;
-    void updateFromSyncedAxis() override;
-    void paintHorizontalMarks(int x, int y, int width, int depthX, int depthY, bool onTop, bool farSide) override;
-    void paintVerticalMarks(int x, int y, int height, int depthX, int depthY, bool onTop, bool farSide) override;
-    void paintCircularMarks(int cx, int cy, DoubleArray angles, bool onTop) override;
-    void paintHorizontalZones(int x, int y, int width, int depthX, int depthY) override;
-    void paintVerticalZones(int x, int y, int height, int depthX, int depthY) override;
-    void paintCircularZones(int cx, int cy, DoubleArray angles) override;
-    AxisExtent paint3D(ulm::Scene3D* scene, DrawArea* d, int extraTickLength) override;
-    void paint3DAxisLine(ulm::Scene3D* scene, DrawArea* d) override;
-    void writeJsModel(ulm::JsonWriter* json) override;
     // Read-only views for tests.
     const ColorScale* getColorScale() const { return colorScale.get(); }
     const ColorScaleAxis& getInnerAxis() const { return axis; }

@@ -2,6 +2,7 @@
 
 ColorScaleAxis::ColorScaleAxis(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter)
     : AxisImpl(chart, drawArea, formatter) {
+    AxisPainter& painter = painterRecord();
     painter.isColorScale = true;
     painter.used = true;
     setAutoScale(0, 0, 0);
@@ -9,20 +10,20 @@ ColorScaleAxis::ColorScaleAxis(BaseChart* chart, DrawArea* drawArea, ulm::ValueF
     painter.axisWidth = 15;
     painter.majorTickLength = painter.minorTickLength = 15;
     painter.labelGap = 3;
-    length = 16 * 50;
+    AxisImpl::setLength(16 * 50);
     // A bar that follows another axis (the z axis of a 3D chart) keeps its
     // own length: values map through their place on that axis's scale.
-    customRatioMapping = true;
+    useCustomRatioMapping();
 }
 
 int64_t ColorScaleAxis::majorTickCount() const {
     int64_t m = 0;
-    for (const auto& [key, e] : labels)
+    for (const auto& [key, e] : getLabelEntries())
         if (!e.has(AxisLabelEntry::MinorTick) && containsValue(key)) ++m;
     return m;
 }
 
 AxisExtent ColorScaleAxis::measure() {
-    if (painter.alignment == 5) return {};
-    return layOutAxis(nullptr, !painter.isVertical());
+    if (getPainter().alignment == 5) return {};
+    return layOutAxis(nullptr, !getPainter().isVertical());
 }

@@ -9,11 +9,11 @@ class ColorScaleAxis final : public AxisImpl {
 public:
     ColorScaleAxis(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter);
 
-    AxisPainter& painterRecord() { return painter; }
-    int32_t majorSpacing() const { return majorTickSpacing; }
-    int32_t minorSpacing() const { return minorTickSpacing; }
+    using AxisImpl::majorSpacing;
+    using AxisImpl::minorSpacing;
+    using AxisImpl::painterRecord;
     // Pixels between labels the tick generator aims for when unset.
-    int32_t defaultSpacing() const { return painter.defaultTickSpacing(labelFontAngle()); }
+    int32_t defaultSpacing() const { return getPainter().defaultTickSpacing(labelFontAngle()); }
     // Major ticks inside the axis range.
     int64_t majorTickCount() const;
     // The rectangle the axis occupies around its origin, measured without

@@ -14,6 +14,7 @@ constexpr int kLabelColor = int(0xffff0002u);
 RadialAxisImpl::RadialAxisImpl(BaseChart* chart, DrawArea* drawArea, ulm::ValueFormatter* formatter)
     : AxisImpl(chart, drawArea, formatter) {
     // Labels centred on the spoke, boxed so the grid lines do not cross them.
+    AxisPainter& painter = painterRecord();
     painter.labelGap = 0;
     AxisLabelPrototype& s = painter.labelStyle;
     s.setFontSize(8, 0);

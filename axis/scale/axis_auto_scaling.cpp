@@ -23,6 +23,7 @@ void AxisImpl::tickCounts(int* majorCount, int* minorCount) const {
 }
 
 void AxisImpl::setDataRange(double min, double max) {
+    detachFromDeadSource();
     if (scaleType == NeverSet || scaleType == Automatic) autoScaleFromData(min, max);
     completeLabels();
 }
@@ -53,26 +54,28 @@ void AxisImpl::updateFromSyncedAxis() {
     // Marked first: a cycle of synchronised axes then ends here.
     if (syncUpdated) return;
     syncUpdated = true;
-    if (!syncSource) return;
-    syncSource->updateFromSyncedAxis();
+    detachFromDeadSource();
+    Axis* const source = liveSyncSource();
+    if (!source) return;
+    source->updateFromSyncedAxis();
 
     if (scaleType == Copied) {
-        DoubleArray t = syncSource->getTicks(true);
+        DoubleArray t = source->getTicks(true);
         std::vector<double> positions(t.data, t.data + t.len);
         for (double p : positions) {
-            const AxisLabelEntry* e = static_cast<const Axis*>(syncSource)->getLabelAt(p);
+            const AxisLabelEntry* e = static_cast<const Axis*>(source)->getLabelAt(p);
             if (e && labels.find(p) == labels.end()) labels[p] = *e;
         }
         return;
     }
     if (autoScale.roundMin == 1 || autoScale.roundMin == -1) {
         // The source's ticks, mapped: both axes show ticks at one height.
-        DoubleArray t = syncSource->getTicks();
+        DoubleArray t = source->getTicks();
         if (t.len == 0) return;
         std::vector<double> ticks(t.data, t.data + t.len);
         for (double tick : ticks) {
             double p = tick * syncSlope + syncIntercept;
-            const AxisLabelEntry* e = static_cast<const Axis*>(syncSource)->getLabelAt(tick);
+            const AxisLabelEntry* e = static_cast<const Axis*>(source)->getLabelAt(tick);
             if (!e || !e->has(AxisLabelEntry::FromTicks) || labels.find(p) != labels.end()) continue;
             AxisLabelEntry& mine = labels[p];
             mine.value = p;
@@ -86,7 +89,7 @@ void AxisImpl::updateFromSyncedAxis() {
         own.topExtension = own.bottomExtension = own.zeroAffinity = 0;
         own.roundMin = own.roundMax = 0;
         double min = getMinValue(), max = getMaxValue();
-        if (syncSource->getScaleType() == FixedLog)
+        if (source->getScaleType() == FixedLog)
             own.kind = AutoScaleSettings::Log;
         else if (ulm::isInDateRange(min) && ulm::isInDateRange(max))
             own.kind = AutoScaleSettings::Date;

@@ -20,20 +20,20 @@ bool isRelativeOffset(double offset) {
 }  // namespace
 
 double AxisImpl::valueToRatio(double v) const {
-    if (syncSource)
-        return forwardToSource(0.0, [&](Axis* s) { return s->valueToRatio((v - syncIntercept) / syncSlope); });
+    if (Axis* source = liveSyncSource())
+        return forwardToSource(source, 0.0, [&](Axis* s) { return s->valueToRatio((v - syncIntercept) / syncSlope); });
     return scale.ratio(v);
 }
 
 double AxisImpl::ratioToValue(double r) const {
-    if (syncSource)
-        return forwardToSource(0.0, [&](Axis* s) { return s->ratioToValue(r) * syncSlope + syncIntercept; });
+    if (Axis* source = liveSyncSource())
+        return forwardToSource(source, 0.0, [&](Axis* s) { return s->ratioToValue(r) * syncSlope + syncIntercept; });
     return scale.value(r);
 }
 
 double AxisImpl::valueToPixel(double v) const {
-    if (syncSource && !customRatioMapping)
-        return forwardToSource(0.0, [&](Axis* s) { return s->valueToPixel((v - syncIntercept) / syncSlope); });
+    if (Axis* source = liveSyncSource(); source && !customRatioMapping)
+        return forwardToSource(source, 0.0, [&](Axis* s) { return s->valueToPixel((v - syncIntercept) / syncSlope); });
     double r = customRatioMapping ? valueToRatio(v) : scale.ratio(v);
     if (reversed) r = 1 - r;
     if (indent == 1) {
@@ -45,8 +45,8 @@ double AxisImpl::valueToPixel(double v) const {
 }
 
 double AxisImpl::pixelToValue(double p) const {
-    if (syncSource && !customRatioMapping)
-        return forwardToSource(0.0, [&](Axis* s) { return s->pixelToValue(p) * syncSlope + syncIntercept; });
+    if (Axis* source = liveSyncSource(); source && !customRatioMapping)
+        return forwardToSource(source, 0.0, [&](Axis* s) { return s->pixelToValue(p) * syncSlope + syncIntercept; });
     double r = (p - nearMargin) / double(usableLength());
     if (indent == 1) {
         double g = std::fabs(getMaxValue() - getMinValue());
@@ -64,22 +64,23 @@ int AxisImpl::getCoor(double value) const {
 }
 
 double AxisImpl::getMinValue() const {
-    if (syncSource)
-        return forwardToSource(0.0, [&](Axis* s) { return s->getMinValue() * syncSlope + syncIntercept; });
+    if (Axis* source = liveSyncSource())
+        return forwardToSource(source, 0.0, [&](Axis* s) { return s->getMinValue() * syncSlope + syncIntercept; });
     return reversed ? scale.max : scale.min;
 }
 
 double AxisImpl::getMaxValue() const {
-    if (syncSource)
-        return forwardToSource(0.0, [&](Axis* s) { return s->getMaxValue() * syncSlope + syncIntercept; });
+    if (Axis* source = liveSyncSource())
+        return forwardToSource(source, 0.0, [&](Axis* s) { return s->getMaxValue() * syncSlope + syncIntercept; });
     return reversed ? scale.min : scale.max;
 }
 
 bool AxisImpl::isInverted() const { return getMinValue() > getMaxValue(); }
 
 int AxisImpl::getEffectiveScaleType() const {
-    if (syncSource) return forwardToSource(int(FixedLinear), [](Axis* s) { return s->getEffectiveScaleType(); });
-    if (scaleType != NeverSet && scaleType != Automatic) return scaleType;
+    if (Axis* source = liveSyncSource()) return forwardToSource(source, int(FixedLinear), [](Axis* s) { return s->getEffectiveScaleType(); });
+    const int type = AxisImpl::getScaleType();
+    if (type != NeverSet && type != Automatic) return type;
     if (autoScale.kind == AutoScaleSettings::Date) return FixedDate;
     if (autoScale.kind == AutoScaleSettings::Log) return FixedLog;
     return FixedLinear;
@@ -113,13 +114,13 @@ double AxisImpl::decodeOffset(double offset) const {
 }
 
 double AxisImpl::getTickOffset() const {
-    if (syncSource && (autoScale.roundMin == 1 || autoScale.roundMin == -1))
-        return forwardToSource(0.0, [&](Axis* s) { return s->getTickOffset() * syncSlope; });
+    if (Axis* source = liveSyncSource(); source && (autoScale.roundMin == 1 || autoScale.roundMin == -1))
+        return forwardToSource(source, 0.0, [&](Axis* s) { return s->getTickOffset() * syncSlope; });
     return decodeOffset(tickOffset);
 }
 
 double AxisImpl::getLabelOffset() const {
-    if (syncSource && (autoScale.roundMin == 1 || autoScale.roundMin == -1))
-        return forwardToSource(0.0, [&](Axis* s) { return s->getLabelOffset() * syncSlope; });
+    if (Axis* source = liveSyncSource(); source && (autoScale.roundMin == 1 || autoScale.roundMin == -1))
+        return forwardToSource(source, 0.0, [&](Axis* s) { return s->getLabelOffset() * syncSlope; });
     return decodeOffset(labelOffset);
 }

@@ -159,8 +159,17 @@ void AxisImpl::syncAxis(const Axis* source, double slope, double intercept) {
     syncIntercept = intercept;
     // The caller's const promise covers the scale; the source still keeps
     // its own call guard and tick lists up to date as it is asked.
-    syncSource = source == static_cast<const Axis*>(this) ? nullptr : const_cast<Axis*>(source);
+    syncSource.reset();
+    if (source && source != static_cast<const Axis*>(this)) syncSource.emplace(const_cast<Axis*>(source));
     scaleType = syncSource ? Synced : Automatic;
+}
+
+void AxisImpl::detachFromDeadSource() {
+    if (!syncSource || syncSource->get()) return;
+    syncSource.reset();
+    // As if it had never been given a scale: an x axis of labels takes
+    // them as categories again.
+    if (scaleType == Synced || scaleType == Copied) scaleType = NeverSet;
 }
 
 void AxisImpl::copyAxis(const Axis* source) {

@@ -2,6 +2,7 @@
 // out-parameters owned by the axis.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "axis/axis_impl.h"
@@ -82,4 +83,57 @@ TEST(CAxis, LabelTableForwarders) {
     EXPECT_EQ(CPWMLTable_getRowCount(t), 1);
     a->destroy();
     d->destroy();
+}
+
+namespace {
+
+enum class Follow { Sync, Copy };
+
+// A small line chart; its y axis follows the source's when one is given.
+std::string drawFollowing(Axis* (*pick)(XYChart*), Follow how, bool withSource) {
+    XYChart* source = CXYChart_create(200, 150, 0xffffff, -1, 0);
+    CAxis_setLinearScale(CXYChart_yAxis(source), -500, 500, 100, 0);
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr"};
+    CAxis_setLabels(CXYChart_xAxis(source), months, 4);
+    XYChart* c = CXYChart_create(200, 150, 0xffffff, -1, 0);
+    CXYChart_setPlotArea(c, 30, 10, 150, 110, 0xffffff, -1, 0xc0c0c0, -1, -1);
+    const double data[] = {3, 8, 5, 9};
+    CXYChart_addLineLayer(c, data, 4, 0x3366cc, "a", 0);
+    if (withSource) {
+        if (how == Follow::Sync)
+            CAxis_syncAxis(pick(c), pick(source), 2, 10);
+        else
+            CAxis_copyAxis(pick(c), pick(source));
+    }
+    // The source's chart goes first; the follower is drawn after it.
+    CBaseChart_destroy(XYChart2BaseChart(source));
+    const char* bytes = nullptr;
+    int len = 0;
+    EXPECT_TRUE(CBaseChart_makeChart2(XYChart2BaseChart(c), 0, &bytes, &len));
+    std::string picture(bytes ? bytes : "", size_t(len));
+    CBaseChart_destroy(XYChart2BaseChart(c));
+    return picture;
+}
+
+}  // namespace
+
+// An axis whose source died with another chart is detached: it scales from
+// its own data, as if it had never followed one.
+TEST(CAxis, FollowerOfADestroyedChartDrawsAsIfUnsynchronised) {
+    struct Case {
+        const char* name;
+        Axis* (*pick)(XYChart*);
+        Follow how;
+    };
+    const Case cases[] = {
+        {"synchronised y axis", CXYChart_yAxis, Follow::Sync},
+        {"copied y axis", CXYChart_yAxis, Follow::Copy},
+        {"copied x axis", CXYChart_xAxis, Follow::Copy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string followed = drawFollowing(c.pick, c.how, true);
+        ASSERT_FALSE(followed.empty());
+        EXPECT_TRUE(followed == drawFollowing(c.pick, c.how, false));
+    }
 }

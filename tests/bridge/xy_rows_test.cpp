@@ -174,3 +174,36 @@ TEST(XYRows, ContourLayerRowsAndItsColourAxis) {
     EXPECT_EQ(host.error(), "Error converting object pointer to type class ColorAxis * __ptr64");
     EXPECT_EQ(host.outstanding(), 0);
 }
+
+// An axis following one on another chart: that chart destroyed through the
+// bridge (only live handles passed), the follower draws as if it had never
+// followed.
+TEST(XYRows, AxisFollowingADestroyedChartIsDetached) {
+    ScriptHost host;
+    auto draw = [&](const std::string& follow) {
+        const std::string source = host.handle("XYChart.create", {num(200), num(150), num(0xffffff), num(-1), num(0)});
+        const std::string sourceY = host.handle("XYChart.yAxis", {txt(source)});
+        EXPECT_TRUE(host.call("Axis.setLinearScale", {txt(sourceY), num(-500), num(500), num(100), num(0)}));
+        const std::string chart = host.handle("XYChart.create", {num(200), num(150), num(0xffffff), num(-1), num(0)});
+        host.handle("XYChart.addLineLayer",
+                    {txt(chart), HostValue::ofDoubles({3, 8, 5, 9}), num(0x3366cc), txt("a"), num(0)});
+        const std::string y = host.handle("XYChart.yAxis", {txt(chart)});
+        if (follow == "Axis.syncAxis") {
+            EXPECT_TRUE(host.call(follow, {txt(y), txt(sourceY), num(2), num(10)})) << host.error();
+        } else if (follow == "Axis.copyAxis") {
+            EXPECT_TRUE(host.call(follow, {txt(y), txt(sourceY)})) << host.error();
+        }
+        EXPECT_TRUE(host.call("BaseChart.destroy", {txt(source)})) << host.error();
+        HostResult picture;
+        EXPECT_TRUE(host.call("XYChart.makeChart2", {txt(chart), num(0)}, &picture)) << host.error();
+        EXPECT_TRUE(host.call("BaseChart.destroy", {txt(chart)})) << host.error();
+        return picture.text;
+    };
+    const std::string unsynchronised = draw("");
+    ASSERT_FALSE(unsynchronised.empty());
+    for (const char* follow : {"Axis.syncAxis", "Axis.copyAxis"}) {
+        SCOPED_TRACE(follow);
+        EXPECT_TRUE(draw(follow) == unsynchronised);
+    }
+    EXPECT_EQ(host.outstanding(), 0);
+}

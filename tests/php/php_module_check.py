@@ -174,6 +174,23 @@ try:
 except Exception as e:  # noqa: BLE001 - report any decoding problem as a failure
     failures.append("XY chart PNG does not decode as drawn: %r" % e)
 
+# An axis following one on another chart, that chart destroyed first: the
+# follower draws as if it had never followed (no use of the dead axis).
+follow_code = ('function draw($follow) {'
+               ' $s = callmethod("XYChart.create", 200, 150, 0xffffff, -1, 0);'
+               ' $sy = callmethod("XYChart.yAxis", $s); callmethod("Axis.setLinearScale", $sy, -500, 500, 100, 0);'
+               ' $c = callmethod("XYChart.create", 200, 150, 0xffffff, -1, 0);'
+               ' callmethod("XYChart.addLineLayer", $c, [3, 8, 5, 9], 0x3366cc, "a", 0);'
+               ' $y = callmethod("XYChart.yAxis", $c);'
+               ' if ($follow == "sync") callmethod("Axis.syncAxis", $y, $sy, 2, 10);'
+               ' if ($follow == "copy") callmethod("Axis.copyAxis", $y, $sy);'
+               ' callmethod("BaseChart.destroy", $s);'
+               ' $png = callmethod("XYChart.makeChart2", $c, 0); callmethod("BaseChart.destroy", $c); return $png; }'
+               '$plain = draw("");'
+               'echo strlen($plain) > 100 ? "drawn" : "empty", "|", draw("sync") === $plain ? "same" : "differs", "|",'
+               ' draw("copy") === $plain ? "same" : "differs";')
+case("follower of a destroyed chart", follow_code, "drawn|same|same")
+
 # A caught error leaves nothing half-built: the script goes on and draws.
 after = case("drawing after a caught error",
              '$c = callmethod("XYChart.create", 120, 80, 0xffffff, -1, 0);'

@@ -7,9 +7,11 @@
 
 std::vector<int32_t> BarLayerImpl::getHotSpot(int dataSet, int h) {
     if (dataSet >= 0) {
-        if (size_t(dataSet) >= hotSpots_.size() || h < 0 || size_t(h) >= hotSpots_[size_t(dataSet)].size())
-            return {};
-        const BarItemRef& ref = hotSpots_[size_t(dataSet)][size_t(h)];
+        if (size_t(dataSet) >= hotSpots_.size()) return {};
+        const HotSpotRow& row = hotSpots_[size_t(dataSet)];
+        const int64_t at = int64_t(h) - row.first;
+        if (at < 0 || size_t(at) >= row.refs.size()) return {};
+        const BarItemRef& ref = row.refs[size_t(at)];
         if (!ref.bar) return {};
         return ref.bar->getSegmentHotSpot(ref.low, ref.high, ref.segment);
     }

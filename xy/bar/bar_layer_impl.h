@@ -120,7 +120,12 @@ private:
     int minLabelSize_ = -1;
     int minImageMapSize_ = 5;
     BarShapeMap barShapes_;
-    std::vector<std::vector<BarItemRef>> hotSpots_;
+    // Each data set's segments by index, from the first value it holds.
+    struct HotSpotRow {
+        int first = 0;
+        std::vector<BarItemRef> refs;
+    };
+    std::vector<HotSpotRow> hotSpots_;
     std::vector<PendingLabel> pendingLabels_;
     int iconWidth_ = -1, iconHeight_ = -1;
     std::vector<int32_t> shadingProfile_;

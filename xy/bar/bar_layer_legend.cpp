@@ -47,7 +47,7 @@ ulm::Shape* BarLayerImpl::makeKeyShape(int k) {
     useDataColor(ds.dataColor());
     // The shape of the first bar the data set shows.
     int index = std::max(ds.valueCount() - 1, 0);
-    for (int i = 0; i < ds.valueCount(); ++i)
+    for (int i = ds.firstHeld(); i < ds.valueCount(); ++i)
         if (ds.getValue(i) != NoValue && !std::isnan(ds.getValue(i))) {
             index = i;
             break;

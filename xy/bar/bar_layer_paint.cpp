@@ -70,7 +70,10 @@ void BarLayerImpl::paint() {
     const int n = getPointCount();
     if (!drawArea_ || !getChart() || n <= 0) return;
     hotSpots_.resize(dataSets_.size());
-    for (size_t k = 0; k < dataSets_.size(); ++k) hotSpots_[k].assign(size_t(dataSets_[k]->valueCount()), {});
+    for (size_t k = 0; k < dataSets_.size(); ++k) {
+        hotSpots_[k].first = dataSets_[k]->firstHeld();
+        hotSpots_[k].refs.assign(dataSets_[k]->values().size(), {});
+    }
     pendingLabels_.clear();
     growth_.clear();
     groupRanges_.assign(size_t(getDataGroupCount()), {-1, -1});
@@ -233,7 +236,7 @@ bool BarLayerImpl::growsTowardLargerPixels(const Axis* axis) {
         bool above = false, below = false;
         for (const auto& ds : dataSets_) {
             if (resolveYAxis(ds->ownYAxis()) != axis) continue;
-            for (int i = 0; i < ds->valueCount() && !above; ++i) {
+            for (int i = ds->firstHeld(); i < ds->valueCount() && !above; ++i) {
                 const double v = ds->getValue(i);
                 if (v == NoValue || std::isnan(v)) continue;
                 above = v > baseLine_;
@@ -265,8 +268,9 @@ Bar* BarLayerImpl::makeBar(int h, int first, int64_t start, int64_t width) {
         const DataSetImpl& ds = *dataSets_[size_t(r.dataSet)];
         useDataColor(ds.dataColor());
         const BarItemRef ref = bar->addSegment(r.pixel, ds.dataColor(), ds.edgeColor());
-        auto& row = hotSpots_[size_t(r.dataSet)];
-        if (size_t(h) < row.size()) row[size_t(h)] = ref;
+        HotSpotRow& row = hotSpots_[size_t(r.dataSet)];
+        const int64_t at = int64_t(h) - row.first;
+        if (at >= 0 && size_t(at) < row.refs.size()) row.refs[size_t(at)] = ref;
     }
     useDataColor(dataSets_[size_t(first)]->dataColor());
     bar->draw(barGap_ == kTouchGap || (method == 3 && subBarGap_ == kTouchGap));

@@ -21,14 +21,15 @@ BarLayer* XYChartImpl::addBarLayer(DoubleArray data, int color, const char* name
 
 BarLayer* XYChartImpl::addBarLayer3(DoubleArray data, IntArray colors, StringArray names, int depth) {
     BarLayer* layer = addBarLayer2(0, depth);
-    // Each data set is trimmed as it is added, like any other.
-    std::vector<double> one(size_t(data.len), NoValue);
+    auto* bars = static_cast<BarLayerImpl*>(layer);
+    // Data set i is data[i] at index i, NoValue elsewhere, trimmed like any
+    // other; it holds only its one value.
+    int32_t start, count;
+    trimRange(data.len, &start, &count);
     for (int i = 0; i < data.len; ++i) {
-        one[size_t(i)] = data.data[i];
         const int color = i < colors.len ? colors.data[i] : -1;
         const char* name = i < names.len ? names.data[i] : nullptr;
-        layer->addDataSet(DoubleArray(one.data(), data.len), color, name);
-        one[size_t(i)] = NoValue;
+        bars->addSingleValueDataSet(int(int64_t(i) - start), data.data[i], count, color, name);
     }
     return layer;
 }

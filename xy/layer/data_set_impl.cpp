@@ -1,5 +1,6 @@
 #include "xy/layer/data_set_impl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/draw_area.h"
@@ -23,10 +24,23 @@ void DataSetImpl::setData(DoubleArray data) {
     values_.assign(view.data, view.data + view.len);
     for (double& v : values_)
         if (std::isnan(v)) v = NoValue;
+    first_ = 0;
+    count_ = int(values_.size());
+}
+
+void DataSetImpl::setSingleValue(int position, double value, int count) {
+    values_.clear();
+    first_ = 0;
+    count_ = std::max(count, 0);
+    if (position < 0 || position >= count_) return;
+    values_.push_back(std::isnan(value) ? NoValue : value);
+    first_ = position;
 }
 
 double DataSetImpl::getValue(int i) const {
-    return i >= 0 && i < int(values_.size()) ? values_[size_t(i)] : NoValue;
+    if (i < first_ || i >= count_) return NoValue;
+    const size_t k = size_t(i - first_);
+    return k < values_.size() ? values_[k] : NoValue;
 }
 
 double DataSetImpl::getPosition(int i) const { return layer_->stackedPosition(index_, i); }

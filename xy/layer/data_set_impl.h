@@ -46,8 +46,16 @@ public:
     DrawArea* getSymbolImage() const { return symbol_.getImage(); }
     int getIndex() const { return index_; }
     int getGroup() const { return group_; }
-    int valueCount() const { return int(values_.size()); }
+    int valueCount() const { return count_; }
+    // The values held, from index firstHeld() on; the others are NoValue.
+    // All of them but for a data set of a single value.
     const std::vector<double>& values() const { return values_; }
+    int firstHeld() const { return first_; }
+    // A data set of count values, all NoValue but value at position (any
+    // position outside 0 to count - 1 leaves them all NoValue). Untrimmed:
+    // the caller trims. One bar per data set (addBarLayer3) would otherwise
+    // hold count values in each of count data sets.
+    void setSingleValue(int position, double value, int count);
     // The axis of its own, null when it follows the layer.
     const Axis* ownYAxis() const { return yAxis_; }
 
@@ -85,6 +93,8 @@ private:
     int group_;
     std::string name_;
     std::vector<double> values_;
+    int first_ = 0;  // the index of values_[0]
+    int count_ = 0;  // the values the data set has, held or not
     const Axis* yAxis_ = nullptr;   // borrowed
     DrawArea* symbolCopy_ = nullptr;  // owned copy of a caller's picture
 };

@@ -55,6 +55,15 @@ DataSet* LayerImpl::addDataSet(DoubleArray data, int color, const char* name) {
     return ds;
 }
 
+DataSet* LayerImpl::addSingleValueDataSet(int position, double value, int count, int color, const char* name) {
+    // Made as any data set (a layer may adjust it), then given its value.
+    addDataSet(DoubleArray(), color, name);
+    DataSetImpl* ds = dataSets_.back().get();
+    ds->setSingleValue(position, value, count);
+    if (ds->valueCount() > pointCount_) pointCount_ = ds->valueCount();
+    return ds;
+}
+
 DataSet* LayerImpl::getDataSet(int i) {
     return i >= 0 && i < getDataSetCount() ? dataSets_[size_t(i)].get() : nullptr;
 }

@@ -38,6 +38,9 @@ public:
     DataSet* addDataSet(int count, const double* data, int color, const char* name) override {
         return addDataSet(DoubleArray(data, count), color, name);
     }
+    // A data set of count values, all NoValue but value at position; the
+    // caller trims (see DataSetImpl::setSingleValue).
+    DataSet* addSingleValueDataSet(int position, double value, int count, int color, const char* name);
     void addDataGroup(const char* name) override { dataGroups_.emplace_back(name ? name : ""); }
     void addExtraField2(DoubleArray numbers) override { extraFields_.addExtraField2(numbers); }
     void addExtraField(StringArray texts) override { extraFields_.addExtraField(texts); }

@@ -277,3 +277,31 @@ TEST(AxisPainterRecord, TickDirectionOf3DAxes) {
         EXPECT_EQ(v.z, c.z0) << c.alignment;
     }
 }
+
+// A source that dies (its chart destroyed first) detaches its followers:
+// they answer from their own scale and scale from their own data again.
+TEST(AxisMapping, DeadSourceDetachesItsFollowers) {
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "copied" : "synchronised");
+        auto source = makeAxis(300);
+        auto follower = makeAxis(300);
+        source->setLinearScale(0, 100, 20, 0);
+        if (copy)
+            follower->copyAxis(source.get());
+        else
+            follower->syncAxis(source.get(), 2, 10);
+        ASSERT_EQ(follower->getScaleType(), copy ? AxisImpl::Copied : AxisImpl::Synced);
+        source.reset();
+        EXPECT_EQ(follower->getScaleType(), AxisImpl::NeverSet);
+        auto fresh = makeAxis(300);
+        EXPECT_EQ(follower->getMinValue(), fresh->getMinValue());
+        EXPECT_EQ(follower->getMaxValue(), fresh->getMaxValue());
+        follower->setDataRange(3, 97);
+        follower->updateFromSyncedAxis();
+        auto alone = makeAxis(300);
+        alone->setDataRange(3, 97);
+        EXPECT_EQ(follower->getMinValue(), alone->getMinValue());
+        EXPECT_EQ(follower->getMaxValue(), alone->getMaxValue());
+        EXPECT_EQ(axistest::entryKeys(*follower, false), axistest::entryKeys(*alone, false));
+    }
+}

@@ -420,3 +420,65 @@ TEST(BarLayerState, ImageMapOrderFollowsTheTopSubBar) {
         EXPECT_EQ(dynamic_cast<BarLayerImpl*>(layer)->reverseHotSpotOrder(), k.reversed);
     }
 }
+
+// addBarLayer3: data set i is data[i] at index i and NoValue elsewhere. Each
+// holds only its own value, and the layer draws and answers as the same
+// data sets given in full do, inside the chart's trim window too.
+TEST(BarLayer, OneDataSetPerValueHoldsOnlyItsValue) {
+    struct Case {
+        const char* name;
+        bool trim;
+        int trimStart, trimLength;
+        bool hasBars;
+    };
+    const Case cases[] = {
+        {"whole", false, 0, 0, true}, {"trimmed", true, 1, 3, true}, {"trimmed to nothing", true, 9, 2, false}};
+    const std::vector<double> data = {4, -2, 7, std::numeric_limits<double>::quiet_NaN(), 5};
+    const int colors[] = {0x3366cc, 0xdc3912, 0xff9900, 0x109618, 0x990099};
+    const char* const names[] = {"a", "b", "c", "d", "e"};
+    const int n = int(data.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto build = [&](bool each) {
+            XYChart* chart = XYChart::create(300, 200, 0xffffff, -1, 0);
+            chart->setPlotArea(40, 20, 240, 150, 0xffffff, -1, 0xc0c0c0, -1, -1);
+            chart->addLegend(40, 175, false, "", 8);
+            if (c.trim) chart->setTrimData(c.trimStart, c.trimLength);
+            if (each) {
+                chart->addBarLayer3(arr(data), IntArray(colors, n), StringArray(names, n), 0);
+                return chart;
+            }
+            BarLayer* layer = chart->addBarLayer2(0, 0);
+            for (int i = 0; i < n; ++i) {
+                std::vector<double> one(data.size(), kNoValue);
+                one[size_t(i)] = data[size_t(i)];
+                layer->addDataSet(arr(one), colors[i], names[i]);
+            }
+            return chart;
+        };
+        XYChart* each = build(true);
+        XYChart* full = build(false);
+        const Picture a = render(each), b = render(full);
+        ASSERT_EQ(a.image.width, b.image.width);
+        ASSERT_TRUE(a.image.ok);
+        EXPECT_TRUE(a.image.rgba == b.image.rgba);
+        const std::string mapA = each->getHTMLImageMap("x.html", "", "", 0, 0);
+        EXPECT_EQ(mapA.find("<area") != std::string::npos, c.hasBars) << mapA;
+        EXPECT_EQ(mapA, full->getHTMLImageMap("x.html", "", "", 0, 0));
+        Layer* la = each->getLayer(0);
+        Layer* lb = full->getLayer(0);
+        ASSERT_EQ(la->getDataSetCount(), n);
+        EXPECT_EQ(la->getDataSetCount(), lb->getDataSetCount());
+        for (int k = 0; k < n; ++k) {
+            const auto* held = static_cast<const DataSetImpl*>(la->getDataSet(k));
+            EXPECT_LE(held->values().size(), 1u) << k;
+            EXPECT_EQ(held->valueCount(), static_cast<const DataSetImpl*>(lb->getDataSet(k))->valueCount()) << k;
+            for (int i = -1; i <= n; ++i) {
+                EXPECT_EQ(la->getDataSet(k)->getValue(i), lb->getDataSet(k)->getValue(i)) << k << " " << i;
+                EXPECT_EQ(la->getDataSet(k)->getPosition(i), lb->getDataSet(k)->getPosition(i)) << k << " " << i;
+            }
+        }
+        each->destroy();
+        full->destroy();
+    }
+}
