@@ -46,6 +46,7 @@
 #include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
 #include "threed/three_d_chart.h"
+#include "threed/three_d_scatter_chart.h"
 
 namespace ulm {
 
@@ -94,7 +95,7 @@ constexpr RegistrationStep kSteps[] = {
     {"XYChart", "const XYChart", [] { addCast<const XYChart, XYChart>(); }, {registerXYChartRows}},
     {"ThreeDChart", "BaseChart", [] { addCast<BaseChart, ThreeDChart>(); }, {registerThreeDChartRows}},
     {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
-    {"ThreeDScatterChart", "ThreeDChart", nullptr,
+    {"ThreeDScatterChart", "ThreeDChart", [] { addCast<ThreeDChart, ThreeDScatterChart>(); },
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
     {"PolarAreaLayer", "PolarLayer", [] { addCast<PolarLayer, PolarAreaLayer>(); }, {}},
     {"PolarLineLayer", "PolarLayer", [] { addCast<PolarLayer, PolarLineLayer>(); }, {registerPolarLineLayerRows}},

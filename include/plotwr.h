@@ -29,6 +29,7 @@
 #include "plotwr/pyramid_chart.h"
 #include "plotwr/random_data.h"
 #include "plotwr/view_port_manager.h"
+#include "plotwr/threed_scatter_chart.h"
 #include "plotwr/script_bridge.h"
 
 #endif /* PLOTWR_H */

@@ -5,7 +5,5 @@
 namespace ulm {
 
 void registerSurfaceChartRows() {}
-void registerThreeDScatterChartRows() {}
-void registerThreeDScatterGroupRows() {}
 
 }  // namespace ulm

@@ -84,6 +84,8 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["RanTable"], 8);
     EXPECT_EQ(perClass["RanSeries"], 5);
     EXPECT_EQ(perClass["FinanceSimulator"], 9);
+    EXPECT_EQ(perClass["ThreeDScatterChart"], 2);
+    EXPECT_EQ(perClass["ThreeDScatterGroup"], 6);
     std::set<std::string> registered;
     for (const auto& entry : ulm::scriptTables().methods) {
         registered.insert(entry.first);
@@ -169,6 +171,7 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
         {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
         {"class TextBox * __ptr64", "class Box * __ptr64"},
         {"class ThreeDChart * __ptr64", "class BaseChart * __ptr64"},
+        {"class ThreeDScatterChart * __ptr64", "class ThreeDChart * __ptr64"},
         {"class TrendLayer * __ptr64", "class Layer * __ptr64"},
         {"class VectorLayer * __ptr64", "class Layer * __ptr64"},
         {"class XYChart * __ptr64", "class BaseChart * __ptr64"},

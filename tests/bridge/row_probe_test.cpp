@@ -80,6 +80,13 @@ Receiver sectorRecipe(ScriptHost& host) {
                     chart.release};
 }
 
+Receiver threeDScatterChartRecipe(ScriptHost& host) {
+    std::string chart = host.handle("ThreeDScatterChart.create",
+                                    {HostValue::ofNumber(300), HostValue::ofNumber(200), HostValue::ofNumber(0xffffff),
+                                     HostValue::ofNumber(0), HostValue::ofNumber(0)});
+    return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+}
+
 Receiver pyramidChartRecipe(ScriptHost& host) {
     std::string chart = host.handle("PyramidChart.create", {HostValue::ofNumber(200), HostValue::ofNumber(100),
                                                             HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
@@ -178,6 +185,17 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              char text[ulm::kHandleTextSize];
              ulm::formatObjectHandle(text, ulm::typeText<ThreeDChart*>(), chart, chart);
              return Receiver{text, [chart] { chart->destroy(); }};
+         }},
+        {"ThreeDScatterChart", threeDScatterChartRecipe},
+        {"ThreeDScatterGroup",
+         [](ScriptHost& host) {
+             Receiver chart = threeDScatterChartRecipe(host);
+             std::string group = host.handle(
+                 "ThreeDScatterChart.addScatterGroup",
+                 {HostValue::ofText(chart.handle), HostValue::ofDoubles({1, 2}), HostValue::ofDoubles({3, 4}),
+                  HostValue::ofDoubles({5, 6}), HostValue::ofText("g"), HostValue::ofNumber(1),
+                  HostValue::ofNumber(7), HostValue::ofNumber(-1), HostValue::ofNumber(-1)});
+             return Receiver{group, chart.release};
          }},
         {"PlotArea",
          [](ScriptHost& host) {

@@ -56,7 +56,7 @@ inline const std::set<std::string>& landedClasses() {
         "XYChart",   "PWMLTable", "Mark",      "LineObj",   "AngularAxis", "LineLayer", "InterLineLayer",
         "BaseBoxLayer", "HLOCLayer", "CandleStickLayer", "BoxWhiskerLayer",
         "AreaLayer", "VectorLayer", "ColorAxis", "TrendLayer", "BarLayer", "SplineLayer", "StepLineLayer",
-        "ContourLayer", "ThreeDChart", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
+        "ContourLayer", "ThreeDChart", "ThreeDScatterChart", "ThreeDScatterGroup", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
         "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
         "FinanceSimulator", "BaseMeter", "AngularMeter", "LinearMeter", "MeterPointer", "PyramidChart",
         "PyramidLayer", "WebChartViewer"};

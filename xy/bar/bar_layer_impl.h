@@ -3,6 +3,7 @@
 // their segments and of whole bars.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -102,6 +103,18 @@ private:
     void stackRecords(int h, int first, int end);
     void percentageRecords(int h, int first, int end);
     void overlayRecords(int h, int first, int end);
+    // Calls f with each data set in [first, end) that may hold a value at
+    // slot h, in order.
+    template <class F>
+    void forEachHeld(int h, int first, int end, F&& f) const {
+        if (heldAt_.empty()) {
+            for (int i = first; i < end; ++i) f(i);
+            return;
+        }
+        const std::vector<int>& held = heldAt_[size_t(h)];
+        for (auto it = std::lower_bound(held.begin(), held.end(), first); it != held.end() && *it < end; ++it) f(*it);
+    }
+    void indexHeldValues(int slots);
     // Makes, fills and draws the bar of one sub-bar; null outside the plot.
     Bar* makeBar(int h, int first, int64_t start, int64_t width);
     void queueSegmentLabels(Bar* bar, int h, double basePixel);
@@ -135,6 +148,7 @@ private:
     std::vector<Record> records_;
     std::vector<AggregateLabel> aggregates_;
     std::vector<std::pair<int, int>> groupRanges_;  // data sets [first, end) of each group
+    std::vector<std::vector<int>> heldAt_;  // data sets holding each slot; empty when all span it
     std::vector<std::pair<const Axis*, bool>> growth_;  // per axis
     std::vector<double> pointX_, pointY_;
 };

@@ -82,6 +82,7 @@ void BarLayerImpl::paint() {
         if (range.first < 0) range.first = k;
         range.second = k + 1;
     }
+    indexHeldValues(n);
     const Widths wd = barWidths();
     const bool inverted = getChart()->xAxis()->isInverted();
     // Slots in increasing pixel order, whichever way the x axis runs.
@@ -139,6 +140,23 @@ void BarLayerImpl::buildSubBar(int h, int first, int end, int64_t start, int64_t
     if (bar) queueAggregateLabels(bar, h, first);
 }
 
+// A layer of many short data sets (one value each, as addBarLayer3 makes)
+// would ask every data set at every slot, N² calls for N bars: list at each
+// slot the data sets that hold it instead.
+void BarLayerImpl::indexHeldValues(int slots) {
+    heldAt_.clear();
+    size_t held = 0;
+    for (const auto& ds : dataSets_) held += ds->values().size();
+    if (held >= dataSets_.size() * size_t(slots) / 4) return;
+    heldAt_.resize(size_t(slots));
+    for (int k = 0; k < getDataSetCount(); ++k) {
+        const DataSetImpl& ds = *dataSets_[size_t(k)];
+        const int64_t from = std::max(ds.firstHeld(), 0);
+        const int64_t to = std::min<int64_t>(int64_t(ds.firstHeld()) + int64_t(ds.values().size()), slots);
+        for (int64_t h = from; h < to; ++h) heldAt_[size_t(h)].push_back(k);
+    }
+}
+
 const Axis* BarLayerImpl::subBarAxis(int first) const {
     return resolveYAxis(dataSets_[size_t(first)]->ownYAxis());
 }
@@ -146,13 +164,13 @@ const Axis* BarLayerImpl::subBarAxis(int first) const {
 void BarLayerImpl::stackRecords(int h, int first, int end) {
     const Axis* axis = subBarAxis(first);
     double positive = 0, negative = 0;
-    for (int i = first; i < end; ++i) {
+    forEachHeld(h, first, end, [&](int i) {
         const double v = getValue(i, h);
-        if (v == NoValue || std::isnan(v)) continue;
+        if (v == NoValue || std::isnan(v)) return;
         double& sum = v >= 0 ? positive : negative;
         sum += v;
         records_.push_back({v, toYPixel(sum, axis), i});
-    }
+    });
     if (records_.empty()) return;
     if (positive > 0 || negative == 0) aggregates_.push_back({positive, positive, axis, first});
     if (negative < 0) aggregates_.push_back({negative, negative, axis, first});
@@ -162,17 +180,17 @@ void BarLayerImpl::percentageRecords(int h, int first, int end) {
     const Axis* axis = subBarAxis(first);
     double total = 0;
     int zeros = 0;
-    for (int i = first; i < end; ++i) {
+    forEachHeld(h, first, end, [&](int i) {
         const double v = getValue(i, h);
-        if (v == NoValue || std::isnan(v)) continue;
+        if (v == NoValue || std::isnan(v)) return;
         total += std::fabs(v);
         if (v == 0) ++zeros;
-    }
+    });
     double sum = 0;
     int zerosTaken = 0;
-    for (int i = first; i < end; ++i) {
+    forEachHeld(h, first, end, [&](int i) {
         const double v = getValue(i, h);
-        if (v == NoValue || std::isnan(v)) continue;
+        if (v == NoValue || std::isnan(v)) return;
         double position = 100;
         if (total > 0) {
             sum += std::fabs(v);
@@ -182,16 +200,16 @@ void BarLayerImpl::percentageRecords(int h, int first, int end) {
             position = 100.0 * ++zerosTaken / zeros;
         }
         records_.push_back({v, toYPixel(position, axis), i});
-    }
+    });
     if (!records_.empty()) aggregates_.push_back({100, total > 0 ? sum : 0, axis, first});
 }
 
 void BarLayerImpl::overlayRecords(int h, int first, int end) {
     int top = -1, bottom = -1;
     double topValue = 0, bottomValue = 0;
-    for (int i = first; i < end; ++i) {
+    forEachHeld(h, first, end, [&](int i) {
         const double v = getValue(i, h);
-        if (v == NoValue || std::isnan(v)) continue;
+        if (v == NoValue || std::isnan(v)) return;
         records_.push_back({v, toYPixel(v, subBarAxis(i)), i});
         if (v >= 0 && (top < 0 || v >= topValue)) {
             top = i;
@@ -201,7 +219,7 @@ void BarLayerImpl::overlayRecords(int h, int first, int end) {
             bottom = i;
             bottomValue = v;
         }
-    }
+    });
     // Each segment covers only what its data set adds beyond the smaller ones.
     std::stable_sort(records_.begin(), records_.end(),
                      [](const Record& a, const Record& b) { return std::fabs(a.value) < std::fabs(b.value); });

@@ -423,7 +423,8 @@ TEST(BarLayerState, ImageMapOrderFollowsTheTopSubBar) {
 
 // addBarLayer3: data set i is data[i] at index i and NoValue elsewhere. Each
 // holds only its own value, and the layer draws and answers as the same
-// data sets given in full do, inside the chart's trim window too.
+// data sets given in full do, inside the chart's trim window too, whichever
+// way the data sets combine.
 TEST(BarLayer, OneDataSetPerValueHoldsOnlyItsValue) {
     struct Case {
         const char* name;
@@ -437,18 +438,23 @@ TEST(BarLayer, OneDataSetPerValueHoldsOnlyItsValue) {
     const int colors[] = {0x3366cc, 0xdc3912, 0xff9900, 0x109618, 0x990099};
     const char* const names[] = {"a", "b", "c", "d", "e"};
     const int n = int(data.size());
+    // -1: as each factory makes it; then overlay, stack, depth, side by side, percentage.
+    for (const int method : {-1, 0, 1, 2, 3, 4})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(method);
         auto build = [&](bool each) {
             XYChart* chart = XYChart::create(300, 200, 0xffffff, -1, 0);
             chart->setPlotArea(40, 20, 240, 150, 0xffffff, -1, 0xc0c0c0, -1, -1);
             chart->addLegend(40, 175, false, "", 8);
             if (c.trim) chart->setTrimData(c.trimStart, c.trimLength);
             if (each) {
-                chart->addBarLayer3(arr(data), IntArray(colors, n), StringArray(names, n), 0);
+                BarLayer* layer = chart->addBarLayer3(arr(data), IntArray(colors, n), StringArray(names, n), 0);
+                if (method >= 0) layer->setDataCombineMethod(method);
                 return chart;
             }
             BarLayer* layer = chart->addBarLayer2(0, 0);
+            if (method >= 0) layer->setDataCombineMethod(method);
             for (int i = 0; i < n; ++i) {
                 std::vector<double> one(data.size(), kNoValue);
                 one[size_t(i)] = data[size_t(i)];
