@@ -62,7 +62,7 @@ constexpr RegistrationStep kSteps[] = {
     {"TextBox", "Box", [] { addCast<Box, TextBox>(); }, {registerTextBoxRows}},
     {"Line", "DrawObj", [] { addCast<DrawObj, Line>(); }, {registerLineRows}},
     {"PWMLTable", "DrawObj", [] { addCast<DrawObj, PWMLTable>(); }, {}},
-    {"PWMLTable", "const PWMLTable", nullptr, {registerPWMLTableRows}},
+    {"PWMLTable", "const PWMLTable", [] { addCast<const PWMLTable, PWMLTable>(); }, {registerPWMLTableRows}},
     {"LegendBox", "TextBox", [] { addCast<TextBox, LegendBox>(); }, {registerLegendBoxRows}},
     {"BaseChart", "const BaseChart", [] { addCast<const BaseChart, BaseChart>(); }, {registerBaseChartRows}},
     {"MultiChart", "BaseChart", [] { addCast<BaseChart, MultiChart>(); }, {registerMultiChartRows, registerSectorRows}},

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build ccache pkg-config python3
   libgtest-dev libbenchmark-dev
-  zlib1g-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
+  zlib1g-dev libdeflate-dev libpng-dev libjpeg62-turbo-dev libfreetype-dev
   fonts-liberation2 fonts-dejavu-core
   unicode-data libfribidi-bin
   clang libclang-rt-14-dev

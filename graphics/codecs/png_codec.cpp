@@ -8,7 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/arrays/kept_vectors.h"
 #include "graphics/codecs/palette_builder.h"
+#include "graphics/codecs/png_deflate_writer.h"
 
 // libpng reports errors by longjmp to the point set with setjmp. Every
 // setjmp below sits in a small function whose frame holds no C++ object and
@@ -66,25 +68,6 @@ struct PngWriteSpec {
     ostream* stream;
 };
 
-// A row of words as the file's bytes (RGB or RGBA), so that the library's
-// byte-order and filler steps need not run on every row. Each pixel is one
-// byte-swapped 32-bit store; for RGB the next pixel overwrites its fourth
-// byte, so the buffer has one byte to spare.
-void packRow(const uint32_t* in, png_uint_32 width, bool alpha, png_bytep out) {
-    if (alpha) {
-        for (png_uint_32 x = 0; x < width; ++x, out += 4) {
-            const uint32_t w = in[x];
-            const uint32_t bytes = __builtin_bswap32(w << 8 | (~w >> 24));  // transparency to opacity
-            memcpy(out, &bytes, 4);
-        }
-        return;
-    }
-    for (png_uint_32 x = 0; x < width; ++x, out += 3) {
-        const uint32_t bytes = __builtin_bswap32(in[x] << 8);
-        memcpy(out, &bytes, 4);
-    }
-}
-
 // True-colour rows are packed one at a time into a buffer that stays in
 // cache, instead of a packed copy of the whole picture; a row equal to the
 // one before (most rows of a chart) is already there. An interlaced file
@@ -97,7 +80,7 @@ void writeTrueColorRows(png_structp png, const PngWriteSpec* spec) {
         for (png_uint_32 y = 0; y < spec->height; ++y) {
             const uint32_t* in = spec->pixels->row(static_cast<int32_t>(y));
             if (packed == nullptr || memcmp(in, packed, wordBytes) != 0)
-                packRow(in, spec->width, spec->alpha, spec->rowBuffer);
+                packPngRow(in, int32_t(spec->width), spec->alpha, spec->rowBuffer);
             packed = in;
             png_write_row(png, spec->rowBuffer);
         }
@@ -136,6 +119,17 @@ int paletteBitDepth(int32_t count) { return count <= 2 ? 1 : count <= 4 ? 2 : co
 
 bool writePaletted(const PixelRows& pixels, const ImageSettings& settings, const uint32_t* palette, int32_t count,
                    int32_t transparentIndex, std::vector<uint8_t>& indexes, ostream* stream) {
+    const bool keyed = transparentIndex >= 0 && transparentIndex <= 255;
+    png_byte alphas[256];
+    if (keyed) {
+        memset(alphas, 255, sizeof alphas);
+        alphas[transparentIndex] = 0;
+    }
+    if (!settings.interlace) {
+        const DirectPng direct = writePalettedPng(indexes.data(), pixels.width(), pixels.height(), paletteBitDepth(count),
+                                                  palette, count, keyed ? alphas : nullptr, transparentIndex + 1, stream);
+        if (direct != DirectPng::kNotHandled) return direct == DirectPng::kWritten;
+    }
     PngWriteHandles h;
     if (!h.ok()) return false;
     png_color plte[256];
@@ -143,12 +137,6 @@ bool writePaletted(const PixelRows& pixels, const ImageSettings& settings, const
         plte[i].red = static_cast<png_byte>(palette[i] >> 16);
         plte[i].green = static_cast<png_byte>(palette[i] >> 8);
         plte[i].blue = static_cast<png_byte>(palette[i]);
-    }
-    png_byte alphas[256];
-    const bool keyed = transparentIndex >= 0 && transparentIndex <= 255;
-    if (keyed) {
-        memset(alphas, 255, sizeof alphas);
-        alphas[transparentIndex] = 0;
     }
     std::vector<png_bytep> rows(static_cast<size_t>(pixels.height()));
     for (int32_t y = 0; y < pixels.height(); ++y) rows[static_cast<size_t>(y)] = indexes.data() + static_cast<size_t>(y) * pixels.width();
@@ -188,11 +176,21 @@ bool isFlatPicture(const PixelRows& pixels) {
     return seen > 0 && repeats * 4 >= seen * 3;
 }
 
-bool writeTrueColor(const PixelRows& pixels, const ImageSettings& settings, bool alpha, ostream* stream) {
+// libpngOnly keeps the bytes libpng writes (the pictures inside SVG
+// documents, whose text stays as it was).
+bool writeTrueColor(const PixelRows& pixels, const ImageSettings& settings, bool alpha, ostream* stream,
+                    bool libpngOnly = false) {
+    const bool flat = isFlatPicture(pixels);
+    if (flat && !settings.interlace && !libpngOnly) {
+        const uint32_t key = settings.transparentColor & 0xffffffu;
+        const bool keyed = !alpha && settings.hasTransparentColor();
+        const DirectPng direct = writeFlatTrueColorPng(pixels, alpha, keyed ? &key : nullptr, stream);
+        if (direct != DirectPng::kNotHandled) return direct == DirectPng::kWritten;
+    }
     PngWriteHandles h;
     if (!h.ok()) return false;
     const int32_t width = pixels.width(), height = pixels.height();
-    std::vector<png_byte> rowBuffer(static_cast<size_t>(width) * (alpha ? 4 : 3) + 1);  // see packRow
+    std::vector<png_byte> rowBuffer(static_cast<size_t>(width) * (alpha ? 4 : 3) + 1);  // see packPngRow
     png_color_16 key{};
     if (!alpha && settings.hasTransparentColor()) {
         key.red = static_cast<png_uint_16>((settings.transparentColor >> 16) & 0xff);
@@ -207,7 +205,7 @@ bool writeTrueColor(const PixelRows& pixels, const ImageSettings& settings, bool
     spec.colorType = alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
     spec.interlace = settings.interlace ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE;
     spec.key = !alpha && settings.hasTransparentColor() ? &key : nullptr;
-    spec.flat = isFlatPicture(pixels);
+    spec.flat = flat;
     spec.pixels = &pixels;
     spec.alpha = alpha;
     spec.rowBuffer = rowBuffer.data();
@@ -329,11 +327,17 @@ bool encodePNG(const PixelRows& pixels, const ImageSettings& settings, ostream* 
     if (stream == nullptr || pixels.width() < 1 || pixels.height() < 1) return false;
     const bool alpha = settings.transparentColor == 0xffffffffu || settings.hasTransparency;
     if (settings.paletteMode != 2 && !alpha) {
-        std::vector<uint8_t> indexes(static_cast<size_t>(pixels.width()) * pixels.height());
+        // The index block of the thread's last picture is reused: mapping
+        // fresh pages for every chart costs more than filling them.
+        const size_t area = static_cast<size_t>(pixels.width()) * pixels.height();
+        std::vector<uint8_t> indexes = KeptVectors<uint8_t>::take(area);
+        indexes.resize(area);
         uint32_t palette[256];
         int32_t transparentIndex = -1;
         int32_t count = buildPalette(pixels, settings, palette, indexes.data(), transparentIndex, settings.paletteMode == 1);
-        if (count > 0) return writePaletted(pixels, settings, palette, count, transparentIndex, indexes, stream);
+        const bool written = count > 0 && writePaletted(pixels, settings, palette, count, transparentIndex, indexes, stream);
+        KeptVectors<uint8_t>::give(indexes);
+        if (count > 0) return written;
     }
     return writeTrueColor(pixels, settings, alpha, stream);
 }
@@ -343,7 +347,7 @@ bool encodeRgbaPNG(ostream* stream, const int32_t* pixels, int32_t width, int32_
     // writeTrueColor only reads the rows: the cast is only for the view.
     PixelRows rows(const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(pixels)), width, height);
     ImageSettings settings;
-    return writeTrueColor(rows, settings, true, stream);
+    return writeTrueColor(rows, settings, true, stream, true);
 }
 
 bool decodePNG(FILE* file, DecodedImage& image, const DecodeLimits& limits) {

@@ -1,4 +1,5 @@
-// PNG writing and reading through libpng.
+// PNG writing (chart pictures directly, deflated by libdeflate; the rest
+// through libpng) and reading through libpng.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,10 @@
-// The C forwarders of vector layers, their cast and the exchanged icon size.
+// The C forwarders of vector layers: the factory and the cast, the arrow
+// settings the layer keeps (the icon size exchanged), and where an arrow
+// lands for its alignment and margins.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "plotwr.h"
 #include "xy/vector/vector_layer_impl.h"
@@ -32,8 +37,6 @@ TEST(CVectorLayer, FactorySettersAndCast) {
     const int stem[] = {-10, 0, -10, 100, 10, 100, 10, 0};
     CVectorLayer_setArrowStem(v, stem, 8);
     EXPECT_TRUE(layer->arrowStyle().hasStemPolygon());
-    CVectorLayer_setArrowAlignment(v, 5);
-    CVectorLayer_setVectorMargin(v, 2, 1.7e308);
     CVectorLayer_setVector(v, len, 3, nullptr, 0, 3);
     EXPECT_TRUE(layer->endPointMode());
 
@@ -42,4 +45,45 @@ TEST(CVectorLayer, FactorySettersAndCast) {
     EXPECT_TRUE(CBaseChart_makeChart2(XYChart2BaseChart(c), 0, &png, &size));
     EXPECT_GT(size, 0);
     CBaseChart_destroy(XYChart2BaseChart(c));
+}
+
+TEST(CVectorLayer, AlignmentAndMarginsPlaceTheArrow) {
+    // One arrow of 40 pixels pointing right (90 degrees) from (5, 5) on
+    // axes 0..10 over a plot area of 200 x 100 at (20, 20): the point is
+    // pixel (120, 70).
+    struct Case {
+        const char* name;
+        void (*call)(VectorLayer*);
+        int left, right;  // of the red pixels and the hot spot
+    };
+    const Case cases[] = {
+        {"starts at the point", [](VectorLayer*) {}, 120, 160},
+        {"setArrowAlignment(5): centred on it", [](VectorLayer* v) { CVectorLayer_setArrowAlignment(v, 5); }, 100, 140},
+        {"setArrowAlignment(8): ends at it", [](VectorLayer* v) { CVectorLayer_setArrowAlignment(v, 8); }, 80, 120},
+        {"setVectorMargin(10): 10 pixels off each end",
+         [](VectorLayer* v) { CVectorLayer_setVectorMargin(v, 10, 1.7e308); }, 130, 150},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        XYChart* c = CXYChart_create(300, 200, 0xffffff, -1, 0);
+        CXYChart_setPlotArea(c, 20, 20, 200, 100, 0xffffff, -1, -1, -1, -1);
+        CAxis_setLinearScale(CXYChart_yAxis(c), 0, 10, 5, 0);
+        CAxis_setLinearScale(CXYChart_xAxis(c), 0, 10, 5, 0);
+        const double x[] = {5}, y[] = {5}, len[] = {40}, dir[] = {90};
+        VectorLayer* v = CXYChart_addVectorLayer(c, x, 1, y, 1, len, 1, dir, 1, 0, 0xff0000, "wind");
+        k.call(v);
+        DrawArea* d = CBaseChart_makeChart3(XYChart2BaseChart(c));
+        int left = 1 << 30, right = -1;
+        for (int px = 21; px < 220; ++px)
+            for (int py = 21; py < 120; ++py)
+                if (CDrawArea_getPixel(d, px, py) == 0xff0000) left = std::min(left, px), right = std::max(right, px);
+        EXPECT_EQ(left, k.left);
+        EXPECT_EQ(right, k.right);
+        const std::string expected = "shape=\"poly\" coords=\"" + std::to_string(k.left) + ",66," +
+                                     std::to_string(k.right) + ",66," + std::to_string(k.right) + ",74," +
+                                     std::to_string(k.left) + ",74\"";
+        const char* map = CLayer_getImageCoor(VectorLayer2Layer(v), 0, 0, 0, 0);
+        EXPECT_EQ(std::string(map ? map : ""), expected);
+        CBaseChart_destroy(XYChart2BaseChart(c));
+    }
 }

@@ -2,6 +2,7 @@
 // class edges in their order, the cast entries, and the lookup through bases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -96,7 +97,13 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
 
 TEST(MethodTable, ClassEdgesKeepTheirOrder) {
     const ulm::ClassTable& classes = ulm::scriptTables().classes;
-    EXPECT_EQ(classes.size(), 55u);
+    // The whole table against the fixture: entries of one key keep the
+    // order in which they were registered.
+    std::multimap<std::string, std::string> expected;
+    for (const script_test::ClassEdge& e : script_test::loadClassEdges()) expected.emplace(e.derived, e.base);
+    ASSERT_GT(expected.size(), 50u) << "the edge fixture was read";
+    using Edges = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(Edges(classes.begin(), classes.end()), Edges(expected.begin(), expected.end()));
     struct Case {
         const char* derived;
         std::vector<std::string> bases;
@@ -123,60 +130,25 @@ TEST(MethodTable, CastEntriesOfTheLandedClasses) {
     const ulm::CastTable& casts = ulm::scriptTables().casts;
     std::vector<std::pair<std::string, std::string>> entries;
     for (const auto& entry : casts) entries.emplace_back(entry.first, entry.second->targetTypeName());
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"class AngularAxis * __ptr64", "class AngularAxis const * __ptr64"},
-        {"class AngularMeter * __ptr64", "class BaseMeter * __ptr64"},
-        {"class AngularMeter * __ptr64", "class AngularMeter const * __ptr64"},
-        {"class AreaLayer * __ptr64", "class Layer * __ptr64"},
-        {"class ArrayMath * __ptr64", "class ArrayMath const * __ptr64"},
-        {"class Axis * __ptr64", "class Axis const * __ptr64"},
-        {"class BarLayer * __ptr64", "class Layer * __ptr64"},
-        {"class BaseBoxLayer * __ptr64", "class Layer * __ptr64"},
-        {"class BaseChart * __ptr64", "class BaseChart const * __ptr64"},
-        {"class BaseMeter * __ptr64", "class BaseChart * __ptr64"},
-        {"class BaseMeter * __ptr64", "class BaseMeter const * __ptr64"},
-        {"class Box * __ptr64", "class DrawObj * __ptr64"},
-        {"class Box * __ptr64", "class Box const * __ptr64"},
-        {"class BoxWhiskerLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
-        {"class CandleStickLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
-        {"class ColorAxis * __ptr64", "class Axis * __ptr64"},
-        {"class ColorAxis * __ptr64", "class ColorAxis const * __ptr64"},
-        {"class ContourLayer * __ptr64", "class Layer * __ptr64"},
-        {"class DataSet * __ptr64", "class DataSet const * __ptr64"},
-        {"class DrawArea * __ptr64", "class DrawArea const * __ptr64"},
-        {"class HLOCLayer * __ptr64", "class BaseBoxLayer * __ptr64"},
-        {"class InterLineLayer * __ptr64", "class Layer * __ptr64"},
-        {"class Layer * __ptr64", "class Layer const * __ptr64"},
-        {"class LegendBox * __ptr64", "class TextBox * __ptr64"},
-        {"class Line * __ptr64", "class DrawObj * __ptr64"},
-        {"class LineLayer * __ptr64", "class Layer * __ptr64"},
-        {"class LinearMeter * __ptr64", "class BaseMeter * __ptr64"},
-        {"class LinearMeter * __ptr64", "class LinearMeter const * __ptr64"},
-        {"class Mark * __ptr64", "class TextBox * __ptr64"},
-        {"class MeterPointer * __ptr64", "class DrawObj * __ptr64"},
-        {"class MultiChart * __ptr64", "class BaseChart * __ptr64"},
-        {"class PWMLTable * __ptr64", "class DrawObj * __ptr64"},
-        {"class PieChart * __ptr64", "class BaseChart * __ptr64"},
-        {"class PlotArea * __ptr64", "class PlotArea const * __ptr64"},
-        {"class PolarAreaLayer * __ptr64", "class PolarLayer * __ptr64"},
-        {"class PolarChart * __ptr64", "class BaseChart * __ptr64"},
-        {"class PolarChart * __ptr64", "class PolarChart const * __ptr64"},
-        {"class PolarLineLayer * __ptr64", "class PolarLayer * __ptr64"},
-        {"class PolarSplineAreaLayer * __ptr64", "class PolarAreaLayer * __ptr64"},
-        {"class PolarSplineLineLayer * __ptr64", "class PolarLineLayer * __ptr64"},
-        {"class PolarVectorLayer * __ptr64", "class PolarLayer * __ptr64"},
-        {"class PyramidChart * __ptr64", "class BaseChart * __ptr64"},
-        {"class SplineLayer * __ptr64", "class LineLayer * __ptr64"},
-        {"class StepLineLayer * __ptr64", "class LineLayer * __ptr64"},
-        {"class TTFText * __ptr64", "class TTFText const * __ptr64"},
-        {"class TextBox * __ptr64", "class Box * __ptr64"},
-        {"class ThreeDChart * __ptr64", "class BaseChart * __ptr64"},
-        {"class ThreeDScatterChart * __ptr64", "class ThreeDChart * __ptr64"},
-        {"class TrendLayer * __ptr64", "class Layer * __ptr64"},
-        {"class VectorLayer * __ptr64", "class Layer * __ptr64"},
-        {"class XYChart * __ptr64", "class BaseChart * __ptr64"},
-        {"class XYChart * __ptr64", "class XYChart const * __ptr64"},
-    };
+    // Every edge of a landed class has its cast entry, but the second
+    // script name of a class; the entries of one source type stay in the
+    // order of registration.
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const script_test::ClassEdge& e : script_test::loadClassEdges()) {
+        if (e.cast == "none" || !script_test::landedClasses().count(e.derived)) continue;
+        const std::string target = e.cast == "const" ? "class " + e.derived + " const * __ptr64"
+                                                     : "class " + e.base + " * __ptr64";
+        expected.emplace_back("class " + e.derived + " * __ptr64", target);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A few entries written out, so that a fault shared by the fixture and
+    // the reading above still shows.
+    for (const auto& entry : std::vector<std::pair<std::string, std::string>>{
+             {"class Box * __ptr64", "class DrawObj * __ptr64"},
+             {"class PWMLTable * __ptr64", "class PWMLTable const * __ptr64"},
+             {"class XYChart * __ptr64", "class XYChart const * __ptr64"}})
+        EXPECT_NE(std::find(expected.begin(), expected.end(), entry), expected.end()) << entry.first;
     EXPECT_EQ(entries, expected);
     for (const auto& entry : casts) EXPECT_NE(entry.first, entry.second->targetTypeName()) << "no identity entry";
 }
@@ -259,14 +231,18 @@ TEST(MethodTable, NoExceptionLeavesRunMethod) {
 TEST(MethodTable, RegistrationStepsNameEveryEdgeOnce) {
     size_t count = 0;
     const ulm::RegistrationStep* steps = ulm::registrationSteps(count);
-    ASSERT_EQ(count, 55u);
-    std::set<std::pair<std::string, std::string>> edges;
+    const std::vector<script_test::ClassEdge> edges = script_test::loadClassEdges();
+    ASSERT_EQ(count, edges.size());
+    std::set<std::pair<std::string, std::string>> seen;
     int castEntries = 0;
     for (size_t i = 0; i < count; ++i) {
-        EXPECT_TRUE(edges.emplace(steps[i].derived, steps[i].base).second) << steps[i].derived;
+        SCOPED_TRACE(testing::Message() << "step " << i + 1 << " " << edges[i].derived << " -> " << edges[i].base);
+        EXPECT_EQ(std::string(steps[i].derived), edges[i].derived);
+        EXPECT_EQ(std::string(steps[i].base), edges[i].base);
+        EXPECT_TRUE(seen.emplace(steps[i].derived, steps[i].base).second);
+        const bool wantsCast = edges[i].cast != "none" && script_test::landedClasses().count(edges[i].derived);
+        EXPECT_EQ(steps[i].addCastEntry != nullptr, wantsCast);
         castEntries += steps[i].addCastEntry != nullptr;
     }
     EXPECT_EQ(castEntries, int(ulm::scriptTables().casts.size()));
-    EXPECT_EQ(std::string(steps[23].derived), "ScatterLayer");
-    EXPECT_EQ(steps[23].addCastEntry, nullptr);
 }

@@ -47,6 +47,29 @@ inline std::vector<ScriptRow> loadScriptRows() {
     return rows;
 }
 
+// One edge of the script class table as tests/data/script_class_edges.tsv
+// lists them, in registration order.
+struct ClassEdge {
+    std::string derived, base;
+    std::string cast;  // "up", "const", or "none"
+};
+
+inline std::vector<ClassEdge> loadClassEdges() {
+    std::vector<ClassEdge> edges;
+    std::ifstream in(PLOTWR_TEST_DATA_DIR "/script_class_edges.tsv");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::stringstream ss(line);
+        ClassEdge edge;
+        std::getline(ss, edge.derived, '\t');
+        std::getline(ss, edge.base, '\t');
+        std::getline(ss, edge.cast, '\t');
+        edges.push_back(edge);
+    }
+    return edges;
+}
+
 // The classes whose rows are registered (the free functions are ""); a
 // class issue adds its name here.
 inline const std::set<std::string>& landedClasses() {

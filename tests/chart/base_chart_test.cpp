@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 
 #include "chart/chart_check.h"
 #include "chart/draw_box_in_chart.h"
@@ -93,12 +94,14 @@ TEST(BaseChart, FrameRadiiAreLimitedByTheirEdges) {
 }
 
 TEST(BaseChart, DropShadowShiftsTheMapAndGrowsTheCanvas) {
+    // The canvas grows by blur - offset on the near sides and blur + offset
+    // on the far ones (neither below 0); the map moves by the near growth.
     struct Case {
         int dx, dy, blur;
         int mapShift;
         int grownW, grownH;
     };
-    const Case cases[] = {{4, 4, 10, 6, 214, 114}, {12, 12, 10, 0, 222, 122}, {5, 5, 10, 5, 215, 115}};
+    const Case cases[] = {{4, 4, 10, 6, 220, 120}, {12, 12, 10, 0, 222, 122}, {5, 5, 10, 5, 220, 120}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "shadow " << c.dx << "," << c.dy << "," << c.blur);
         ChartPtr multi = newMulti(200, 100);
@@ -112,10 +115,8 @@ TEST(BaseChart, DropShadowShiftsTheMapAndGrowsTheCanvas) {
                                      std::to_string(y0) + "," + std::to_string(x0 + 10) + "," +
                                      std::to_string(y0 + 10) + "\">\n";
         EXPECT_EQ(std::string(multi->getHTMLImageMap("", "", "", 0, 0)), expected);
-        if (c.dx == 5) {
-            EXPECT_EQ(p.image.width, 220);
-            EXPECT_EQ(p.image.height, 120);
-        }
+        EXPECT_EQ(p.image.width, c.grownW);
+        EXPECT_EQ(p.image.height, c.grownH);
     }
 }
 
@@ -162,26 +163,91 @@ TEST(BaseChart, DecorationsPaintInBandsAroundTheContent) {
     EXPECT_EQ(block.layoutCalls, 1);
 }
 
+// Decodes a picture file and prints "FORMAT width height", then "r g b" of
+// each point given after the file name. WBMP has no PIL reader: its few
+// fields are read here from the format (set bits are white).
+constexpr const char* kDecodeScript = R"(import sys
+data = open(sys.argv[1], 'rb').read()
+points = [tuple(map(int, p.split(','))) for p in sys.argv[2:]]
+if data[:1] == b'\x00':
+    pos = 2
+    def number():
+        global pos
+        value = 0
+        while True:
+            b = data[pos]; pos += 1
+            value = value * 128 + (b & 127)
+            if not b & 128: return value
+    w = number(); h = number()
+    stride = (w + 7) // 8
+    assert len(data) == pos + stride * h, 'size of the bit rows'
+    print('WBMP', w, h)
+    for x, y in points:
+        v = 255 if data[pos + y * stride + x // 8] & (128 >> (x % 8)) else 0
+        print(v, v, v)
+else:
+    from PIL import Image
+    im = Image.open(sys.argv[1])
+    im.load()
+    print(im.format, im.size[0], im.size[1])
+    rgb = im.convert('RGB')
+    for p in points: print(*rgb.getpixel(p))
+)";
+
 TEST(BaseChart, OutputFormatsCheckedByOtherTools) {
     imagecheck::TempDir dir("chart_formats");
+    imagecheck::writeFile(dir / "decode.py", kDecodeScript);
+    // A black band over rows 6..10 and a red one over rows 20..24 on white.
+    auto drawBands = [](BaseChart* chart) {
+        chart->addLine(4, 8, 59, 8, 0x000000, 5);
+        chart->addLine(4, 22, 59, 22, kRed, 5);
+    };
     struct Case {
         int code;
+        const char* format;  // as the decoder names it
+        int tolerance;       // per channel
+        uint32_t redBand;    // two-level pictures make dark red black
+    };
+    const Case decoded[] = {
+        {1, "GIF", 0, kRed}, {2, "JPEG", 24, kRed}, {4, "BMP", 0, kRed}, {3, "WBMP", 0, 0x000000}};
+    for (const Case& c : decoded) {
+        SCOPED_TRACE(c.format);
+        ChartPtr chart = newMulti(64, 32);
+        drawBands(chart.get());
+        MemBlock block = chart->makeChart2(c.code);
+        ASSERT_GT(block.len, 0);
+        const std::string path = dir / c.format;
+        imagecheck::writeFile(path, std::string(block.data, size_t(block.len)));
+        std::string out;
+        ASSERT_TRUE(imagecheck::runCommand("/usr/bin/python3 " + (dir / "decode.py") + " " + path +
+                                               " 32,8 32,2 32,15 32,22 1,8 2>&1",
+                                           out))
+            << out;
+        std::istringstream lines(out);
+        std::string format;
+        int w = 0, h = 0;
+        lines >> format >> w >> h;
+        EXPECT_EQ(format, c.format);
+        EXPECT_EQ(w, 64);
+        EXPECT_EQ(h, 32);
+        const uint32_t expected[] = {0x000000, kWhite, kWhite, c.redBand, kWhite};
+        for (uint32_t want : expected) {
+            int r = -1, g = -1, b = -1;
+            lines >> r >> g >> b;
+            EXPECT_NEAR(r, int(want >> 16), c.tolerance) << out;
+            EXPECT_NEAR(g, int((want >> 8) & 0xff), c.tolerance) << out;
+            EXPECT_NEAR(b, int(want & 0xff), c.tolerance) << out;
+        }
+    }
+
+    const struct {
+        int code;
         const char* check;  // shell command on the file; must succeed
-    };
-    const Case cases[] = {
-        {0, "pngcheck -q"},
-        {7, "pngcheck -q"},
-        {1, "python3 -c \"import sys;d=open(sys.argv[1],'rb').read();assert d[:6]==b'GIF89a' or d[:6]==b'GIF87a'\""},
-        {2, "python3 -c \"import sys;d=open(sys.argv[1],'rb').read();assert d[:2]==b'\\xff\\xd8' and d[-2:]==b'\\xff\\xd9'\""},
-        {4, "python3 -c \"import sys;d=open(sys.argv[1],'rb').read();assert d[:2]==b'BM' and int.from_bytes(d[18:22],'little')==64\""},
-        {3, "python3 -c \"import sys;d=open(sys.argv[1],'rb').read();assert d[0]==0 and d[2]==64 and d[3]==32\""},
-        {5, "xmllint --noout"},
-        {6, "gzip -t"},
-    };
-    for (const Case& c : cases) {
+    } checked[] = {{0, "pngcheck -q"}, {7, "pngcheck -q"}, {5, "xmllint --noout"}, {6, "gzip -t"}};
+    for (const auto& c : checked) {
         SCOPED_TRACE(testing::Message() << "format " << c.code);
         ChartPtr chart = newMulti(64, 32);
-        chart->addLine(0, 0, 63, 31, kRed, 2);
+        drawBands(chart.get());
         MemBlock block = chart->makeChart2(c.code);
         ASSERT_GT(block.len, 0);
         const std::string path = dir / ("out" + std::to_string(c.code));

@@ -264,14 +264,48 @@ TEST(LegendBox, ColumnSettings) {
         EXPECT_EQ(impl(legend)->getCols(), c.kept);
         chart->destroy();
     }
-    // As many columns as fit, with nothing to divide by.
-    for (int spacing : {0, -100}) {
+    // As many columns as fit, also with nothing to divide by: no keys and
+    // no spacing leave the box its margins; a spacing that takes more
+    // than a key's width back leaves one column.
+    struct Fit {
+        const char* name;
+        int spacing;
+        bool keys;
+        int width, height;    // of the box
+        bool oneColumn;       // the second key below the first, else beside it
+    };
+    const Fit fits[] = {
+        {"no keys, no spacing", 0, false, 20, 20, false},
+        {"no keys, negative spacing", -100, false, 20, 20, false},
+        {"keys side by side", 0, true, 38, 35, false},
+        {"negative spacing", -100, true, 29, 50, true},
+    };
+    for (const Fit& f : fits) {
+        SCOPED_TRACE(f.name);
         BaseChart* chart = newChart();
         LegendBox* legend = chart->addLegend2(0, 0, -2, "", 10);
-        legend->setKeySpacing(spacing, 0);
+        legend->setKeySpacing(f.spacing, 0);
         legend->setKeySize(0, 0, 0);
+        if (f.keys) {
+            legend->addKey("A", kRed, 0, nullptr);
+            legend->addKey("B", kBlue, 0, nullptr);
+        }
         chart->makeChart3();
-        legend->addKey("late", kRed, 0, nullptr);
+        EXPECT_EQ(legend->getWidth(), f.width);
+        EXPECT_EQ(legend->getHeight(), f.height);
+        if (f.keys) {
+            const Rect a = coords(legend->getImageCoor(0, 0, 0)), b = coords(legend->getImageCoor(1, 0, 0));
+            ASSERT_GE(a.x0, 0);
+            ASSERT_GE(b.x0, 0);
+            if (f.oneColumn) {
+                EXPECT_EQ(b.x0, a.x0);
+                EXPECT_GT(b.y0, a.y1);
+            } else {
+                EXPECT_EQ(b.y0, a.y0);
+                EXPECT_GT(b.x0, a.x1);
+            }
+        }
+        legend->addKey("late", kRed, 0, nullptr);  // after the layout: kept for the next one
         chart->destroy();
     }
 }

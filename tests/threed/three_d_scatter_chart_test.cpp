@@ -110,6 +110,29 @@ int countColor(const std::string& png, int color, int left, int top, int right, 
     return out.empty() ? -1 : std::stoi(out);
 }
 
+// The largest difference of a channel between two PNGs of one size, both
+// read with PIL; -1 when they cannot be read or differ in size.
+int largestDifference(const std::string& a, const std::string& b) {
+    static const char* kScript = R"PY(
+import io, sys
+from PIL import Image, ImageChops
+data = open(sys.argv[1], 'rb').read()
+head, rest = data.split(b'\n', 1)
+n = int(head)
+x = Image.open(io.BytesIO(rest[:n])).convert('RGBA')
+y = Image.open(io.BytesIO(rest[n:])).convert('RGBA')
+if x.size != y.size:
+    print(-1)
+else:
+    d = ImageChops.difference(x, y)
+    print(max(max(p) for p in d.getdata()))
+)PY";
+    bool ok = false;
+    const std::string out = testsupport::runPython(kScript, std::to_string(a.size()) + "\n" + a + b, &ok);
+    EXPECT_TRUE(ok) << "PIL could not compare the charts";
+    return ok && !out.empty() ? std::stoi(out) : -1;
+}
+
 std::pair<int, int> screenOf(ThreeDScatterChartImpl* chart, const ulm::Point3D& projected) {
     return {int(std::floor(chart->scene()->screenX(projected.x) + 0.5)),
             int(std::floor(chart->scene()->screenY(projected.y) + 0.5))};
@@ -426,5 +449,46 @@ TEST(ThreeDScatterChart, HostileInputDrawsWithinTheCanvas) {
         const std::string png = f.png();
         EXPECT_GT(png.size(), 100u);
         EXPECT_NE(f.chart->getHTMLImageMap("a", "", "", 0, 0), nullptr);
+    }
+}
+
+// A group coloured by z stamps one picture per colour: each point must look
+// as a point of a group filled with that colour outright, pixel for pixel.
+TEST(ThreeDScatterChart, ColourByZLooksLikeItsPlainColours) {
+    struct Case {
+        const char* name;
+        int symbol, size, edge;
+        int tolerance;  // of a channel
+    };
+    const Case cases[] = {
+        {"square with an edge", 1, 9, 0x202020, 0},
+        {"circle, edge by z too", 7, 8, int(0xffff0007u), 0},
+        {"glass sphere", 15, 11, -1, 0},
+        // Drawn where it lands, not stamped: the edge's antialiased pixels
+        // are blended in another order, which may round differently.
+        {"too large to keep pictures of", 7, 120, 0x202020, 2},
+    };
+    const std::vector<double> xs = {1, 3, 5, 7, 9, 2, 8}, ys = {2, 6, 10, 14, 18, 15, 4},
+                              zs = {-4.5, -2, 0.5, 3, 4.5, 0.6, -1.9};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScatterFixture byZ, plain;
+        const int n = int(xs.size());
+        byZ.chart->addScatterGroup(DoubleArray(xs.data(), n), DoubleArray(ys.data(), n), DoubleArray(zs.data(), n),
+                                   "", c.symbol, c.size, int(0xffff0007u), c.edge);
+        const std::string stamped = byZ.png();
+        ColorAxis* scale = byZ.chart->colorAxis();
+        // One group per point, in the same order of depth: the points lie
+        // at different depths, so the groups do not change the order.
+        for (int i = 0; i < n; ++i) {
+            const int fill = scale->getColor(zs[size_t(i)]);
+            plain.chart->addScatterGroup(DoubleArray(&xs[size_t(i)], 1), DoubleArray(&ys[size_t(i)], 1),
+                                         DoubleArray(&zs[size_t(i)], 1), "", c.symbol, c.size, fill,
+                                         c.edge == int(0xffff0007u) ? fill : c.edge);
+        }
+        // The same z values give the plain chart the same colour scale.
+        const std::string drawn = plain.png();
+        ASSERT_EQ(byZ.chart->pointRecords().size(), size_t(n));
+        EXPECT_LE(largestDifference(stamped, drawn), c.tolerance);
     }
 }

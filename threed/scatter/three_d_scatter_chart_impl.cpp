@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "axis/axis.h"
 #include "axis/color_axis.h"
@@ -21,6 +20,8 @@ namespace {
 constexpr int kEscapeHtml = 1;
 constexpr int kEscapeUrl = 2;
 constexpr int kPaletteSeven = 7;
+constexpr int kCentred = 5;
+constexpr uint32_t kTransparentWord = 0xff000000u;
 constexpr const char* kDefaultQuery = "x={x}&y={y}&z={z}&dataSet={dataSet}&dataSetName={name}";
 
 bool finite(const ulm::Point3D& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -33,6 +34,12 @@ struct AxisEnds {
 };
 
 }  // namespace
+
+bool ThreeDScatterChartImpl::OrderKey::operator<(const OrderKey& o) const {
+    if (depth != o.depth) return depth < o.depth;
+    if (pointIndex != o.pointIndex) return pointIndex < o.pointIndex;
+    return place < o.place;
+}
 
 ThreeDScatterChart* ThreeDScatterChart::create(int width, int height, int bgColor, int edgeColor, int raisedEffect) {
     auto* chart = new ThreeDScatterChartImpl(width, height);
@@ -114,13 +121,14 @@ void ThreeDScatterChartImpl::layoutContent() {
     }
 }
 
-void ThreeDScatterChartImpl::collectPoints(const ThreeDScatterGroupImpl& group, int floorMode) {
+void ThreeDScatterChartImpl::collectPoints(const ThreeDScatterGroupImpl& group,
+                                           const std::vector<threed::ScatterPoint>& points, int floorMode) {
     const ulm::Scene3D* scene = this->scene();
     Axis* xa = xAxis();
     Axis* ya = yAxis();
     Axis* za = zAxis();
     const AxisEnds xEnds(xa), yEnds(ya), zEnds(za);
-    for (const threed::ScatterPoint& p : threed::scatterPoints(group.xValues, group.yValues, group.zValues)) {
+    for (const threed::ScatterPoint& p : points) {
         if (p.x == NoValue || p.y == NoValue || p.z == NoValue) continue;
         if (!xEnds.holds(p.x) || !yEnds.holds(p.y) || !zEnds.holds(p.z)) continue;
         ProjectedPoint r;
@@ -143,17 +151,36 @@ void ThreeDScatterChartImpl::collectPoints(const ThreeDScatterGroupImpl& group, 
     }
 }
 
-void ThreeDScatterChartImpl::drawDropLine(const ProjectedPoint& p) {
+void ThreeDScatterChartImpl::sortFarToNear() {
+    std::vector<OrderKey> keys(records_.size());
+    for (size_t i = 0; i < records_.size(); ++i) keys[i] = {records_[i].position.z, records_[i].pointIndex, i};
+    std::sort(keys.begin(), keys.end());
+    std::vector<ProjectedPoint> sorted;
+    sorted.reserve(records_.size());
+    for (const OrderKey& k : keys) sorted.push_back(records_[k.place]);
+    records_.swap(sorted);
+}
+
+std::vector<size_t> ThreeDScatterChartImpl::floorOrder() const {
+    std::vector<OrderKey> keys(records_.size());
+    for (size_t i = 0; i < records_.size(); ++i)
+        keys[i] = {records_[i].floorPosition.z, records_[i].pointIndex, i};
+    std::sort(keys.begin(), keys.end());
+    std::vector<size_t> order(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].place;
+    return order;
+}
+
+void ThreeDScatterChartImpl::setPaletteSeven(int color) { getRawDrawArea()->setColorTable(&color, 1, kPaletteSeven); }
+
+void ThreeDScatterChartImpl::drawDropLine(const threed::ScenePen& pen, const ProjectedPoint& p, int color) {
     const ThreeDScatterGroupImpl& g = *groups_[size_t(p.groupIndex)];
     if (!g.hasDropLine()) return;
-    DrawArea* canvas = getRawDrawArea();
-    int color = pointColor(g, p.z);
-    canvas->setColorTable(&color, 1, kPaletteSeven);
-    const threed::ScenePen pen(*scene(), canvas);
+    setPaletteSeven(color);
     pen.screenLine(pen.screenOf(p.position), pen.screenOf(p.floorPosition), int(g.dropLineColor), g.dropLineWidth);
 }
 
-void ThreeDScatterChartImpl::drawPoint(const ProjectedPoint& p) {
+void ThreeDScatterChartImpl::drawPoint(const ProjectedPoint& p, int color) {
     ThreeDScatterGroupImpl& g = *groups_[size_t(p.groupIndex)];
     DrawArea* canvas = getRawDrawArea();
     const int w = g.symbolWidth(), h = g.symbolHeight();
@@ -162,9 +189,17 @@ void ThreeDScatterChartImpl::drawPoint(const ProjectedPoint& p) {
     const double sy = std::floor(scene()->screenY(p.position.y) + 0.5);
     // A symbol wholly off the canvas has nothing to draw.
     if (sx + w < 0 || sy + h < 0 || sx - w > canvas->getWidth() || sy - h > canvas->getHeight()) return;
-    int color = pointColor(g, p.z);
-    canvas->setColorTable(&color, 1, kPaletteSeven);
-    g.symbol.paint(canvas, saturateToInt(sx), saturateToInt(sy), w, h);
+    setPaletteSeven(color);
+    const int x = saturateToInt(sx), y = saturateToInt(sy);
+    // A group coloured by z stamps the picture made for the point's colour;
+    // a colour that depends on the pixel (a brush) is drawn where it lands.
+    if (g.colorsByZ() && uint32_t(canvas->getARGBColor(color)) <= kTransparentWord) {
+        if (DrawArea* stamp = g.stamps.pictureFor(g.symbol, canvas, w, h, uint32_t(canvas->getARGBColor(color)))) {
+            stamp->clone(canvas, x, y, kCentred, -1, -1, 1, 1.0);
+            return;
+        }
+    }
+    g.symbol.paint(canvas, x, y, w, h);
 }
 
 void ThreeDScatterChartImpl::paintContent(int backCorner) {
@@ -172,27 +207,29 @@ void ThreeDScatterChartImpl::paintContent(int backCorner) {
     for (const auto& g : groups_) dropLines = dropLines || g->hasDropLine();
     const int floorMode = dropLines ? backCorner : -1;
 
-    records_.clear();
-    for (const auto& g : groups_) collectPoints(*g, floorMode);
-    // Far to near; the stable sort keeps groups and points in the order
-    // they were added where depth and point index tie.
-    std::stable_sort(records_.begin(), records_.end(), [](const ProjectedPoint& a, const ProjectedPoint& b) {
-        if (a.position.z != b.position.z) return a.position.z < b.position.z;
-        return a.pointIndex < b.pointIndex;
-    });
-    std::vector<size_t> floorOrder;
-    if (dropLines) {
-        floorOrder.resize(records_.size());
-        std::iota(floorOrder.begin(), floorOrder.end(), size_t(0));
-        std::stable_sort(floorOrder.begin(), floorOrder.end(), [this](size_t a, size_t b) {
-            const ProjectedPoint &pa = records_[a], &pb = records_[b];
-            if (pa.floorPosition.z != pb.floorPosition.z) return pa.floorPosition.z < pb.floorPosition.z;
-            return pa.pointIndex < pb.pointIndex;
-        });
+    // All the points first: the records are then made in one block.
+    std::vector<std::vector<threed::ScatterPoint>> points;
+    points.reserve(groups_.size());
+    size_t total = 0;
+    for (const auto& g : groups_) {
+        points.push_back(threed::scatterPoints(g->xValues, g->yValues, g->zValues));
+        total += points.back().size();
     }
+    records_.clear();
+    records_.reserve(total);
+    for (size_t i = 0; i < groups_.size(); ++i) collectPoints(*groups_[i], points[i], floorMode);
+    points.clear();
+    sortFarToNear();
+    const std::vector<size_t> floors = dropLines ? floorOrder() : std::vector<size_t>();
+
+    std::vector<int> colors(records_.size());
+    for (size_t j = 0; j < records_.size(); ++j)
+        colors[j] = pointColor(*groups_[size_t(records_[j].groupIndex)], records_[j].z);
+    for (const auto& g : groups_) g->stamps.clear();
+    const threed::ScenePen pen(*scene(), getRawDrawArea());
     for (size_t j = 0; j < records_.size(); ++j) {
-        if (dropLines) drawDropLine(records_[floorOrder[j]]);
-        drawPoint(records_[j]);
+        if (dropLines) drawDropLine(pen, records_[floors[j]], colors[floors[j]]);
+        drawPoint(records_[j], colors[j]);
     }
 }
 

@@ -18,6 +18,10 @@
 namespace ulm {
 class LabelTemplate;
 }
+namespace threed {
+class ScenePen;
+struct ScatterPoint;
+}
 
 class ThreeDScatterChartImpl : public ThreeDScatterChart, public virtual ThreeDChartImpl {
 public:
@@ -56,9 +60,24 @@ protected:
                                  int offsetY) override;
 
 private:
-    void collectPoints(const ThreeDScatterGroupImpl& group, int floorMode);
-    void drawDropLine(const ProjectedPoint& p);
-    void drawPoint(const ProjectedPoint& p);
+    // A strict order for the depth sorts: depth, then point index, then the
+    // place in the list (records are made group by group), all ascending.
+    struct OrderKey {
+        double depth;
+        int32_t pointIndex;
+        size_t place;
+        bool operator<(const OrderKey& o) const;
+    };
+
+    void collectPoints(const ThreeDScatterGroupImpl& group, const std::vector<threed::ScatterPoint>& points,
+                       int floorMode);
+    // Orders the records far to near.
+    void sortFarToNear();
+    // The places of the records ordered by the depth of their feet.
+    std::vector<size_t> floorOrder() const;
+    void setPaletteSeven(int color);
+    void drawDropLine(const threed::ScenePen& pen, const ProjectedPoint& p, int color);
+    void drawPoint(const ProjectedPoint& p, int color);
     void substituteField(ulm::LabelTemplate* t, const char* field, int groupIndex, int pointIndex, double x,
                          double y, double z);
 

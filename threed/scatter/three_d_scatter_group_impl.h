@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/data_symbol.h"
+#include "threed/scatter/symbol_stamps.h"
 #include "threed/three_d_scatter_chart.h"
 
 class ThreeDScatterGroupImpl : public ThreeDScatterGroup {
@@ -47,6 +48,9 @@ public:
     int32_t dropLineWidth = 0;
     int32_t legendIconWidth = -1, legendIconHeight = -1;
     int32_t legendIconColor = -1;
+    // Pictures of the symbol by point colour, for a group coloured by z;
+    // made during a paint, kept until the next one.
+    threed::SymbolStamps stamps;
 
 private:
     void dropPictureCopy();

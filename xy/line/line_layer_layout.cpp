@@ -243,6 +243,7 @@ void LineLayerImpl::layoutDataSet(int i, MultiLine* line, bool fast) {
                              getChart()->xAxis()->isInverted());
     const int count = points.count();
     if (!fast) {
+        line->reservePoints(size_t(std::max(count, 0)));
         for (int k = 0; k < count; ++k) {
             const LinePoint p = points.at(k);
             line->addPoint(p.x, p.y, p.index);

@@ -4,9 +4,11 @@
 // lines derive from it and rebuild the path when it is finished.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "chart/line_obj.h"
+#include "core/arrays/kept_vectors.h"
 
 class MultiLine : public LineObj {
 public:
@@ -15,7 +17,7 @@ public:
         bool gapAfter;
     };
 
-    ~MultiLine() override = default;
+    ~MultiLine() override { ulm::KeptVectors<Point>::give(points_); }
     // y relative to the plot top at x relative to the plot left (both without
     // the data set's 3D shift); NoValue outside the path. Sets alternate to
     // the gap mark of the segment that answered.
@@ -25,6 +27,12 @@ public:
     // A NoValue coordinate marks a gap after the last point; the index is
     // for lines that remember where their points came from.
     virtual void addPoint(double x, double y, int index);
+    // Room for count more points, when the caller knows how many come: a
+    // large layer then never copies its path while it grows.
+    void reservePoints(size_t count) {
+        if (points_.capacity() == 0) points_ = ulm::KeptVectors<Point>::take(count);
+        points_.reserve(points_.size() + count);
+    }
     virtual void finish(int offsetX, int offsetY, int plotWidth, int plotHeight);
 
     const std::vector<Point>& points() const { return points_; }

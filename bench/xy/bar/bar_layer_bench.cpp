@@ -1,8 +1,8 @@
 // An 800x600 grouped bar chart (12 categories x 3 series, a value label on
 // each of its 36 bars, a legend): chart creation, layout and drawing
-// (makeChart3) against the PNG encode of the finished canvas. The target is
-// layout and drawing under 20 % of the encode. The heap figures say what
-// one chart holds at its peak.
+// (makeChart3) against the PNG encode of the finished canvas, and render,
+// the whole chart written as PNG. The target is layout and drawing under
+// 20 % of the encode. The heap figures say what one chart holds at its peak.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -60,7 +60,21 @@ void encodeOnly(benchmark::State& state) {
     c->destroy();
 }
 
+// The whole chart as a host asks for it: made, drawn and written as PNG.
+void render(benchmark::State& state) {
+    size_t bytes = 0;
+    for (auto _ : state) {
+        XYChart* c = makeChart();
+        MemBlock png = c->makeChart2(0);
+        bytes = size_t(png.len);
+        benchmark::DoNotOptimize(png.len);
+        c->destroy();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
 }  // namespace
 
+BENCHMARK(render)->Unit(benchmark::kMillisecond);
 BENCHMARK(layoutAndDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(encodeOnly)->Unit(benchmark::kMillisecond);

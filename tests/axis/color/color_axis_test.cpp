@@ -532,18 +532,47 @@ TEST(ColorAxis, HorizontalAndAngledBarsPaint) {
     h->paint(canvas.d);
     EXPECT_EQ(h->getX(), 50);
     const imagecheck::RgbaImage pic = canvas.picture();
-    // Left end red, right end blue, the middle a mix.
+    // The bar runs over pixels 50..250 from red to blue, each channel
+    // straight between its ends: the colour of a pixel's centre, to within
+    // the rounding of one step.
     const int y = h->getY() + 7;
-    EXPECT_EQ(canvascheck::rgb(pic, 51, y), uint32_t(h->getColor(0.5)) & 0xffffff);
-    EXPECT_EQ(canvascheck::rgb(pic, 248, y), uint32_t(h->getColor(99)) & 0xffffff);
-    EXPECT_EQ(canvascheck::rgb(pic, 151, y), uint32_t(h->getColor(50.5)) & 0xffffff);
+    for (int x : {51, 75, 120, 151, 199, 248}) {
+        SCOPED_TRACE(x);
+        const double t = (x + 0.5 - 50) / 200;
+        const uint32_t got = canvascheck::rgb(pic, x, y);
+        EXPECT_NEAR(int(got >> 16), 255 * (1 - t), 2.5);
+        EXPECT_EQ(int((got >> 8) & 0xff), 0);
+        EXPECT_NEAR(int(got & 0xff), 255 * t, 2.5);
+    }
+    EXPECT_EQ(canvascheck::rgb(pic, 49, y), 0xffffffu) << "nothing left of the bar";
+    EXPECT_EQ(canvascheck::rgb(pic, 251, y), 0xffffffu) << "nothing right of it";
+}
 
-    ColorAxisPtr angled = makeColorAxis(canvas.d, 5, 80);
-    angled->setAngle(90);
-    angled->setDataRange(0, 10);
-    angled->setAxisPos(10, 100, 7);
-    angled->paint(canvas.d);
-    EXPECT_GT(angled->getTicks().len, 0);
+TEST(ColorAxis, AngleTurnsTheBar) {
+    // A vertical bar of 80 pixels at (10, 100); turned a quarter it lies
+    // along the x axis from the same point.
+    struct Case {
+        double angle;
+        bool wide;
+    };
+    for (const Case& c : {Case{0, false}, Case{90, true}}) {
+        SCOPED_TRACE(c.angle);
+        canvascheck::Canvas canvas(300, 120);
+        ColorAxisPtr angled = makeColorAxis(canvas.d, 5, 80);
+        angled->setAngle(c.angle);
+        angled->setDataRange(0, 10);
+        angled->setAxisPos(10, 100, 7);
+        angled->paint(canvas.d);
+        EXPECT_GT(angled->getTicks().len, 0);
+        const canvascheck::Bounds ink = canvascheck::boundsOf(canvas.picture(), 0x000000);
+        ASSERT_GT(ink.count, 0);
+        const int w = ink.right - ink.left + 1, h = ink.bottom - ink.top + 1;
+        EXPECT_EQ(w > h, c.wide) << w << " x " << h;
+        EXPECT_GE(w > h ? w : h, 80);
+        if (c.wide) {
+            EXPECT_EQ(ink.left, 10);
+        }
+    }
 }
 
 TEST(ColorAxis, FlatFunctionsAndTheAxisCast) {
@@ -560,9 +589,13 @@ TEST(ColorAxis, FlatFunctionsAndTheAxisCast) {
     EXPECT_EQ(CColorAxis_getColor(a.get(), 7), kBlue);
     EXPECT_EQ(CAxis_getMaxValue(asAxis), 10);
     EXPECT_EQ(CColorAxis_getBoxHeight(a.get()), 200);
+    // The vertical box is the bar's width of 15 plus its side margins
+    // (1 + 2) wide, and the bar's length plus its margins (200 + 3 + 4) high.
+    EXPECT_EQ(CColorAxis_getBoxWidth(a.get()), 15);
     CColorAxis_setBoxMargin2(a.get(), 1, 2, 3, 4);
     CColorAxis_setRoundedCorners(a.get(), 3, -1, -1, -1);
-    EXPECT_EQ(CColorAxis_getBoxWidth(a.get()), a->getBoxWidth());
+    EXPECT_EQ(CColorAxis_getBoxWidth(a.get()), 18);
+    EXPECT_EQ(CColorAxis_getBoxHeight(a.get()), 207);
     // A null colour list is the default gradient.
     CColorAxis_setColorGradient(a.get(), false, nullptr, 5, -1, -1);
     a->setDataRange(0, 10);

@@ -169,14 +169,27 @@ TEST(Lowess, TiesShareOneFitAndBadInputEnds) {
     EXPECT_EQ(got[1], got[2]);
     EXPECT_EQ(got[2], got[3]);
 
-    // Unsorted x, infinities and all-equal x: no crash, no hang.
+    // Unsorted x and infinities: no crash, no hang, and every value written.
     const double unsorted[] = {5, 1, INFINITY, 0, -INFINITY, 2};
     const double flat[] = {1, 1, 1, 1, 1, 1};
+    constexpr double kUnwritten = -12345.5;
     double out[6];
+    std::fill(std::begin(out), std::end(out), kUnwritten);
     ulm::lowessSmooth(unsorted, y, 6, 0.7, 3, 0, out);
+    for (double v : out) EXPECT_NE(v, kUnwritten);
+    // All-equal x: every point is a tie of the first, fitted by the mean.
     ulm::lowessSmooth(flat, y, 6, 0.7, 0, 0, out);
-    EXPECT_NEAR(out[0], (0 + 1 + 2 + 3 + 2 + 3) / 6.0, 1e-12);
+    for (double v : out) EXPECT_NEAR(v, (0 + 1 + 2 + 3 + 2 + 3) / 6.0, 1e-12);
+
+    // A NaN span is the smallest span and too many passes are 50: the same
+    // fit as asked for plainly. A line is its own fit at any span.
+    double plain[8];
+    ulm::lowessSmooth(x, y, 8, 0, 50, 0, plain);
     ulm::lowessSmooth(x, y, 8, NAN, 1 << 30, 0, got);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(got[i], plain[i]) << i;
+    const double line[] = {1, 3, 3, 3, 5, 7, 9, 11};  // 2x + 1
+    ulm::lowessSmooth(x, line, 8, NAN, 1 << 30, 0, got);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(got[i], line[i], 1e-9) << i;
 }
 
 }  // namespace

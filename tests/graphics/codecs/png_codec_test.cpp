@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include <zlib.h>
 
+#include "graphics/codecs/codec_check.h"
 #include "graphics/image_check.h"
 
 namespace {
@@ -281,6 +283,152 @@ TEST(PngEncode, RowFiltersSuitThePicture) {
         }
     }
     unlink(path.c_str());
+}
+
+// The same rows written again by libpng with its defaults: our file's
+// chunks read by hand, its image data inflated by zlib and unfiltered here.
+// Empty when the file holds a row filter other than None or Up.
+std::string rewrittenByLibpng(const std::string& png) {
+    imagecheck::PngChunks chunks = imagecheck::readPngChunks(png);
+    imagecheck::RawPng raw;
+    raw.width = chunks.width;
+    raw.height = chunks.height;
+    raw.bitDepth = chunks.bitDepth;
+    raw.colorType = chunks.colorType;
+    std::string compressed;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = imagecheck::be32(png, at);
+        const std::string type = png.substr(at + 4, 4), data = png.substr(at + 8, length);
+        if (type == "IDAT") compressed += data;
+        if (type == "PLTE")
+            for (size_t i = 0; i + 2 < data.size(); i += 3)
+                raw.palette.push_back({png_byte(data[i]), png_byte(data[i + 1]), png_byte(data[i + 2])});
+        if (type == "tRNS" && chunks.colorType == PNG_COLOR_TYPE_PALETTE) raw.trns = data;
+        if (type == "tRNS" && chunks.colorType == PNG_COLOR_TYPE_RGB) {
+            raw.trnsColor = true;
+            raw.key.red = png_uint_16(uint8_t(data[1]));
+            raw.key.green = png_uint_16(uint8_t(data[3]));
+            raw.key.blue = png_uint_16(uint8_t(data[5]));
+        }
+        at += 12 + length;
+    }
+    const int channels = chunks.colorType == PNG_COLOR_TYPE_RGB ? 3 : chunks.colorType == PNG_COLOR_TYPE_RGB_ALPHA ? 4 : 1;
+    const size_t rowBytes = (size_t(chunks.width) * channels * size_t(chunks.bitDepth) + 7) / 8;
+    std::string inflated((rowBytes + 1) * chunks.height, '\0');
+    uLongf size = uLongf(inflated.size());
+    if (uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size, reinterpret_cast<const Bytef*>(compressed.data()),
+                   uLong(compressed.size())) != Z_OK ||
+        size != inflated.size())
+        return std::string();
+    std::string above(rowBytes, '\0');
+    for (uint32_t y = 0; y < chunks.height; ++y) {
+        const size_t at = y * (rowBytes + 1);
+        const int filter = uint8_t(inflated[at]);
+        std::string row = inflated.substr(at + 1, rowBytes);
+        if (filter == 2)
+            for (size_t i = 0; i < rowBytes; ++i) row[i] = char(uint8_t(row[i]) + uint8_t(above[i]));
+        else if (filter != 0)
+            return std::string();
+        raw.rows.push_back(row);
+        above = row;
+    }
+    return imagecheck::writeRawPng(raw);
+}
+
+// The layouts a chart is written in without interlace, each checked with
+// three other readers (libpng, PIL, pngcheck) and against libpng's own
+// encode of the same rows, which it must not exceed. Pictures have odd
+// widths (packing of small depths) and runs of equal rows.
+TEST(PngEncode, ChartLayoutsStayValidAndSmall) {
+    ASSERT_TRUE(imagecheck::havePngcheck());
+    ASSERT_TRUE(imagecheck::havePil());
+    const int w = 203, h = 121;
+    std::vector<uint32_t> translucent = chartLike(w, h);
+    for (size_t i = 0; i < translucent.size(); i += 9) translucent[i] |= 0x60000000u;
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> pixels;
+        int width;
+        uint32_t transparentColor;
+        int paletteMode;
+        int colorType, bitDepth;
+    };
+    const Case cases[] = {
+        {"2 colours", banded(2, w, h), w, 0xff000000u, 0, PNG_COLOR_TYPE_PALETTE, 1},
+        {"3 colours", banded(3, w, h), w, 0xff000000u, 0, PNG_COLOR_TYPE_PALETTE, 2},
+        {"11 colours, one transparent", banded(11, w, h), w, 0x000000u, 0, PNG_COLOR_TYPE_PALETTE, 4},
+        {"chart, 8-bit palette", chartLike(w, h), w, 0xff000000u, 0, PNG_COLOR_TYPE_PALETTE, 8},
+        {"chart, true colour", chartLike(w, h), w, 0xff000000u, 2, PNG_COLOR_TYPE_RGB, 8},
+        {"chart, true colour with a key", chartLike(w, h), w, 0xf4f4f4u, 2, PNG_COLOR_TYPE_RGB, 8},
+        {"chart with alpha", translucent, w, 0xffffffffu, 0, PNG_COLOR_TYPE_RGB_ALPHA, 8},
+        {"one row", banded(5, w, 1), w, 0xff000000u, 0, PNG_COLOR_TYPE_PALETTE, 4},
+        {"one column", banded(7, 1, h), 1, 0xff000000u, 2, PNG_COLOR_TYPE_RGB, 8},
+    };
+    const std::string path = imagecheck::tempPath("layouts.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int width = c.width;
+        std::vector<uint32_t> pixels = c.pixels;
+        ImageSettings s;
+        s.transparentColor = c.transparentColor;
+        s.paletteMode = c.paletteMode;
+        const std::string png = encode(pixels, width, s);
+        const imagecheck::PngChunks chunks = imagecheck::readPngChunks(png);
+        ASSERT_TRUE(chunks.valid);
+        EXPECT_EQ(chunks.colorType, c.colorType);
+        EXPECT_EQ(chunks.bitDepth, c.bitDepth);
+
+        // Expected pixels as PIL reports them: the colour key or alpha 0
+        // makes a pixel transparent.
+        std::vector<uint32_t> expected;
+        for (uint32_t p : c.pixels) {
+            const bool keyed = s.hasTransparentColor() && (p & 0xffffff) == c.transparentColor;
+            expected.push_back(keyed ? 0 : c.transparentColor == 0xffffffffu ? codeccheck::asPil(p) : (p | 0xff000000u));
+        }
+        imagecheck::writeFile(path, png);
+        std::string out;
+        EXPECT_TRUE(imagecheck::runCommand("pngcheck -q " + path, out)) << out;
+        const codeccheck::PilImage pil = codeccheck::pilPixels(path);
+        ASSERT_TRUE(pil.ok) << pil.error;
+        EXPECT_EQ(pil.argb, expected);
+        const imagecheck::RgbaImage viaLibpng = imagecheck::readPngWithLibpng(png);
+        ASSERT_TRUE(viaLibpng.ok);
+        for (int y = 0; y < viaLibpng.height; ++y)
+            for (int x = 0; x < viaLibpng.width; ++x) {
+                uint32_t p = viaLibpng.at(x, y);
+                ASSERT_EQ(p >> 24 == 0 ? 0 : p, expected[size_t(y) * size_t(width) + size_t(x)]) << x << "," << y;
+            }
+
+        const std::string plain = rewrittenByLibpng(png);
+        ASSERT_FALSE(plain.empty());
+        EXPECT_LE(png.size(), plain.size());
+    }
+    unlink(path.c_str());
+}
+
+// Encoders on several threads at once, each reusing what its thread kept
+// from the picture before, write the bytes a lone encode writes.
+TEST(PngEncode, ThreadsWriteTheSameBytes) {
+    std::vector<std::vector<uint32_t>> pictures = {chartLike(300, 200), banded(9, 300, 200), chartLike(300, 200)};
+    for (size_t i = 0; i < pictures[2].size(); i += 3) pictures[2][i] |= 0x30000000u;
+    std::vector<ImageSettings> settings(3);
+    settings[1].paletteMode = 2;
+    settings[2].transparentColor = 0xffffffffu;
+    std::vector<std::string> alone;
+    for (size_t i = 0; i < pictures.size(); ++i) alone.push_back(encode(pictures[i], 300, settings[i]));
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 6; ++round) {
+                const size_t i = size_t(t + round) % pictures.size();
+                std::vector<uint32_t> pixels = pictures[i];
+                if (encode(pixels, 300, settings[i]) != alone[i]) ++mismatches[size_t(t)];
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(mismatches, std::vector<int>(4, 0));
+    for (const std::string& png : alone) EXPECT_TRUE(imagecheck::readPngChunks(png).valid);
 }
 
 TEST(PngEncode, RgbaForSvgLeavesTheCallersPixels) {

@@ -1,6 +1,10 @@
-// Ordinary marked-up texts against checksums of their pixels and SVG,
-// recorded from the layout before its records were made smaller: a change
-// to how the layout stores characters must not move a pixel.
+// Ordinary marked-up texts against reference pictures and checksums of
+// their SVG, recorded from the layout before its records were made smaller:
+// a change to how the layout stores characters must not move a pixel. The
+// pictures are stored as PNG in tests/data/text_layout/ (written and read
+// with libpng); a case that differs writes a picture of where it differs.
+// With PLOTWR_WRITE_TEXT_REFERENCES set the references are written anew:
+// look at them before keeping them.
 // The SVG checksums were recorded again when a canvas sized before its vector
 // record began passing its size and background to it: both documents of every
 // case, read with an XML parser, differed only in the root viewBox and the
@@ -10,11 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/draw_area.h"
 #include "graphics/ttf_text.h"
+#include "tests/graphics/image_check.h"
 #include "tests/graphics/svg/svg_check.h"
 #include "tests/graphics/test_fonts.h"
 
@@ -31,16 +38,19 @@ uint64_t fnv1a(uint64_t h, const void* data, size_t n) {
     return h;
 }
 
+constexpr int kWidth = 320, kHeight = 200;
+
 struct Render {
-    uint64_t pixels, svg;
+    std::vector<uint32_t> rgb;  // row by row, 0xRRGGBB
+    uint64_t svg;
 };
 
 Render render(const char* text, double size, double angle, int maxWidth, int maxLines, int antiAlias,
               bool vertical) {
-    Render out{0xcbf29ce484222325ull, 0xcbf29ce484222325ull};
+    Render out{{}, 0xcbf29ce484222325ull};
     for (bool svg : {false, true}) {
         Canvas c(createDrawArea());
-        c->setSize(320, 200, 0xffffff);
+        c->setSize(kWidth, kHeight, 0xffffff);
         if (svg) c->enableVectorOutput();
         c->setAntiAliasText(antiAlias);
         TTFText* t = c->createText(text, test_fonts::kSans.c_str(), 0, size, size, angle, vertical, maxWidth,
@@ -55,14 +65,54 @@ Render render(const char* text, double size, double angle, int maxWidth, int max
             EXPECT_NE(svgText.find("viewBox='0 0 320 200'"), std::string::npos);  // the canvas's own size
             out.svg = fnv1a(out.svg, svgText.data(), svgText.size());
         } else {
-            for (int y = 0; y < 200; ++y)
-                for (int x = 0; x < 320; ++x) {
-                    const int p = c->getPixel(x, y);
-                    out.pixels = fnv1a(out.pixels, &p, sizeof p);
-                }
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) out.rgb.push_back(uint32_t(c->getPixel(x, y)) & 0xffffff);
         }
     }
     return out;
+}
+
+std::string writeRgbPng(const std::vector<uint32_t>& rgb) {
+    imagecheck::RawPng png;
+    png.width = kWidth, png.height = kHeight;
+    for (int y = 0; y < kHeight; ++y) {
+        std::string row;
+        for (int x = 0; x < kWidth; ++x) {
+            const uint32_t p = rgb[size_t(y) * kWidth + size_t(x)];
+            row += char(p >> 16), row += char(p >> 8), row += char(p);
+        }
+        png.rows.push_back(row);
+    }
+    return imagecheck::writeRawPng(png);
+}
+
+// Antialiased edges may move by a step of rounding; a moved or missing
+// glyph differs by far more.
+constexpr int kChannelTolerance = 8;
+
+// The pixels of got that differ from the reference picture by more than
+// the tolerance; writes a picture of them (red on the faded reference) to
+// diffPath when there are any.
+int compareWithReference(const std::vector<uint32_t>& got, const std::string& referencePath,
+                         const std::string& diffPath) {
+    const imagecheck::RgbaImage want = imagecheck::readPngWithLibpng(imagecheck::readFile(referencePath));
+    if (!want.ok || want.width != kWidth || want.height != kHeight) {
+        ADD_FAILURE() << "no reference picture of " << kWidth << " x " << kHeight << " at " << referencePath;
+        return -1;
+    }
+    int differing = 0;
+    std::vector<uint32_t> diff(got.size());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const uint32_t a = got[size_t(y) * kWidth + size_t(x)], b = want.at(x, y) & 0xffffff;
+            bool off = false;
+            for (int shift : {16, 8, 0}) off |= std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > kChannelTolerance;
+            differing += off;
+            const uint32_t grey = 192 + ((b & 255) >> 2);
+            diff[size_t(y) * kWidth + size_t(x)] = off ? 0xff0000 : grey << 16 | grey << 8 | grey;
+        }
+    if (differing > 0) imagecheck::writeFile(diffPath, writeRgbPng(diff));
+    return differing;
 }
 
 TEST(TextLayoutPixels, OrdinaryTextsKeepTheirPixels) {
@@ -72,7 +122,7 @@ TEST(TextLayoutPixels, OrdinaryTextsKeepTheirPixels) {
         double size, angle;
         int maxWidth, maxLines, antiAlias;
         bool vertical;
-        uint64_t pixels, svg;
+        uint64_t pixels, svg;  // pixels: the checksum the references were made to match
     };
     const Case cases[] = {
         {"Sales 2024: 1,234.5", 10, 0, 0, 100, 1, false, 0xe608f516312d61d5ull, 0x439e47c6d185ca37ull},
@@ -103,10 +153,26 @@ TEST(TextLayoutPixels, OrdinaryTextsKeepTheirPixels) {
         {"<*color=80FF0000*>translucent<*/*> \xf0\x9d\x90\x80 <<* literal", 12, 0, 0, 100, 1, false,
          0x53710c484c8e2b21ull, 0xb723e69303969529ull},
     };
+    const bool writeReferences = std::getenv("PLOTWR_WRITE_TEXT_REFERENCES") != nullptr;
+    int number = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
+        const std::string name = "case" + std::to_string(++number) + ".png";
+        const std::string reference = std::string(PLOTWR_TEST_DATA_DIR "/text_layout/") + name;
         const Render r = render(k.text, k.size, k.angle, k.maxWidth, k.maxLines, k.antiAlias, k.vertical);
-        EXPECT_EQ(r.pixels, k.pixels);
+        ASSERT_EQ(r.rgb.size(), size_t(kWidth) * kHeight);
+        if (writeReferences) {
+            // Only a picture with the recorded checksum becomes a reference.
+            uint64_t h = 0xcbf29ce484222325ull;
+            for (uint32_t p : r.rgb) {
+                const int word = int(p);
+                h = fnv1a(h, &word, sizeof word);
+            }
+            ASSERT_EQ(h, k.pixels) << "not written: the picture is not the recorded one";
+            imagecheck::writeFile(reference, writeRgbPng(r.rgb));
+        }
+        const std::string diff = "text_layout_diff_" + name;
+        EXPECT_EQ(compareWithReference(r.rgb, reference, diff), 0) << "where they differ: " << diff;
         EXPECT_EQ(r.svg, k.svg);
     }
 }

@@ -224,15 +224,31 @@ TEST(BarLegend, IconInTextIsTheKey) {
     EXPECT_EQ(m[0].height, 12);
 }
 
-// Sizes from caller numbers far out of range draw without harm.
+// Sizes from caller numbers far out of range draw without harm: the
+// picture keeps the chart's size, and both sides negative leave the
+// legend's square key.
 TEST(BarLegend, HugeIconSizes) {
     REQUIRE_FONTS();
-    const int sizes[][2] = {{1 << 30, 1 << 30}, {INT32_MAX, -1}, {-1, INT32_MAX}, {INT32_MIN, INT32_MIN}};
-    for (const auto& s : sizes) {
-        SCOPED_TRACE(s[0]);
-        const KeyCase c = {"huge", Depth::ThreeD, kTriangle, s[0], s[1], false, 0, 0, false, false};
+    struct Case {
+        int height, width;
+        int keySide;  // 0: not measured (the key is cut at the picture's edges)
+    };
+    const Case cases[] = {{1 << 30, 1 << 30, 0}, {INT32_MAX, -1, 0}, {-1, INT32_MAX, 0}, {INT32_MIN, INT32_MIN, 21}};
+    for (const Case& h : cases) {
+        SCOPED_TRACE(testing::Message() << h.height << " x " << h.width);
+        const KeyCase c = {"huge", Depth::ThreeD, kTriangle, h.height, h.width, false, 0, 0, false, false};
         auto chart = keyChart(c);
         const MemBlock png = chart->makeChart2(0);
-        EXPECT_GT(png.len, 0);
+        const imagecheck::RgbaImage pic =
+            imagecheck::readPngWithLibpng(std::string(png.data ? png.data : "", size_t(png.len)));
+        ASSERT_TRUE(pic.ok);
+        EXPECT_EQ(pic.width, 320);
+        EXPECT_EQ(pic.height, 240);
+        if (h.keySide > 0) {
+            const std::vector<Measure> m = measure(chart.get(), {keyWindow(chart.get())});
+            ASSERT_EQ(m.size(), 1u);
+            EXPECT_EQ(m[0].width, h.keySide);
+            EXPECT_EQ(m[0].height, h.keySide);
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "axis/axis.h"
@@ -389,4 +390,34 @@ TEST(LineLayerLegend, KeysShowTheLineAndTheSymbol) {
     EXPECT_GT(countIn(0xcc0000), 6) << "the key's line";
     EXPECT_GT(countIn(0x0000cc), 12) << "the key's symbol";
     EXPECT_EQ(countIn(0x00aa00), 0) << "an unnamed data set has no key";
+}
+
+// Charts reuse the line paths and PNG index blocks the thread's last
+// chart left: a chart drawn after others is the same picture as one drawn on a
+// thread that kept nothing.
+TEST(LineLayerBuffers, AChartAfterOthersMatchesAFreshOne) {
+    auto draw = [](int seed, int n) {
+        std::vector<double> values;
+        double level = 0;
+        for (int i = 0; i < n; ++i) values.push_back(level += ((i * 7919 + seed * 104729) % 201 - 100) / 50.0);
+        XYChart* c = XYChart::create(400, 300, 0xffffff, -1, 0);
+        c->setPlotArea(40, 20, 340, 250, 0xffffff, -1, 0x888888, 0xdddddd, 0xdddddd);
+        c->addLineLayer(DoubleArray(values.data(), n), seed % 2 ? 0x3366cc : 0xcc3300, "a", 0);
+        const MemBlock png = c->makeChart2(0);
+        std::string bytes(png.data, size_t(png.len));
+        c->destroy();
+        return bytes;
+    };
+    constexpr int kPoints = 20000;  // a path large enough to be kept
+    std::string fresh[2];
+    for (int seed = 0; seed < 2; ++seed)
+        std::thread([&, seed] { fresh[seed] = draw(seed, kPoints); }).join();
+    for (int round = 0; round < 3; ++round)
+        for (int seed = 1; seed >= 0; --seed) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " seed " << seed);
+            const std::string again = draw(seed, kPoints);
+            ASSERT_FALSE(again.empty());
+            EXPECT_TRUE(again == fresh[seed]);
+        }
+    EXPECT_NE(fresh[0], fresh[1]);
 }

@@ -454,19 +454,24 @@ TEST(TrendLayer, InterLineLayerFillsAgainstTheTrendLine) {
 }
 
 TEST(TrendLayer, ExtremeDataDrawWithoutHarm) {
+    // What the axes alone paint in black, to tell a drawn curve.
+    auto empty = smallChart();
+    const Picture axes = render(empty.get());
+    const int axesInk = countOf(axes, 0x000000, 0, 0, axes.image.width - 1, axes.image.height - 1);
     struct Case {
         const char* name;
         int type;
         std::vector<double> ys;
+        bool curveShows;  // beside the axes (the exponential rises along the y axis)
     };
     const Case cases[] = {
-        {"huge values", 1, {1e300, -1e300, 1e300}},
-        {"tiny slope far away", 1, {1e12, 1e12 + 1e-3, 1e12}},
-        {"exponential overflow", -1, {1, 1e100, 1e200, 1e300}},
-        {"logarithm left of its origin", -2, {1, 2, 3}},
-        {"polynomial of order 255", 255, {1, 5, 2, 8, 3, 9, 4}},
-        {"no values", 1, {}},
-        {"only missing values", 2, {kNoValue, kNoValue}},
+        {"huge values", 1, {1e300, -1e300, 1e300}, false},
+        {"tiny slope far away", 1, {1e12, 1e12 + 1e-3, 1e12}, false},
+        {"exponential overflow", -1, {1, 1e100, 1e200, 1e300}, false},
+        {"logarithm left of its origin", -2, {1, 2, 3}, true},
+        {"polynomial of order 255", 255, {1, 5, 2, 8, 3, 9, 4}, true},
+        {"no values", 1, {}, false},
+        {"only missing values", 2, {kNoValue, kNoValue}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -475,9 +480,23 @@ TEST(TrendLayer, ExtremeDataDrawWithoutHarm) {
         layer->setRegressionType(c.type);
         layer->addConfidenceBand(95, 0xff0000, 0x000000, 1, -1, -1, -1);
         layer->addPredictionBand(99, 0x00ff00, 0x000000, 1, -1, -1, -1);
-        EXPECT_TRUE(render(chart.get()).image.ok);
-        EXPECT_NE(chart->getHTMLImageMap("x.html", "", "", 0, 0), nullptr);
+        const Picture pic = render(chart.get());
+        ASSERT_TRUE(pic.image.ok);
+        EXPECT_EQ(pic.image.width, axes.image.width);
+        EXPECT_EQ(pic.image.height, axes.image.height);
+        EXPECT_EQ(countOf(pic, 0x000000, 0, 0, pic.image.width - 1, pic.image.height - 1) > axesInk, c.curveShows);
+        const char* map = chart->getHTMLImageMap("x.html", "", "", 0, 0);
+        ASSERT_NE(map, nullptr);
+        const std::string text = map;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << text;
     }
+    // Seven points take at most a polynomial of order six, which passes
+    // through each of them: its value at x = 0 is the first point.
+    auto chart = smallChart();
+    TrendLayer* layer = chart->addTrendLayer(arr({1, 5, 2, 8, 3, 9, 4}), 0x000000, "t", 0);
+    layer->setRegressionType(255);
+    EXPECT_NEAR(layer->getIntercept(), 1, 1e-6);
 }
 
 TEST(TrendLayerPixels, AllPointsAtOneXDrawAVerticalLineAtTheirColumn) {
