@@ -45,6 +45,7 @@
 #include "xy/step_line_layer.h"
 #include "xy/vector_layer.h"
 #include "xy/xy_chart.h"
+#include "threed/surface_chart.h"
 #include "threed/three_d_chart.h"
 #include "threed/three_d_scatter_chart.h"
 
@@ -94,7 +95,7 @@ constexpr RegistrationStep kSteps[] = {
     {"XYChart", "BaseChart", [] { addCast<BaseChart, XYChart>(); }, {}},
     {"XYChart", "const XYChart", [] { addCast<const XYChart, XYChart>(); }, {registerXYChartRows}},
     {"ThreeDChart", "BaseChart", [] { addCast<BaseChart, ThreeDChart>(); }, {registerThreeDChartRows}},
-    {"SurfaceChart", "ThreeDChart", nullptr, {registerSurfaceChartRows}},
+    {"SurfaceChart", "ThreeDChart", [] { addCast<ThreeDChart, SurfaceChart>(); }, {registerSurfaceChartRows}},
     {"ThreeDScatterChart", "ThreeDChart", [] { addCast<ThreeDChart, ThreeDScatterChart>(); },
      {registerThreeDScatterChartRows, registerThreeDScatterGroupRows, registerPolarLayerRows}},
     {"PolarAreaLayer", "PolarLayer", [] { addCast<PolarLayer, PolarAreaLayer>(); }, {}},

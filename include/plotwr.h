@@ -23,6 +23,7 @@
 #include "plotwr/axis.h"
 #include "plotwr/xy_chart.h"
 #include "plotwr/threed_chart.h"
+#include "plotwr/surface_chart.h"
 #include "plotwr/pie_chart.h"
 #include "plotwr/meter.h"
 #include "plotwr/polar_chart.h"

@@ -81,6 +81,7 @@ TEST(MethodTable, HoldsExactlyTheLandedRows) {
     EXPECT_EQ(perClass["PolarVectorLayer"], 7);
     EXPECT_FALSE(perClass.count("PolarAreaLayer"));
     EXPECT_EQ(perClass["PyramidChart"], 17);
+    EXPECT_EQ(perClass["SurfaceChart"], 11);
     EXPECT_EQ(perClass["PyramidLayer"], 8);
     EXPECT_EQ(perClass["RanTable"], 8);
     EXPECT_EQ(perClass["RanSeries"], 5);

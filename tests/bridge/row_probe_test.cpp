@@ -394,6 +394,14 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
         {"PolarLayer", polarLayerRecipe("PolarChart.addAreaLayer")},
         {"PolarLineLayer", polarLayerRecipe("PolarChart.addLineLayer")},
         {"PyramidChart", pyramidChartRecipe},
+        {"SurfaceChart",
+         [](ScriptHost& host) {
+             std::string chart = host.handle("SurfaceChart.create",
+                                             {HostValue::ofNumber(200), HostValue::ofNumber(150),
+                                              HostValue::ofNumber(0xffffff), HostValue::ofNumber(0),
+                                              HostValue::ofNumber(0)});
+             return Receiver{chart, [&host, chart] { host.call("BaseChart.destroy", {HostValue::ofText(chart)}); }};
+         }},
         {"PyramidLayer",
          [](ScriptHost& host) {
              Receiver chart = pyramidChartRecipe(host);
