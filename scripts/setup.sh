@@ -14,6 +14,7 @@ packages=(
   python3-pil pngcheck python3-numpy python3-scipy python3-statsmodels netpbm giflib-tools
   libxml2-utils librsvg2-bin
   php8.2-cli php8.2-dev
+  chromium
 )
 # Reference renderers for the side-by-side benchmarks (scripts/bench.sh
 # passes "bench"); the library never links them.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "viewer/viewport/view_port_math.h"
+
 class Axis;
 class BaseChart;
 
@@ -74,7 +76,6 @@ public:
     void commitPendingSyncAxis(BaseChart* chart);
 
 private:
-    enum class Scale { Linear, Log, Date };
     struct PendingAxis {
         Axis* axis;
         std::string id;
@@ -87,7 +88,8 @@ private:
     bool setViewPortWithinLimits(int direction, Request request, bool horizontal, bool vertical);
     double range(const std::string& key) const;
     bool hasFullRange(const std::string& id) const;
-    void syncAxis(const char* id, Axis* axis, Scale scale);
+    void syncAxis(const char* id, Axis* axis, ulm::AxisScale scale);
+    ulm::ViewPortRect viewPort() const { return {viewPortLeft, viewPortTop, viewPortWidth, viewPortHeight}; }
 
     int32_t chartWidth_ = 0, chartHeight_ = 0;
     int32_t plotAreaLeft_ = 0, plotAreaTop_ = 0, plotAreaWidth_ = 0, plotAreaHeight_ = 0;

@@ -2,8 +2,4 @@
 // lands, when each moves to its own bridge/rows/rows_<class>.cpp.
 #include "bridge/method_registry.h"
 
-namespace ulm {
-
-void registerWebChartViewerRows() {}
-
-}  // namespace ulm
+namespace ulm {}  // namespace ulm

@@ -422,6 +422,12 @@ std::map<std::string, std::function<Receiver(ScriptHost&)>> recipes() {
              std::string series = host.handle("RanSeries.create", {HostValue::ofNumber(7)});
              return Receiver{series, [&host, series] { host.call("RanSeries.destroy", {HostValue::ofText(series)}); }};
          }},
+        {"WebChartViewer",
+         [](ScriptHost& host) {
+             std::string viewer = host.handle("WebChartViewer.create", {});
+             return Receiver{viewer,
+                             [&host, viewer] { host.call("WebChartViewer.destroy", {HostValue::ofText(viewer)}); }};
+         }},
         {"FinanceSimulator",
          [](ScriptHost& host) {
              std::string simulator = host.handle(
@@ -575,6 +581,10 @@ TEST(RowProbe, FunctionsWithoutArgumentsSetTheirResultKind) {
         if (row.result == "DrawArea") {
             EXPECT_EQ(result.text.rfind("$$pointer$$class DrawArea * __ptr64@", 0), 0u);
             host.call("DrawArea.destroy", {HostValue::ofText(result.text)});
+        }
+        if (row.result == "WebChartViewer") {
+            EXPECT_EQ(result.text.rfind("$$pointer$$class WebChartViewer * __ptr64@", 0), 0u);
+            host.call("WebChartViewer.destroy", {HostValue::ofText(result.text)});
         }
     }
 }

@@ -82,7 +82,7 @@ inline const std::set<std::string>& landedClasses() {
         "ContourLayer", "ThreeDChart", "ThreeDScatterChart", "ThreeDScatterGroup", "PieChart", "Sector", "PolarChart", "PolarLayer", "PolarLineLayer", "PolarAreaLayer",
         "PolarSplineLineLayer", "PolarSplineAreaLayer", "PolarVectorLayer", "RanTable", "RanSeries",
         "FinanceSimulator", "BaseMeter", "AngularMeter", "LinearMeter", "MeterPointer", "PyramidChart",
-        "PyramidLayer", "SurfaceChart"};
+        "PyramidLayer", "SurfaceChart", "WebChartViewer"};
     return classes;
 }
 
