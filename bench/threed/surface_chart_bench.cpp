@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/support/png_encode_loop.h"
 #include "graphics/draw_area.h"
 #include "threed/surface_chart.h"
 
@@ -73,12 +74,7 @@ void scatteredLayoutAndDraw(benchmark::State& state) {
 void encodeOnly(benchmark::State& state) {
     SurfaceChart* c = makeChart(gridData());
     DrawArea* canvas = c->makeChart3();
-    for (auto _ : state) {
-        const char* data = nullptr;
-        int len = 0;
-        canvas->outPNG2(&data, &len);
-        benchmark::DoNotOptimize(len);
-    }
+    encodePngEachIteration(state, canvas);
     c->destroy();
 }
 

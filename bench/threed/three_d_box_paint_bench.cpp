@@ -7,6 +7,7 @@
 
 #include "axis/axis.h"
 #include "axis/color_axis.h"
+#include "bench/support/png_encode_loop.h"
 #include "graphics/draw_area.h"
 #include "threed/box/three_d_chart_impl.h"
 
@@ -47,12 +48,7 @@ void layoutAndDraw(benchmark::State& state) {
 void encodeOnly(benchmark::State& state) {
     auto* c = new EmptyBoxChart();
     DrawArea* d = c->makeChart3();
-    for (auto _ : state) {
-        const char* data = nullptr;
-        int len = 0;
-        d->outPNG2(&data, &len);
-        benchmark::DoNotOptimize(len);
-    }
+    encodePngEachIteration(state, d);
     c->destroy();
 }
 

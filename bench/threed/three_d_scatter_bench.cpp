@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/support/png_encode_loop.h"
 #include "graphics/draw_area.h"
 #include "threed/three_d_scatter_chart.h"
 
@@ -57,12 +58,7 @@ void encodeOnly(benchmark::State& state) {
     const Data d;
     ThreeDScatterChart* c = makeChart(d);
     DrawArea* canvas = c->makeChart3();
-    for (auto _ : state) {
-        const char* data = nullptr;
-        int len = 0;
-        canvas->outPNG2(&data, &len);
-        benchmark::DoNotOptimize(len);
-    }
+    encodePngEachIteration(state, canvas);
     c->destroy();
 }
 
