@@ -61,13 +61,16 @@ bool DrawAreaImpl::isOneColour() const {
     return std::all_of(p, p + store_.wordCount(), [first = p[0]](uint32_t w) { return w == first; });
 }
 
+void DrawAreaImpl::putPaintedPicture(DrawSVG& record) const {
+    const ulm::PlainPicture picture(*this, false);
+    const int w = store_.width(), h = store_.height();
+    record.putPixels(IntArray(reinterpret_cast<const int32_t*>(picture.words()), int32_t(size_t(w) * size_t(h))), w,
+                     0, 0);
+}
+
 void DrawAreaImpl::recordPaintedPicture() {
     try {
-        const ulm::PlainPicture picture(*this, false);
-        const int w = store_.width(), h = store_.height();
-        svgSink->putPixels(IntArray(reinterpret_cast<const int32_t*>(picture.words()),
-                                    int32_t(size_t(w) * size_t(h))),
-                           w, 0, 0);
+        putPaintedPicture(*svgSink);
     } catch (const std::bad_alloc&) {
         // No memory for the copy: no record, so outputs write the raster
         // picture, which holds everything.

@@ -67,6 +67,9 @@ public:
     // background), and the start of a record from the pixels painted so far.
     bool isOneColour() const;
     void recordPaintedPicture();
+    // Puts the painted pixels into a record as one picture; throws
+    // std::bad_alloc when there is no memory for the copy.
+    void putPaintedPicture(DrawSVG& record) const;
     void initDynamicLayer() override;
     void removeDynamicLayer(bool keepSaved) override;
     void setSize(int width, int height, int bgColor) override;

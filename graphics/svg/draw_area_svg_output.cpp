@@ -9,7 +9,6 @@
 
 #include "core/io/gzip_writer.h"
 #include "graphics/canvas/draw_area_impl.h"
-#include "graphics/canvas/plain_picture.h"
 #include "graphics/codecs/image_output.h"
 
 namespace {
@@ -48,14 +47,10 @@ bool encodeSVG(DrawAreaImpl& d, ulm::ostream* stream, const char* options) {
 DrawSVG* DrawAreaImpl::placementRecord(std::unique_ptr<DrawSVG>& spare) {
     if (svgSink) return svgSink.get();
     try {
-        const ulm::PlainPicture picture(*this, false);
         spare.reset(createDrawSVG(this));
         if (!spare) return nullptr;
-        const int w = store_.width(), h = store_.height();
-        spare->setSize(w, h, int(kTransparent));
-        spare->putPixels(IntArray(reinterpret_cast<const int32_t*>(picture.words()),
-                                  int32_t(size_t(w) * size_t(h))),
-                         w, 0, 0);
+        spare->setSize(store_.width(), store_.height(), int(kTransparent));
+        putPaintedPicture(*spare);
     } catch (const std::bad_alloc&) {
         spare.reset();
     }
