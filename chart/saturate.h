@@ -21,3 +21,6 @@ inline int saturateToInt(int64_t v) {
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return int(v);
 }
+
+// A 64-bit sum of pixel positions, saturated.
+inline int addSaturated(int64_t a, int64_t b) { return saturateToInt(a + b); }

@@ -68,7 +68,7 @@ const char* SectorImpl::getImageCoor(int dx, int dy) {
     int32_t buffer[ulm::kSectorAreaCoordsMax];
     const IntArray coords =
         ulm::sectorAreaCoords(buffer, radiusX, radiusY, 0, 0, startAngle, endAngle);
-    coorText_ = ulm::formatAreaShape(coords, pie::addSaturated(centerX, dx), pie::addSaturated(centerY, dy));
+    coorText_ = ulm::formatAreaShape(coords, addSaturated(centerX, dx), addSaturated(centerY, dy));
     return coorText_.c_str();
 }
 

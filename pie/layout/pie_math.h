@@ -31,8 +31,6 @@ inline double fold(double a) {
 // floor(v + 0.5), saturated to the int range (NaN gives 0).
 inline int nearest(double v) { return roundToInt(v); }
 
-inline int addSaturated(int64_t a, int64_t b) { return saturateToInt(a + b); }
-
 // A caller's number of pixels as a double inside the int range, NaN as 0,
 // so that products with it stay finite.
 inline double clampPixels(double v) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "chart/saturate.h"
 #include "graphics/draw_area.h"
 
 // Half the int range, so that the sum of two pixels still fits.
@@ -22,10 +23,6 @@ inline double clampedPixel(double v) {
 inline int roundedPixel(double v) {
     if (std::isnan(v)) return int(0x80000001u);
     return int(std::floor(std::clamp(v, -kPolarPixelLimit, kPolarPixelLimit) + 0.5));
-}
-
-inline int saturatedSum(int64_t a, int64_t b) {
-    return int(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
 }
 
 // A symbol side in pixels, at most twice the canvas's larger side: larger

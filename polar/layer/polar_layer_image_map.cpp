@@ -29,10 +29,10 @@ bool PolarLayerImpl::imageMapRect(int i, int32_t rect[4]) const {
     int w = 0, h = 0;
     symbolSize(i, &w, &h);
     const int64_t mw = w == 0 ? imageMapWidth_ : w, mh = h == 0 ? imageMapWidth_ : h;
-    rect[0] = saturatedSum(cx, -(mw / 2));
-    rect[1] = saturatedSum(cy, -(mh / 2));
-    rect[2] = saturatedSum(cx, (mw + 1) / 2);
-    rect[3] = saturatedSum(cy, (mh + 1) / 2);
+    rect[0] = addSaturated(cx, -(mw / 2));
+    rect[1] = addSaturated(cy, -(mh / 2));
+    rect[2] = addSaturated(cx, (mw + 1) / 2);
+    rect[3] = addSaturated(cy, (mh + 1) / 2);
     return true;
 }
 

@@ -219,7 +219,7 @@ void PolarLayerImpl::paintSymbolsAndLabels() {
         TextBoxImpl label(*style);
         const std::string format = *style->getText() ? std::string(style->getText()) : getDefaultLabelFormat();
         label.setText(formatLabel(format.c_str(), i, 0).c_str());
-        label.setPos(saturatedSum(label.getLeftX(), ax), saturatedSum(label.getTopY(), ay));
+        label.setPos(addSaturated(label.getLeftX(), ax), addSaturated(label.getTopY(), ay));
         label.setAlignment(g);
         label.paintAt(drawArea_, 0, 0);
     }
